@@ -1,0 +1,65 @@
+#pragma once
+// Whole-file access to the local file system for saves: reads that tell a missing file from an
+// unreadable one, and writes that replace a file atomically so that a crash or power cut at any
+// moment leaves either the old or the new content whole. Failures come back as results; nothing
+// here throws.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class ReadStatus {
+    Ok,          // the whole content was read (it may be empty)
+    Missing,     // no file at that path
+    Unreadable,  // something is there but could not be read (a folder, no permission, I/O error)
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string text;   // the bytes as stored (UTF-8 for our files); empty unless Ok
+    std::string error;  // why, when not Ok
+    bool ok() const { return status == ReadStatus::Ok; }
+};
+
+struct WriteResult {
+    bool ok = true;
+    std::string error;  // what failed and why, when not ok
+    explicit operator bool() const { return ok; }
+    static WriteResult Success() { return {}; }
+    static WriteResult Failure(std::string why) { return {false, std::move(why)}; }
+};
+
+struct WriteOptions {
+    // Keep the content being replaced as "<file>.bak" (itself replaced atomically).
+    bool keepBackup = false;
+    // Create the folder (and its parents) when it does not exist.
+    bool createFolder = true;
+};
+
+class Files {
+public:
+    static ReadResult ReadWholeFile(const std::filesystem::path& file);
+
+    // Writes `text` to "<file>.tmp" in the same folder, flushes it to the device, renames it over
+    // `file` and syncs the folder. On failure the old file is untouched and the temp is removed.
+    static WriteResult WriteAtomic(const std::filesystem::path& file, std::string_view text,
+                                   const WriteOptions& options = {});
+
+    // Creates the folder and any missing parents; succeeds when it exists already.
+    static WriteResult CreateFolders(const std::filesystem::path& folder);
+
+    // True when something (file or folder) exists at the path.
+    static bool Exists(const std::filesystem::path& path);
+    static bool IsRegularFile(const std::filesystem::path& path);
+
+    // Renames within one file system, replacing `to`; the folder is synced afterwards.
+    static WriteResult Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    static WriteResult Remove(const std::filesystem::path& file);
+
+    // "<file>.bak" and "<file>.tmp" for `file`.
+    static std::filesystem::path BackupPathOf(const std::filesystem::path& file);
+    static std::filesystem::path TempPathOf(const std::filesystem::path& file);
+};
+
+}  // namespace engine
