@@ -1,0 +1,56 @@
+#include "player/AdsCounter.h"
+
+#include <limits>
+
+#include "player/PlayerClock.h"
+#include "player/PlayerDataTools.h"
+
+void AdsCounter::LoadPlayerData() {
+    auto loaded = PlayerDataTools::Instance().LoadPlayerData<PlayerAdsNumData>(playerAdsDataName);
+    if (!loaded) {
+        // Nothing to keep yet: written at the first change or when the game pauses or quits.
+        playerAdsNumData = PlayerAdsNumData{PlayerClock::Now(), {}};
+        return;
+    }
+    playerAdsNumData = std::move(*loaded);
+    CheckTime();
+}
+
+void AdsCounter::SavePlayerData() {
+    PlayerDataTools::Instance().SavePlayerData(playerAdsNumData, playerAdsDataName);
+}
+
+void AdsCounter::CheckTime() {
+    const engine::DateTime now = PlayerClock::Now();
+    if (playerAdsNumData.lastTime.dayOfYear() == now.dayOfYear()) return;
+    for (auto& [name, count] : playerAdsNumData.data) count = DailyCount;
+    playerAdsNumData.lastTime = now;
+    SavePlayerData();
+}
+
+int AdsCounter::GetAdsNum(std::string_view name, int defaultNum) {
+    auto it = playerAdsNumData.data.find(std::string(name));
+    if (it != playerAdsNumData.data.end()) return it->second;
+    playerAdsNumData.data.emplace(std::string(name), defaultNum);
+    SavePlayerData();
+    return defaultNum;
+}
+
+void AdsCounter::ChangeAdsNum(std::string_view name, int changeNum) {
+    int& count = playerAdsNumData.data[std::string(name)];
+    // Saturates instead of wrapping round to a huge or negative count.
+    int64_t sum = int64_t(count) + changeNum;
+    if (sum > std::numeric_limits<int>::max()) sum = std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) sum = std::numeric_limits<int>::min();
+    count = static_cast<int>(sum);
+    SavePlayerData();
+}
+
+void AdsCounter::OnApplicationPause(bool paused) {
+    if (paused) OnApplicationQuit();
+}
+
+void AdsCounter::OnApplicationQuit() {
+    playerAdsNumData.lastTime = PlayerClock::Now();
+    SavePlayerData();
+}

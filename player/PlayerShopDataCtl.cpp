@@ -1,0 +1,105 @@
+#include "player/PlayerShopDataCtl.h"
+
+#include "player/PlayerClock.h"
+#include "player/PlayerDataTools.h"
+
+void PlayerShopDataCtl::Init() {
+    auto loaded = PlayerDataTools::Instance().LoadPlayerData<PlayerShopData>(PlayerShopDataName);
+    const engine::DateTime now = PlayerClock::Now();
+    if (!loaded) {
+        playerShopData = PlayerShopData{};
+        playerShopData.NextFreeDiamondBoxTime = now.AddDays(FreeDiamondBoxDays);
+        // Stamped at once: a first session shorter than one stamp period would otherwise leave
+        // year 1 here, and the next start would count as a new day and hand out a fresh allowance.
+        playerShopData.PlayerLogOffTime = now;
+        Save();
+        return;
+    }
+    playerShopData = *loaded;
+    if (playerShopData.PlayerLogOffTime.day() != now.day()) {
+        // A new day: fresh allowances, and every stamp back to year 1 (the free chest is ready).
+        playerShopData = PlayerShopData{};
+        Save();
+    }
+}
+
+void PlayerShopDataCtl::Save() { PlayerDataTools::Instance().SavePlayerData(playerShopData, PlayerShopDataName); }
+
+double PlayerShopDataCtl::GetDiamonByAdsCdTime() const {
+    return PlayerClock::Now().SecondsSince(playerShopData.GetDiamonByAdsNextTime);
+}
+double PlayerShopDataCtl::GetAdsBoxCdTime() const {
+    return PlayerClock::Now().SecondsSince(playerShopData.GetHeroByAdsNextTime);
+}
+double PlayerShopDataCtl::GetFreeDiamondBoxCdTime() const {
+    return PlayerClock::Now().SecondsSince(playerShopData.NextFreeDiamondBoxTime);
+}
+
+void PlayerShopDataCtl::GetDiamonByAds() {
+    playerShopData.GetDiamonByAdsNum -= 1;
+    playerShopData.GetDiamonByAdsNextTime = PlayerClock::Now().AddSeconds(OfferCoolDownSeconds);
+    Save();
+}
+
+void PlayerShopDataCtl::GetAdsBox() {
+    playerShopData.GetHeroByAdsNum -= 1;
+    playerShopData.GetHeroByAdsNextTime = PlayerClock::Now().AddSeconds(OfferCoolDownSeconds);
+    Save();
+}
+
+void PlayerShopDataCtl::GetFreeAdsBox() {
+    playerShopData.GetHeroByAdsNextTime = PlayerClock::Now().AddSeconds(OfferCoolDownSeconds);
+    Save();
+}
+
+void PlayerShopDataCtl::GetClassicBoxByAds() {
+    playerShopData.GetClassicBoxByAdsNum -= 1;
+    Save();
+}
+
+void PlayerShopDataCtl::GetClassicBox() {
+    playerShopData.GetDiamonBoxNum += 1;
+    Save();
+}
+
+void PlayerShopDataCtl::GetFreeDiamondBox() {
+    playerShopData.NextFreeDiamondBoxTime = PlayerClock::Now().AddDays(FreeDiamondBoxDays);
+    Save();
+}
+
+void PlayerShopDataCtl::DiamonBoxFreeNow() {
+    playerShopData.NextFreeDiamondBoxTime = PlayerClock::Now();
+    Save();
+}
+
+void PlayerShopDataCtl::ChangeNextAdsBoxFreeMode(bool isFree) {
+    playerShopData.IsNextAdsFree = isFree;
+    Save();
+}
+
+int PlayerShopDataCtl::ClassicBoxTreasureID(int boxesBought) {
+    if (boxesBought < 10) return 303;
+    if (boxesBought < 15) return 304;
+    if (boxesBought < 30) return 305;
+    if (boxesBought < 50) return 306;
+    return 307;
+}
+
+void PlayerShopDataCtl::StampLogOff() {
+    playerShopData.PlayerLogOffTime = PlayerClock::Now();
+    Save();
+}
+
+void PlayerShopDataCtl::Tick(float unscaledDeltaSeconds) {
+    currentTime += unscaledDeltaSeconds;
+    if (currentTime > checkTime) {
+        currentTime = 0;
+        StampLogOff();
+    }
+}
+
+void PlayerShopDataCtl::OnApplicationPause(bool paused) {
+    if (paused) StampLogOff();
+}
+
+void PlayerShopDataCtl::OnApplicationQuit() { StampLogOff(); }

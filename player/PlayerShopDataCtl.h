@@ -1,0 +1,59 @@
+#pragma once
+// Owns the shop state: daily allowances of advertised offers, the free diamond chest's timer,
+// the advertised/free chest alternation and the count of diamond chests bought. Every change is
+// written through; the log-off stamp is refreshed every few seconds of running time and at
+// pause/quit, and it decides the daily reset at the next start.
+#include <string>
+
+#include "framework/core/SingletonBase.h"
+#include "player/PlayerShopData.h"
+
+class PlayerShopDataCtl : public net::quillfen::SingletonBase<PlayerShopDataCtl> {
+public:
+    const std::string PlayerShopDataName = "PlayerShopData";
+
+    int GetDiamonByAdsNum() const { return playerShopData.GetDiamonByAdsNum; }
+    int GetAdsBoxNum() const { return playerShopData.GetHeroByAdsNum; }
+    int GetClassicBoxByAdsNum() const { return playerShopData.GetClassicBoxByAdsNum; }
+    int GetClassicBoxNum() const { return playerShopData.GetDiamonBoxNum; }
+    bool IsNextAdsBoxFree() const { return playerShopData.IsNextAdsFree; }
+
+    // Seconds since the stamp: positive once it has passed (ready), negative while waiting.
+    double GetDiamonByAdsCdTime() const;
+    double GetAdsBoxCdTime() const;
+    double GetFreeDiamondBoxCdTime() const;
+
+    void GetDiamonByAds();
+    void GetAdsBox();
+    void GetFreeAdsBox();
+    void GetClassicBoxByAds();
+    void GetClassicBox();
+    void GetFreeDiamondBox();
+    void DiamonBoxFreeNow();
+    void ChangeNextAdsBoxFreeMode(bool isFree);
+
+    // The treasure a diamond chest holds after `boxesBought` diamond chests today.
+    static int ClassicBoxTreasureID(int boxesBought);
+
+    // Running time in seconds, unscaled so that a paused game (time scale 0) still stamps.
+    void Tick(float unscaledDeltaSeconds);
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
+    const PlayerShopData& data() const { return playerShopData; }
+
+    static constexpr int DailyAllowance = 5;
+    static constexpr double OfferCoolDownSeconds = 5 * 60;
+    static constexpr int FreeDiamondBoxDays = 2;
+
+private:
+    friend class net::quillfen::SingletonBase<PlayerShopDataCtl>;
+    PlayerShopDataCtl() = default;
+    void Init() override;
+    void Save();
+    void StampLogOff();
+
+    PlayerShopData playerShopData;
+    float currentTime = 0;
+    float checkTime = 5;
+};
