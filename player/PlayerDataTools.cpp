@@ -34,16 +34,6 @@ std::string Stamp() {
     return text;
 }
 
-void Report(std::string_view fileName, const save_json::Problems& problems) {
-    // A damaged file can hold thousands of bad entries; a few lines tell what happened.
-    constexpr size_t kMaxLines = 8;
-    for (size_t i = 0; i < problems.items.size() && i < kMaxLines; ++i)
-        Log::Error("存档 " + std::string(fileName) + " 数据有误，已用默认值: " + problems.items[i]);
-    if (problems.items.size() > kMaxLines)
-        Log::Error("存档 " + std::string(fileName) + " 另有 " + std::to_string(problems.items.size() - kMaxLines) +
-                   " 处数据有误");
-}
-
 fs::path DefaultDataFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "quillfen";
     return fs::path(".");
@@ -87,13 +77,8 @@ SaveLoadStatus PlayerDataTools::LoadUsable(std::string_view name, const Parse& p
     engine::ReadResult read = Files::ReadWholeFile(file);
     SaveLoadStatus status = SaveLoadStatus::Missing;
     if (read.status == ReadStatus::Ok && !IsBlank(WithoutBom(read.text))) {
-        save_json::Problems problems;
-        if (parse(WithoutBom(read.text), problems)) {
-            Report(fileName, problems);
-            return SaveLoadStatus::Loaded;
-        }
-        Log::Error("存档 " + fileName + " 无法读取（" + (problems.items.empty() ? "" : problems.items.front()) +
-                   "），尝试备份");
+        if (parse(WithoutBom(read.text), fileName)) return SaveLoadStatus::Loaded;
+        Log::Error("存档 " + fileName + " 无法读取，尝试备份");
         if (!SetAside(file)) held_.insert(fileName);
         status = SaveLoadStatus::Broken;
     } else if (read.status == ReadStatus::Unreadable) {
@@ -107,9 +92,7 @@ SaveLoadStatus PlayerDataTools::LoadUsable(std::string_view name, const Parse& p
     // The file is gone, empty or set aside: the previous version may still be whole.
     engine::ReadResult old = Files::ReadWholeFile(backup);
     if (old.status == ReadStatus::Ok && !IsBlank(WithoutBom(old.text))) {
-        save_json::Problems problems;
-        if (parse(WithoutBom(old.text), problems)) {
-            Report(fileName + ".bak", problems);
+        if (parse(WithoutBom(old.text), fileName + ".bak")) {
             Log::Error("存档 " + fileName + " 已从备份恢复");
             // Put it back in place at once, so that a crash before the next save cannot lose it.
             if (!held_.contains(fileName)) WriteNow(fileName, std::string(WithoutBom(old.text)));

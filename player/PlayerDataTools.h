@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "framework/core/SingletonBase.h"
-#include "player/SaveJson.h"
+#include "engine/json/JsonText.h"
 
 enum class SaveLoadStatus {
     Missing,    // no file: first run for this record
@@ -43,8 +43,8 @@ public:
     template <class T>
     SaveLoadResult<T> Load(std::string_view fileName) {
         SaveLoadResult<T> result;
-        result.status = LoadUsable(fileName, [&](std::string_view text, save_json::Problems& problems) {
-            result.value = save_json::FromText<T>(text, problems);
+        result.status = LoadUsable(fileName, [&](std::string_view text, const std::string& source) {
+            result.value = engine::json::FromText<T>(text, source);
             return result.value.has_value();
         });
         if (result.status != SaveLoadStatus::Loaded && result.status != SaveLoadStatus::Recovered) result.value.reset();
@@ -60,7 +60,7 @@ public:
     // Writes the whole record. False when the write failed; it is then retried later.
     template <class T>
     bool SavePlayerData(const T& source, std::string_view fileName) {
-        return SaveText(fileName, save_json::ToText(source));
+        return SaveText(fileName, engine::json::ToText(source));
     }
 
     bool SaveText(std::string_view fileName, std::string text);
@@ -76,7 +76,8 @@ private:
     friend class net::quillfen::SingletonBase<PlayerDataTools>;
     PlayerDataTools();
 
-    using Parse = std::function<bool(std::string_view text, save_json::Problems& problems)>;
+    // Reads the record from `text`, reporting member damage under `source`; false when unusable.
+    using Parse = std::function<bool(std::string_view text, const std::string& source)>;
     SaveLoadStatus LoadUsable(std::string_view fileName, const Parse& parse);
     // Moves a file we could not use out of the way so that nothing overwrites it.
     bool SetAside(const std::filesystem::path& file);

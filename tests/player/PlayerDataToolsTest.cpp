@@ -131,7 +131,7 @@ TEST_F(PlayerDataToolsTest, BomAndMemberDamageStillLoad) {
     EXPECT_EQ(loaded.status, SaveLoadStatus::Loaded);
     EXPECT_EQ(loaded.value->xp, 0);
     EXPECT_EQ(loaded.value->stages, std::vector<int>{4});
-    EXPECT_TRUE(log.Contains(".xp"));
+    EXPECT_TRUE(log.Contains("xp"));
     EXPECT_TRUE(SetAside(env.datas(), "PlayerData.json").empty());
 }
 
