@@ -1,0 +1,56 @@
+# One folder = one static library ("module"). Components register themselves by type name in
+# static initialisers, so modules are always linked whole (WHOLE_ARCHIVE) to keep them.
+#
+#   qf_module(<name> [DEPS <module or target>...])
+#     sources: every *.cpp below the calling folder
+#     tests:   every *.cpp below tests/<same relative folder>, built into test_<name> and run by ctest
+function(qf_whole out)
+  set(result "")
+  get_property(mods GLOBAL PROPERTY QF_ALL_MODULES)
+  foreach(d IN LISTS ARGN)
+    set(item ${d})
+    if(d IN_LIST mods)
+      get_target_property(type ${d} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        set(item "$<LINK_LIBRARY:WHOLE_ARCHIVE,${d}>")
+      endif()
+    endif()
+    list(APPEND result ${item})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+function(qf_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  qf_whole(deps ${M_DEPS})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${deps})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${deps})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QF_ALL_MODULES ${name})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${rel}/*.cpp)
+  if(tests)
+    add_executable(test_${name} ${tests})
+    qf_link_modules(test_${name} ${name})
+    target_link_libraries(test_${name} PRIVATE qf_test_support GTest::gtest GTest::gmock)
+    target_compile_definitions(test_${name} PRIVATE QF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    add_dependencies(test_${name} copy_assets)
+    gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "QF_ASSETS=${CMAKE_SOURCE_DIR}/assets" DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# Links the given modules (whole, with everything they depend on) into an executable.
+function(qf_link_modules target)
+  qf_whole(deps ${ARGN})
+  target_link_libraries(${target} PRIVATE ${deps})
+endfunction()
+
+include(GoogleTest)

@@ -1,0 +1,65 @@
+#include "engine/core/FieldReader.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void FieldReader::Warn(std::string_view key) const {
+    Log::Error(where_ + ": 字段 \"" + std::string(key) + "\" 的值无法读取, 保留默认值");
+}
+
+bool FieldReader::Floats(const nlohmann::json& v, float* out, size_t n) {
+    if (v.is_array()) {
+        if (v.size() != n) return false;
+        for (size_t i = 0; i < n; ++i) {
+            if (!v[i].is_number()) return false;
+            out[i] = v[i].get<float>();
+        }
+        return true;
+    }
+    if (v.is_object()) {
+        static const char* names[] = {"x", "y", "z", "w"};
+        for (size_t i = 0; i < n; ++i) {
+            auto it = v.find(names[i]);
+            if (it == v.end() || !it->is_number()) return false;
+            out[i] = it->get<float>();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool ParseHexColor(std::string_view s, Color& out) {
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    int v[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
+        const int hi = hex(s[1 + 2 * i]), lo = hex(s[2 + 2 * i]);
+        if (hi < 0 || lo < 0) return false;
+        v[i] = hi * 16 + lo;
+    }
+    out = Color::RGBA8(uint8_t(v[0]), uint8_t(v[1]), uint8_t(v[2]), uint8_t(v[3]));
+    return true;
+}
+
+bool FieldReader::ReadColor(const nlohmann::json& v, Color& out) {
+    if (v.is_string()) return ParseHexColor(v.get<std::string>(), out);
+    if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+        float c[4] = {1, 1, 1, 1};
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (!v[i].is_number()) return false;
+            c[i] = v[i].get<float>();
+        }
+        out = {c[0], c[1], c[2], c[3]};
+        return true;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#pragma once
+// Reads one component's settings from a template or scene file: numbers, bools, enums (as
+// numbers), texts, vectors ([x, y, z]), colours ([r, g, b, a] in 0..1 or "#RRGGBB[AA]"), lists,
+// and references to objects or components in the same file by object path ("." is the file's
+// root; "A/B" names children). A setting of the wrong kind is logged and the field keeps its value.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class FieldReader {
+public:
+    using Resolver = std::function<GameObject*(std::string_view path)>;
+    FieldReader(const nlohmann::json& settings, Resolver resolver, std::string where)
+        : settings_(settings), resolver_(std::move(resolver)), where_(std::move(where)) {}
+
+    bool Has(std::string_view key) const { return settings_.is_object() && settings_.contains(key); }
+    const nlohmann::json* Raw(std::string_view key) const {
+        if (!Has(key)) return nullptr;
+        return &settings_.at(std::string(key));
+    }
+    const nlohmann::json& all() const { return settings_; }
+    const std::string& where() const { return where_; }
+    GameObject* ResolvePath(std::string_view path) const { return resolver_ ? resolver_(path) : nullptr; }
+
+    // Reads `key` into `field` if present; false when absent or unreadable (field unchanged).
+    template <class T>
+    bool operator()(std::string_view key, T& field) {
+        const nlohmann::json* v = Raw(key);
+        if (!v) return false;
+        T value = field;
+        if (!ReadValue(*v, value)) {
+            Warn(key);
+            return false;
+        }
+        field = std::move(value);
+        return true;
+    }
+
+private:
+    void Warn(std::string_view key) const;
+
+    template <class T>
+    bool ReadValue(const nlohmann::json& v, T& out) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!v.is_boolean()) return false;
+            out = v.get<bool>();
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            if (!v.is_number_integer()) return false;
+            out = static_cast<T>(v.get<int64_t>());
+            return true;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!v.is_number_integer()) return false;
+            out = static_cast<T>(v.get<int64_t>());
+            return true;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!v.is_number()) return false;
+            out = static_cast<T>(v.get<double>());
+            return true;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!v.is_string()) return false;
+            out = v.get<std::string>();
+            return true;
+        } else if constexpr (std::is_same_v<T, Vec2>) {
+            float a[2];
+            if (!Floats(v, a, 2)) return false;
+            out = {a[0], a[1]};
+            return true;
+        } else if constexpr (std::is_same_v<T, Vec3>) {
+            float a[3];
+            if (!Floats(v, a, 3)) return false;
+            out = {a[0], a[1], a[2]};
+            return true;
+        } else if constexpr (std::is_same_v<T, Quat>) {
+            float a[3];
+            if (!Floats(v, a, 3)) return false;
+            out = Quat::Euler(a[0], a[1], a[2]);
+            return true;
+        } else if constexpr (std::is_same_v<T, Color>) {
+            return ReadColor(v, out);
+        } else if constexpr (std::is_same_v<T, Rect>) {
+            float a[4];
+            if (!Floats(v, a, 4)) return false;
+            out = {a[0], a[1], a[2], a[3]};
+            return true;
+        } else if constexpr (std::is_same_v<T, Ref<GameObject>>) {
+            if (v.is_null()) { out = nullptr; return true; }
+            if (!v.is_string()) return false;
+            GameObject* go = ResolvePath(v.get<std::string>());
+            if (!go) return false;
+            out = Ref<GameObject>(go);
+            return true;
+        } else if constexpr (IsRef<T>::value) {
+            using C = typename IsRef<T>::type;
+            if (v.is_null()) { out = nullptr; return true; }
+            if (!v.is_string()) return false;
+            GameObject* go = ResolvePath(v.get<std::string>());
+            C* c = go ? go->GetComponent<C>() : nullptr;
+            if (!c) return false;
+            out = Ref<C>(c);
+            return true;
+        } else if constexpr (IsVector<T>::value) {
+            if (!v.is_array()) return false;
+            T list;
+            for (const auto& item : v) {
+                typename T::value_type element{};
+                if (!ReadValue(item, element)) return false;
+                list.push_back(std::move(element));
+            }
+            out = std::move(list);
+            return true;
+        } else {
+            static_assert(sizeof(T) == 0, "FieldReader cannot read this type; read all() yourself");
+            return false;
+        }
+    }
+    static bool Floats(const nlohmann::json& v, float* out, size_t n);
+    static bool ReadColor(const nlohmann::json& v, Color& out);
+
+    template <class T> struct IsRef : std::false_type {};
+    template <class C> struct IsRef<Ref<C>> : std::true_type { using type = C; };
+    template <class T> struct IsVector : std::false_type {};
+    template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
+
+    const nlohmann::json& settings_;
+    Resolver resolver_;
+    std::string where_;
+};
+
+// "#RRGGBB" or "#RRGGBBAA" to a colour.
+bool ParseHexColor(std::string_view text, Color& out);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// An engine subsystem that takes part in the frame (tweens, animators, physics contacts, path
+// agents, UI events, rendering). Systems are created on first use by World::GetOrAddSystem.
+namespace engine {
+
+class World;
+
+enum class FramePhase {
+    Input,       // after the platform's events were read, before any Start/Update
+    Update,      // after the components' Update
+    LateUpdate,  // after the components' LateUpdate
+    EndOfFrame,  // after end-of-frame routines, before deferred destruction
+    Render,      // after deferred destruction and scene switches
+};
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual void Run(FramePhase phase, World& world) {}
+    // Lower runs first within a phase.
+    virtual int Order() const { return 0; }
+    // The world is going away; drop references to scene objects.
+    virtual void Shutdown(World& world) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The base of every plain (non-scene) service: one lazily created instance per concrete T that
+// lives until the process ends. Creation is two-phase so that Init() reaches T's override: the
+// object is constructed, then Init() runs, then T's AfterInit() (its further construction steps),
+// and only then is the instance published.
+#include <memory>
+
+namespace net::quillfen {
+
+template <class T>
+class SingletonBase {
+public:
+    static T& Instance() {
+        auto& slot = Slot();
+        if (!slot) {
+            auto created = std::unique_ptr<T>(new T());
+            static_cast<SingletonBase&>(*created).Init();
+            static_cast<SingletonBase&>(*created).AfterInit();
+            slot = std::move(created);
+        }
+        return *slot;
+    }
+    static bool HasInstance() { return Slot() != nullptr; }
+
+    // Test-only: forgets the instance so that the next access creates a fresh one.
+    static void ResetForTests() { Slot().reset(); }
+
+    virtual ~SingletonBase() = default;
+
+protected:
+    SingletonBase() = default;
+    virtual void Init() {}
+    // Construction steps of T that must run after Init().
+    virtual void AfterInit() {}
+
+private:
+    static std::unique_ptr<T>& Slot() {
+        static std::unique_ptr<T> instance;
+        return instance;
+    }
+};
+
+}  // namespace net::quillfen
