@@ -1,0 +1,37 @@
+#include "engine/render/BoxRenderer.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+QF_REGISTER_COMPONENT(BoxRenderer);
+
+void BoxRenderer::Emit(RenderQueue& queue, const Camera& camera) {
+    const Transform& t = transform();
+    const Vec3 h = size * 0.5f;
+    Vec3 corner[8];
+    for (int i = 0; i < 8; ++i)
+        corner[i] = t.TransformPoint(center + Vec3{(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
+    // Faces by corner index, wound consistently; normal from the transform.
+    static constexpr int kFaces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    static constexpr Vec3 kNormals[6] = {{0, 0, -1}, {0, 0, 1}, {0, -1, 0}, {0, 1, 0}, {-1, 0, 0}, {1, 0, 0}};
+    const Vec3 camPos = camera.transform().position();
+    const Vec3 camFwd = camera.transform().forward();
+    const float depth = camera.WorldToCameraPoint(t.TransformPoint(center)).z;
+    const Material* m = material_.get();
+    const Material fallback;
+    if (!m) m = &fallback;
+    for (int f = 0; f < 6; ++f) {
+        const Vec3 n = t.TransformDirection(kNormals[f]);
+        const Vec3 mid = (corner[kFaces[f][0]] + corner[kFaces[f][2]]) * 0.5f;
+        const float facing = camera.orthographic ? Vec3::Dot(n, camFwd) : Vec3::Dot(n, mid - camPos);
+        if (facing >= 0) continue;  // faces away
+        std::vector<Vec2> poly = ProjectPolygon(camera, {corner[kFaces[f][0]], corner[kFaces[f][1]], corner[kFaces[f][2]], corner[kFaces[f][3]]});
+        if (poly.empty()) continue;
+        queue.AddPolygon(sortingOrder, depth, std::move(poly), m->Shade(FaceLight(n)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+IntRect Painter::ToPixels(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Painter::FillRect(const Rect& r, Color c) {
+    const IntRect p = ToPixels(r).Intersect(clip_);
+    if (p.empty() || c.a <= 0) return;
+    const Rgba8 src = ToRgba8(c);
+    for (int y = p.y; y < p.y + p.h; ++y) {
+        Rgba8* row = target_->row(y);
+        if (src.a == 255) {
+            std::fill(row + p.x, row + p.x + p.w, src);
+        } else {
+            for (int x = p.x; x < p.x + p.w; ++x) BlendPixel(row[x], src, 255);
+        }
+    }
+}
+
+void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
+    if (pts.size() < 3 || c.a <= 0 || clip_.empty()) return;
+    float minY = pts[0].y, maxY = pts[0].y;
+    for (const Vec2& p : pts) {
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int y0 = std::max(clip_.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    const int y1 = std::min(clip_.y + clip_.h - 1, static_cast<int>(std::floor(maxY - 0.5f)));
+    const Rgba8 src = ToRgba8(c);
+    std::vector<float> xs;
+    const size_t n = pts.size();
+    for (int y = y0; y <= y1; ++y) {
+        const float sy = y + 0.5f;
+        xs.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const Vec2 a = pts[i], b = pts[(i + 1) % n];
+            if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+        std::sort(xs.begin(), xs.end());
+        Rgba8* row = target_->row(y);
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const int xa = std::max(clip_.x, static_cast<int>(std::ceil(xs[i] - 0.5f)));
+            const int xb = std::min(clip_.x + clip_.w - 1, static_cast<int>(std::floor(xs[i + 1] - 0.5f)));
+            if (src.a == 255) {
+                if (xb >= xa) std::fill(row + xa, row + xb + 1, src);
+            } else {
+                for (int x = xa; x <= xb; ++x) BlendPixel(row[x], src, 255);
+            }
+        }
+    }
+}
+
+void Painter::DrawLine(Vec2 a, Vec2 b, Color c) {
+    const Rgba8 src = ToRgba8(c);
+    const float len = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+    const int steps = std::max(1, static_cast<int>(len));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        const int x = static_cast<int>(std::floor(a.x + (b.x - a.x) * t));
+        const int y = static_cast<int>(std::floor(a.y + (b.y - a.y) * t));
+        if (clip_.Contains(x, y)) BlendPixel(target_->row(y)[x], src, 255);
+    }
+}
+
+namespace {
+
+// Whether the point at fractions (u, v) of the rectangle (v = 0 at the top) lies inside the shown
+// share of a radial fill.
+bool InRadial(float u, float v, const FillMask& f) {
+    // Angle measured from the origin direction, growing in the fill direction, in [0, 1).
+    const float dx = u - 0.5f, dy = 0.5f - v;  // y up
+    float ang = std::atan2(dy, dx);              // 0 = right, ccw positive
+    static constexpr float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+    float rel = ang - kStart[std::clamp(f.origin, 0, 3)];
+    if (f.clockwise) rel = -rel;
+    rel = std::fmod(rel, 2 * kPi);
+    if (rel < 0) rel += 2 * kPi;
+    return rel / (2 * kPi) < f.amount;
+}
+
+}  // namespace
+
+void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, Color tint, bool greyscale,
+                        const FillMask& fill) {
+    if (tint.a <= 0 || dstIn.width <= 0 || dstIn.height <= 0) return;
+    if (source && source->empty()) source = nullptr;
+    if (source && (srcRect.width <= 0 || srcRect.height <= 0))
+        srcRect = {0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())};
+    Rect dst = dstIn;
+    const float amount = Clamp01(fill.amount);
+    if (fill.method != FillMask::Method::None && amount <= 0) return;
+    // Bar fills just show a part of the picture.
+    if (fill.method == FillMask::Method::Horizontal && amount < 1) {
+        const float keep = dst.width * amount, keepSrc = srcRect.width * amount;
+        if (fill.origin == 1) {
+            dst.x += dst.width - keep;
+            srcRect.x += srcRect.width - keepSrc;
+        }
+        dst.width = keep;
+        srcRect.width = keepSrc;
+    } else if (fill.method == FillMask::Method::Vertical && amount < 1) {
+        const float keep = dst.height * amount, keepSrc = srcRect.height * amount;
+        if (fill.origin == 0) {  // from the bottom up
+            dst.y += dst.height - keep;
+            srcRect.y += srcRect.height - keepSrc;
+        }
+        dst.height = keep;
+        srcRect.height = keepSrc;
+    }
+    const bool radial = fill.method == FillMask::Method::Radial360 && amount < 1;
+    FillMask rf = fill;
+    rf.amount = amount;
+
+    const IntRect p = ToPixels(dst).Intersect(clip_);
+    if (p.empty()) return;
+    const Rgba8 t8 = ToRgba8(tint);
+    const float sx = source ? srcRect.width / dst.width : 0, sy = source ? srcRect.height / dst.height : 0;
+    for (int y = p.y; y < p.y + p.h; ++y) {
+        Rgba8* row = target_->row(y);
+        const float fy = y + 0.5f - dst.y;
+        const Rgba8* srow = nullptr;
+        if (source) {
+            const int syi = std::clamp(static_cast<int>(srcRect.y + fy * sy), 0, source->height() - 1);
+            srow = source->row(syi);
+        }
+        for (int x = p.x; x < p.x + p.w; ++x) {
+            const float fx = x + 0.5f - dst.x;
+            if (radial && !InRadial((x + 0.5f - dstIn.x) / dstIn.width, (y + 0.5f - dstIn.y) / dstIn.height, rf)) continue;
+            Rgba8 s = t8;
+            if (srow) {
+                const int sxi = std::clamp(static_cast<int>(srcRect.x + fx * sx), 0, source->width() - 1);
+                const Rgba8 px = srow[sxi];
+                if (px.a == 0) continue;
+                if (greyscale) {
+                    const uint8_t l = static_cast<uint8_t>((px.r * 77 + px.g * 150 + px.b * 29) >> 8);
+                    s = {static_cast<uint8_t>(l * t8.r / 255), static_cast<uint8_t>(l * t8.g / 255),
+                         static_cast<uint8_t>(l * t8.b / 255), static_cast<uint8_t>(px.a * t8.a / 255)};
+                } else {
+                    s = {static_cast<uint8_t>(px.r * t8.r / 255), static_cast<uint8_t>(px.g * t8.g / 255),
+                         static_cast<uint8_t>(px.b * t8.b / 255), static_cast<uint8_t>(px.a * t8.a / 255)};
+                }
+            } else if (greyscale) {
+                const uint8_t l = static_cast<uint8_t>((t8.r * 77 + t8.g * 150 + t8.b * 29) >> 8);
+                s = {l, l, l, t8.a};
+            }
+            BlendPixel(row[x], s, 255);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The drawing operations of the one software drawing path: solid rectangles and polygons, scaled
+// pictures with tint, grey and fill masks, all blended onto a Surface inside a clip rectangle.
+// Coordinates are surface pixels, origin top-left, y down.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Surface.h"
+
+namespace engine {
+
+// How much of a picture shows (images with a fill amount).
+struct FillMask {
+    enum class Method { None, Horizontal, Vertical, Radial360 };
+    Method method = Method::None;
+    float amount = 1;
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+    int origin = 0;
+    bool clockwise = true;
+};
+
+class Painter {
+public:
+    explicit Painter(Surface& target) : target_(&target), clip_(target.bounds()) {}
+
+    Surface& target() { return *target_; }
+    const IntRect& clip() const { return clip_; }
+    void SetClip(IntRect clip) { clip_ = clip.Intersect(target_->bounds()); }
+    // Narrows the clip; returns the previous one for restoring.
+    IntRect PushClip(IntRect clip) {
+        IntRect old = clip_;
+        clip_ = clip_.Intersect(clip);
+        return old;
+    }
+
+    void Clear(Color c) { target_->Clear(ToRgba8(c)); }
+    void FillRect(const Rect& r, Color c);
+    // Any simple polygon (even-odd rule), pixel centres sampled.
+    void FillPolygon(const std::vector<Vec2>& points, Color c);
+    // `source` may be null: a solid rectangle in `tint` then. `sourceRect` in source pixels
+    // (width 0: the whole picture).
+    void DrawImage(const Surface* source, Rect sourceRect, const Rect& dst, Color tint, bool greyscale = false,
+                   const FillMask& fill = {});
+    // A pixel-wide line (debug drawing, outlines).
+    void DrawLine(Vec2 a, Vec2 b, Color c);
+
+    static IntRect ToPixels(const Rect& r);
+
+private:
+    Surface* target_;
+    IntRect clip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+RenderSystem& RenderSystem::Install(World& world) {
+    Material::RegisterLoader();
+    return world.GetOrAddSystem<RenderSystem>();
+}
+
+void RenderSystem::SetScreenSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+void RenderSystem::Run(FramePhase phase, World& world) {
+    if (phase == FramePhase::Render) RenderFrame(world);
+}
+
+std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
+    std::vector<Camera*> cams;
+    world.ForEachRoot([&](GameObject& root) {
+        for (Camera* c : root.GetComponentsInChildren<Camera>())
+            if (c->enabled()) cams.push_back(c);
+    });
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+        const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+    return cams;
+}
+
+void RenderSystem::RenderFrame(World& world) {
+    if (frame_.width() != width_ || frame_.height() != height_) frame_.Resize(width_, height_);
+    frame_.Clear(ToRgba8(background));
+    std::vector<Renderer*> renderers;
+    world.ForEachRoot([&](GameObject& root) {
+        for (Renderer* r : root.GetComponentsInChildren<Renderer>())
+            if (r->enabled()) renderers.push_back(r);
+    });
+    for (Camera* cam : CollectCameras(world)) RenderCamera(world, *cam, renderers);
+    ++frames_;
+}
+
+void RenderSystem::RenderCamera(World& world, Camera& cam, const std::vector<Renderer*>& renderers) {
+    Surface& target = cam.targetTexture ? cam.targetTexture->surface() : frame_;
+    Painter painter(target);
+    if (cam.clearColor) painter.Clear(cam.backgroundColor);
+    queue_.Clear();
+    for (Renderer* r : renderers) {
+        const int layer = r->gameObject().layer();
+        if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1 << layer))) continue;
+        r->Emit(queue_, cam);
+    }
+    queue_.Draw(painter);
+}
+
+}  // namespace engine

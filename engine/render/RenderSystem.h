@@ -1,0 +1,50 @@
+#pragma once
+// Draws the frame: every enabled camera in depth order (render-texture cameras first) with the
+// world renderers it sees, into one software frame the size of the screen. Later systems of the
+// Render phase (the UI) draw on top of the same frame. The window presents it; headless runs and
+// the script driver write it as PNG.
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Surface.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class World;
+
+class RenderSystem final : public System {
+public:
+    // Creates the system in `world` (call once at start-up, outside a frame).
+    static RenderSystem& Install(World& world);
+
+    void Run(FramePhase phase, World& world) override;
+    int Order() const override { return 0; }
+    void Shutdown(World& world) override {}
+
+    void SetScreenSize(int width, int height);
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    Surface& frame() { return frame_; }
+    const Surface& frame() const { return frame_; }
+    // Colour where no camera draws.
+    Color background = Color::RGBA8(20, 24, 32);
+
+    // Draws the whole frame now (also what the Render phase does).
+    void RenderFrame(World& world);
+    // Enabled cameras of the active scenes, by depth.
+    std::vector<Camera*> CollectCameras(World& world) const;
+    uint64_t framesRendered() const { return frames_; }
+
+private:
+    void RenderCamera(World& world, Camera& cam, const std::vector<Renderer*>& renderers);
+    int width_ = 540, height_ = 960;
+    Surface frame_;
+    RenderQueue queue_;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+Material& Renderer::material() {
+    if (!ownsCopy_) {
+        material_ = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
+        ownsCopy_ = true;
+    }
+    return *material_;
+}
+
+std::vector<Vec2> ProjectPolygon(const Camera& camera, const std::vector<Vec3>& world) {
+    std::vector<Vec3> cam;
+    cam.reserve(world.size());
+    for (const Vec3& p : world) cam.push_back(camera.WorldToCameraPoint(p));
+    const float nearZ = camera.nearClipPlane;
+    // Sutherland-Hodgman against z = near.
+    std::vector<Vec3> clipped;
+    for (size_t i = 0; i < cam.size(); ++i) {
+        const Vec3 a = cam[i], b = cam[(i + 1) % cam.size()];
+        const bool ain = a.z >= nearZ, bin = b.z >= nearZ;
+        if (ain) clipped.push_back(a);
+        if (ain != bin) {
+            const float t = (nearZ - a.z) / (b.z - a.z);
+            clipped.push_back(Vec3::Lerp(a, b, t));
+        }
+    }
+    std::vector<Vec2> out;
+    if (clipped.size() < 3) return out;
+    out.reserve(clipped.size());
+    for (const Vec3& c : clipped) {
+        const Vec3 s = camera.CameraToScreenPoint(c);
+        out.push_back({s.x, s.y});
+    }
+    return out;
+}
+
+float FaceLight(Vec3 n) {
+    static const Vec3 toSun = Vec3{0.35f, 1.0f, -0.55f}.Normalized();
+    return 0.5f + 0.5f * std::max(0.0f, Vec3::Dot(n.Normalized(), toSun));
+}
+
+void RenderQueue::Draw(Painter& painter) {
+    std::stable_sort(items_.begin(), items_.end(), [](const RenderItem& a, const RenderItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.sequence < b.sequence;
+    });
+    for (const RenderItem& it : items_) {
+        if (it.texture) painter.DrawImage(&it.texture->surface(), {}, it.quad, it.color);
+        else painter.FillPolygon(it.polygon, it.color);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+std::shared_ptr<Texture> Texture::CreateRenderTexture(int width, int height) {
+    auto t = std::make_shared<Texture>(Surface(std::max(1, width), std::max(1, height)));
+    t->renderTarget_ = true;
+    return t;
+}
+
+void Texture::RegisterLoader() {
+    auto& res = Resources::Get();
+    if (res.HasLoader(typeid(Texture))) return;
+    res.RegisterLoader<Texture>({".png", ".jpg", ".bmp"}, [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
+        Surface s = Surface::ReadImage(file);
+        if (s.empty()) return nullptr;
+        return std::make_shared<Texture>(std::move(s));
+    });
+}
+
+}  // namespace engine
