@@ -1,0 +1,62 @@
+#pragma once
+// Mouse and touch as pointers with phases. Platform events pushed during a frame become, at the
+// frame's Input phase, one Touch per pointer: Began for exactly one frame, then Moved or
+// Stationary, then Ended (or Canceled) for one frame. A press and release that arrive in the same
+// frame are spread over two frames, so every press is seen. The mouse is pointer 0 and also
+// shows as a touch, so the game's touch code works with the mouse. Positions are screen pixels,
+// origin top-left, y down.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+#include "engine/platform/PlatformEvent.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    Vec2 deltaPosition;   // since the last frame
+    Vec2 startPosition;   // where it began
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class InputSystem final : public System {
+public:
+    static InputSystem& Install(World& world);
+    // The installed system of the current world, or nullptr.
+    static InputSystem* Current();
+
+    void Run(FramePhase phase, World& world) override;
+    int Order() const override { return -100; }
+
+    // Queues an event for the next Input phase (pointer, text and key events; others ignored).
+    void Push(const PlatformEvent& e);
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    const Touch* FindTouch(int fingerId) const;
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+
+    // The mouse (pointer 0), Unity-style.
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    Vec2 mousePosition() const { return mousePosition_; }
+
+    // Typed this frame (UTF-8) and keys pressed this frame.
+    const std::string& inputString() const { return text_; }
+    const std::vector<Key>& keysDown() const { return keys_; }
+
+private:
+    void Apply();
+    std::vector<PlatformEvent> queue_;
+    std::vector<Touch> touches_;
+    Vec2 mousePosition_;
+    std::string text_;
+    std::vector<Key> keys_;
+};
+
+}  // namespace engine
