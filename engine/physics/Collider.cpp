@@ -1,0 +1,75 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+QF_REGISTER_COMPONENT(BoxCollider);
+QF_REGISTER_COMPONENT(SphereCollider);
+
+namespace {
+Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+}  // namespace
+
+int Collider::layer() const { return gameObject().layer(); }
+
+void Collider::Deserialize(FieldReader& reader) {
+    reader("center", center);
+    reader("isTrigger", isTrigger);
+}
+
+void Collider::OnEnable() { PhysicsSystem::Of(gameObject().world()).Register(*this); }
+
+void Collider::OnDisable() {
+    if (auto* sys = gameObject().world().GetSystem<PhysicsSystem>()) sys->Unregister(*this);
+}
+
+OrientedBox BoxCollider::WorldBox() const {
+    const Transform& t = transform();
+    return {t.TransformPoint(center), t.rotation(), Vec3::Scale(Abs(size), Abs(t.lossyScale())) * 0.5f};
+}
+
+std::optional<RayHit> BoxCollider::Cast(const Ray& ray, float maxDistance) const {
+    return engine::Raycast(ray, WorldBox(), maxDistance);
+}
+
+bool BoxCollider::Overlaps(const Collider& other) const {
+    if (auto* b = dynamic_cast<const BoxCollider*>(&other)) return engine::Overlaps(WorldBox(), b->WorldBox());
+    if (auto* s = dynamic_cast<const SphereCollider*>(&other)) return engine::Overlaps(WorldBox(), s->WorldSphere());
+    return false;
+}
+
+void BoxCollider::Deserialize(FieldReader& reader) {
+    Collider::Deserialize(reader);
+    reader("size", size);
+}
+
+Sphere SphereCollider::WorldSphere() const {
+    const Transform& t = transform();
+    const Vec3 s = Abs(t.lossyScale());
+    return {t.TransformPoint(center), std::fabs(radius) * std::max({s.x, s.y, s.z})};
+}
+
+std::optional<RayHit> SphereCollider::Cast(const Ray& ray, float maxDistance) const {
+    return engine::Raycast(ray, WorldSphere(), maxDistance);
+}
+
+bool SphereCollider::Overlaps(const Collider& other) const {
+    if (auto* b = dynamic_cast<const BoxCollider*>(&other)) return engine::Overlaps(b->WorldBox(), WorldSphere());
+    if (auto* s = dynamic_cast<const SphereCollider*>(&other)) return engine::Overlaps(WorldSphere(), s->WorldSphere());
+    return false;
+}
+
+void SphereCollider::Deserialize(FieldReader& reader) {
+    Collider::Deserialize(reader);
+    reader("radius", radius);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Colliders give scene objects a shape for ray casts and overlap callbacks. There is no rigid-body
+// simulation: shapes follow their transforms and are only queried. A pair of colliders of which
+// at least one is a trigger sends OnTriggerEnter / OnTriggerExit to the components of both objects
+// when they start and stop overlapping (also when one of them is disabled or destroyed).
+// Template settings: "center" [x, y, z], "isTrigger"; boxes "size", spheres "radius".
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Geometry.h"
+
+namespace engine {
+
+class Collider : public Component {
+public:
+    Vec3 center{};  // in the object's local space
+    bool isTrigger = false;
+
+    int layer() const;
+    virtual std::optional<RayHit> Cast(const Ray& ray, float maxDistance) const = 0;
+    virtual bool Overlaps(const Collider& other) const = 0;
+    void Deserialize(FieldReader& reader) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class BoxCollider final : public Collider {
+public:
+    Vec3 size{1, 1, 1};
+    OrientedBox WorldBox() const;
+    std::optional<RayHit> Cast(const Ray& ray, float maxDistance) const override;
+    bool Overlaps(const Collider& other) const override;
+    void Deserialize(FieldReader& reader) override;
+};
+
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    Sphere WorldSphere() const;
+    std::optional<RayHit> Cast(const Ray& ray, float maxDistance) const override;
+    bool Overlaps(const Collider& other) const override;
+    void Deserialize(FieldReader& reader) override;
+};
+
+}  // namespace engine
