@@ -1,0 +1,49 @@
+#include "app/Application.h"
+
+#include <chrono>
+
+#include "app/FrontendFactory.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "player/PlayerDataTools.h"
+
+Application::Application(Options options) : options_(std::move(options)) {}
+Application::~Application() = default;
+
+int Application::Run() {
+    engine::Resources::Get().SetRoot(options_.assetsDir);
+    if (options_.seed) engine::Random::Seed(*options_.seed);
+    PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
+
+    engine::World world;
+    if (options_.headless) {
+        // Headless runs are reproducible: the real clock moves by the frame step, not the wall.
+        world.SetRealClock(std::make_shared<engine::ManualRealClock>(true));
+    }
+    std::unique_ptr<Frontend> frontend = MakeFrontend(options_, world);
+    if (!frontend) return 1;
+
+    if (!world.LoadSceneImmediate(kStartupScene)) {
+        engine::Log::Error("无法打开启动场景 " + std::string(kStartupScene));
+        return 1;
+    }
+
+    int exitCode = 0;
+    int64_t frame = 0;
+    while (!options_.frames || frame < *options_.frames) {
+        if (!frontend->PumpEvents(world)) break;
+        world.Step(frontend->NextFrameSeconds());
+        frontend->Present(world);
+        ++frame;
+        if (FrontendWantsExit(*frontend, exitCode)) break;
+    }
+    if (!options_.screenshot.empty() && !frontend->WriteScreenshot(world, options_.screenshot)) {
+        engine::Log::Error("截图失败: " + options_.screenshot.string());
+        exitCode = exitCode ? exitCode : 1;
+    }
+    world.SendApplicationQuit();
+    world.Shutdown();
+    return exitCode;
+}

@@ -1,0 +1,77 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "用法: quillfen [选项]\n"
+           "  --headless         no window, no audio device; fixed 1/60 s frames as fast as possible\n"
+           "  --frames N         quit after N frames\n"
+           "  --data-dir DIR     persistent data folder (saves in DIR/Datas)\n"
+           "  --assets DIR       resource store root (default: assets/ beside the binary)\n"
+           "  --seed N           seed of the one random generator\n"
+           "  --script FILE      run a script of commands against the game (see README.md)\n"
+           "  --screenshot FILE  write the last frame as PNG at exit\n"
+           "  --check-content    check every rule table and cross-reference, then exit\n"
+           "  --help             this list\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& exeDir,
+                         std::optional<std::string> (*env)(const char*)) {
+    Options o;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--frames") {
+            int64_t n;
+            if (!value(v)) return fail("--frames needs a number");
+            if (!ParseNumber(v, n) || n < 0) return fail("--frames: not a frame count: " + v);
+            o.frames = n;
+        } else if (a == "--seed") {
+            uint64_t n;
+            if (!value(v)) return fail("--seed needs a number");
+            if (!ParseNumber(v, n)) return fail("--seed: not a number: " + v);
+            o.seed = n;
+        } else if (a == "--data-dir") {
+            if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
+            o.dataDir = v;
+        } else if (a == "--assets") {
+            if (!value(v) || v.empty()) return fail("--assets needs a folder");
+            o.assetsDir = v;
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file");
+            o.script = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            o.screenshot = v;
+        } else {
+            return fail("unknown option: " + a + " (see --help)");
+        }
+    }
+    if (o.dataDir.empty()) {
+        if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) o.dataDir = std::filesystem::path(*xdg) / "quillfen";
+        else if (auto home = env("HOME"); home && !home->empty())
+            o.dataDir = std::filesystem::path(*home) / ".local/share/quillfen";
+        else o.dataDir = std::filesystem::path(".quillfen");
+    }
+    if (o.assetsDir.empty()) o.assetsDir = exeDir / "assets";
+    return {o, ""};
+}

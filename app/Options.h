@@ -1,0 +1,29 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir;
+    std::optional<uint64_t> seed;
+    std::filesystem::path script;
+    std::filesystem::path screenshot;
+    bool checkContent = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // one line, when options is empty
+};
+
+// `exeDir` is where the binary lives (the default assets sit beside it); `env` reads variables.
+ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesystem::path& exeDir,
+                         std::optional<std::string> (*env)(const char*));
+std::string UsageText();

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "app/Options.h"
+
+namespace {
+
+std::optional<std::string> FakeEnv(const char* name) {
+    if (std::string(name) == "HOME") return std::string("/home/cat");
+    return std::nullopt;
+}
+std::optional<std::string> XdgEnv(const char* name) {
+    if (std::string(name) == "XDG_DATA_HOME") return std::string("/xdg");
+    return FakeEnv(name);
+}
+
+TEST(OptionsTest, ParsesEveryOption) {
+    auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
+                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content"},
+                          "/opt/bin", FakeEnv);
+    ASSERT_TRUE(r.options) << r.error;
+    const Options& o = *r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assetsDir, "/tmp/a");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.screenshot, "o.png");
+    EXPECT_TRUE(o.checkContent);
+}
+
+TEST(OptionsTest, Defaults) {
+    auto r = ParseOptions({}, "/opt/bin", FakeEnv);
+    ASSERT_TRUE(r.options);
+    EXPECT_EQ(r.options->dataDir, "/home/cat/.local/share/quillfen");
+    EXPECT_EQ(r.options->assetsDir, "/opt/bin/assets");
+    EXPECT_FALSE(r.options->frames);
+    EXPECT_EQ(ParseOptions({}, "/opt/bin", XdgEnv).options->dataDir, "/xdg/quillfen");
+}
+
+TEST(OptionsTest, BadInputIsOneLineError) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
+        {"--seed", "x"}, {"--data-dir"}, {"--assets", ""},
+    };
+    for (const auto& args : bad) {
+        auto r = ParseOptions(args, "/opt/bin", FakeEnv);
+        EXPECT_FALSE(r.options) << args[0];
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+int RunBinary(const std::string& args) {
+    const std::string cmd = std::string(QF_BINARY_DIR) + "/bin/quillfen " + args + " >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ExecutableTest, ExitCodes) {
+    const std::string data = "--data-dir " + std::string(QF_BINARY_DIR) + "/test-data-app";
+    EXPECT_EQ(RunBinary("--help"), 0);
+    EXPECT_EQ(RunBinary("--bogus"), 2);
+    EXPECT_EQ(RunBinary("--frames nope"), 2);
+    EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
+}
+
+}  // namespace
