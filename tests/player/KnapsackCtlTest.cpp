@@ -1,0 +1,123 @@
+#include "player/KnapsackCtl.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "player/PlayerEvents.h"
+#include "tests/player/PlayerTables.h"
+#include "tests/player/PlayerTestEnv.h"
+
+using engine::Files;
+
+namespace {
+
+class KnapsackCtlTest : public ::testing::Test {
+protected:
+    KnapsackCtlTest() {
+        KnapsackCtl::ResetForTests();
+        listener_ = PlayerEvents::AddListener([this](std::string_view key, std::optional<int>) {
+            events.push_back(std::string(key));
+        });
+    }
+    ~KnapsackCtlTest() override {
+        PlayerEvents::RemoveListener(listener_);
+        KnapsackCtl::ResetForTests();
+    }
+    KnapsackCtl& Restart() {
+        KnapsackCtl::ResetForTests();
+        return KnapsackCtl::Instance();
+    }
+    std::string File() const { return Files::ReadWholeFile(env.file("Knapsack")).text; }
+
+    qftest::PlayerTestEnv env;
+    qftest::PlayerTables tables;
+    std::vector<std::string> events;
+    int listener_ = 0;
+};
+
+}  // namespace
+
+TEST_F(KnapsackCtlTest, FirstRunSavesAnEmptyInventory) {
+    KnapsackCtl::Instance();
+    EXPECT_EQ(File(), "[]");
+}
+
+TEST_F(KnapsackCtlTest, ChangeRulesAndTheirEvents) {
+    auto& bag = KnapsackCtl::Instance();
+    using Events = std::vector<std::string>;
+    EXPECT_FALSE(bag.ChangeItemNum(50003, 0));  // no entry: a change of 0 fails
+    EXPECT_FALSE(bag.ChangeItemNum(50003, -1));
+    EXPECT_TRUE(events.empty());
+
+    EXPECT_TRUE(bag.ChangeItemNum(50003, 5));  // a new entry: no "CheckAutoCompose"
+    EXPECT_EQ(events, (Events{"GoldOrDiamondChange", "PackageItemChange"}));
+    events.clear();
+    EXPECT_FALSE(bag.ChangeItemNum(50003, -10));
+    EXPECT_EQ(bag.GetDiamond(), 5);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(bag.ChangeItemNum(50003, 0));  // with an entry it succeeds and tells
+    EXPECT_EQ(events, (Events{"GoldOrDiamondChange", "PackageItemChange"}));
+    events.clear();
+    EXPECT_TRUE(bag.ChangeItemNum(50003, 2));
+    EXPECT_EQ(events, (Events{"GoldOrDiamondChange", "PackageItemChange", "CheckAutoCompose"}));
+    EXPECT_TRUE(bag.ChangeItemNum(50003, -7));
+    EXPECT_EQ(bag.GetDiamond(), 0);
+
+    events.clear();
+    EXPECT_TRUE(bag.ChangeGold(300));
+    EXPECT_EQ(events, (Events{"GoldOrDiamondChange", "PackageItemChange", "GoldOrDiamondChange"}));
+    events.clear();
+    EXPECT_FALSE(bag.ChangeGold(-301));
+    EXPECT_TRUE(events.empty());
+    bag.ChangeToolBlockNum(-1);  // fails, and the tool count is announced anyway
+    EXPECT_EQ(events, (Events{"ReflashStageToolsNum"}));
+    bag.ChangeReflashBlockNum(2);
+    EXPECT_EQ(bag.GetReflashBlockNum(), 2);
+    EXPECT_EQ(bag.GetToolBlockNum(), 0);
+
+    EXPECT_EQ(File(), R"([{"id":50003,"name":"钻石","num":0,"desc":"珍贵货币"},)"
+                      R"({"id":50002,"name":"金币","num":300,"desc":"通用货币"},)"
+                      R"({"id":50004,"name":"刷新道具","num":2,"desc":""}])");
+}
+
+TEST_F(KnapsackCtlTest, CountsAre64BitAndNeverWrap) {
+    auto& bag = KnapsackCtl::Instance();
+    EXPECT_TRUE(bag.ChangeGold(INT64_MAX - 1));
+    EXPECT_FALSE(bag.ChangeGold(2));
+    EXPECT_TRUE(bag.ChangeGold(1));
+    EXPECT_EQ(Restart().GetGold(), INT64_MAX);
+    EXPECT_EQ(KnapsackCtl::Instance().GetToolBlockNum(), 0);
+    KnapsackCtl::Instance().ChangeItemNum(50005, 5'000'000'000);
+    EXPECT_EQ(KnapsackCtl::Instance().GetToolBlockNum(), INT_MAX);  // clamped, not wrapped
+}
+
+TEST_F(KnapsackCtlTest, IdsOutsideTheCatalogGoToTheBlockBag) {
+    auto& bag = KnapsackCtl::Instance();
+    engine::LogCapture log;
+    EXPECT_FALSE(bag.ChangeItemNum(7, 1));  // nobody takes it: refused, not reported as done
+    EXPECT_GE(log.ErrorCount(), 1);
+    std::vector<std::pair<int, int64_t>> forwarded;
+    bag.SetBlockBagHandler([&](int id, int64_t n) {
+        forwarded.push_back({id, n});
+        return id == 7;
+    });
+    EXPECT_TRUE(bag.ChangeItemNum(7, 3));
+    EXPECT_FALSE(bag.ChangeItemNum(8, 3));
+    EXPECT_EQ(forwarded.size(), 2u);
+    EXPECT_EQ(File(), "[]");  // the inventory file is untouched
+    bag.SetBlockBagHandler(nullptr);
+}
+
+TEST_F(KnapsackCtlTest, DamagedEntriesAreRepairedOnLoad) {
+    Files::WriteAtomic(env.file("Knapsack"),
+                       R"([{"id":50002,"num":10},null,{"id":50002,"num":99},{"id":50003,"num":-4},)"
+                       R"({"id":60001,"num":"lots"},{"id":77,"num":3}])");
+    engine::LogCapture log;
+    auto& bag = KnapsackCtl::Instance();
+    EXPECT_EQ(bag.GetGold(), 10);
+    EXPECT_EQ(bag.GetDiamond(), 0);
+    EXPECT_EQ(bag.GetItemNum(60001), 0);
+    EXPECT_EQ(bag.GetItemNum(77), 3);  // no longer in the catalog: kept, still readable
+    EXPECT_GE(log.ErrorCount(), 3);
+}
