@@ -4,6 +4,11 @@
 // object is constructed, then Init() runs, then T's AfterInit() (its further construction steps),
 // and only then is the instance published.
 #include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "framework/core/TypeNames.h"
 
 namespace net::quillfen {
 
@@ -12,12 +17,19 @@ class SingletonBase {
 public:
     static T& Instance() {
         auto& slot = Slot();
-        if (!slot) {
-            auto created = std::unique_ptr<T>(new T());
-            static_cast<SingletonBase&>(*created).Init();
-            static_cast<SingletonBase&>(*created).AfterInit();
-            slot = std::move(created);
+        if (slot) return *slot;
+        // An Init that reaches back for its own Instance() would otherwise build a second T and
+        // recurse until the stack runs out; it gets the object being set up instead.
+        if (T* building = Building()) {
+            engine::Log::Error("单例在初始化时被再次访问: " + PrettyTypeName(typeid(T)));
+            return *building;
         }
+        auto created = std::unique_ptr<T>(new T());
+        Building() = created.get();
+        static_cast<SingletonBase&>(*created).Init();
+        static_cast<SingletonBase&>(*created).AfterInit();
+        Building() = nullptr;
+        slot = std::move(created);
         return *slot;
     }
     static bool HasInstance() { return Slot() != nullptr; }
@@ -37,6 +49,11 @@ private:
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> instance;
         return instance;
+    }
+    // The instance under construction (owned by Instance()'s local while Init runs).
+    static T*& Building() {
+        static T* building = nullptr;
+        return building;
     }
 };
 
