@@ -1,0 +1,46 @@
+#pragma once
+// The root of a UI tree drawn over the cameras' picture. Laid out against a reference canvas
+// (1080 x 1920, the game's portrait phone) and scaled to the screen, matching width and height
+// half-and-half. Canvases draw by sorting order (higher on top); equal orders draw in hierarchy
+// order.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    int sortingOrder = 0;
+    Vec2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;  // 0 width, 1 height
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The canvas in canvas units (the screen divided by the scale).
+    Vec2 canvasSize() const;
+    // True unless another canvas sits above it (nested canvases draw as part of their root).
+    bool isRootCanvas() const;
+
+    void Deserialize(FieldReader& reader) override;
+};
+
+// Opacity and input switch for a whole branch of the UI.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;  // false: pointers pass through to what lies below
+    bool ignoreParentGroups = false;
+
+    void Deserialize(FieldReader& reader) override;
+};
+
+// The combined effect of the canvas groups above an object.
+struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+GroupState GroupStateOf(const GameObject& go);
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// A picture (or a plain coloured rectangle without one) with tint, an optional material, and a
+// fill amount shown as a bar (horizontal, vertical) or a radial sweep.
+#include <memory>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    std::shared_ptr<Texture> sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float v) { fillAmount_ = Clamp01(v); }
+
+    // Resizes the element to the picture's own size (nothing without a picture).
+    void SetNativeSize();
+
+    void Draw(UIDrawContext& ctx) override;
+    void Deserialize(FieldReader& reader) override;
+
+private:
+    float fillAmount_ = 1;
+};
+
+// Shows a texture as it is, e.g. a render texture a camera draws into.
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture> texture;
+    void Draw(UIDrawContext& ctx) override;
+    void Deserialize(FieldReader& reader) override;
+};
+
+}  // namespace engine

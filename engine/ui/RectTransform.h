@@ -1,0 +1,55 @@
+#pragma once
+// Where a UI element sits: anchors (fractions of the parent's rectangle), pivot, size delta and
+// anchored position, as designers know them. Canvas units, x right, y up, origin at the parent's
+// lower-left; the canvas maps them to screen pixels. The object's transform scale scales the
+// element (and its children) about the pivot; rotation is not used by the UI.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    // Own rectangle relative to the pivot (x, y = lower-left), in own units.
+    Rect rect() const;
+    // Rectangle in canvas units (y up, origin the canvas's lower-left), scale applied.
+    Rect CanvasRect() const;
+    // Rectangle in screen pixels (y down, origin top-left).
+    Rect ScreenRect() const;
+    Vec2 ScreenCenter() const;
+    // A screen point in fractions of this rectangle (0..1 inside, x right, y up).
+    Vec2 ScreenToNormalized(Vec2 screen) const;
+
+    void SetSizeWithCurrentAnchors(bool horizontal, float size);
+    void SetSize(Vec2 size) { SetSizeWithCurrentAnchors(true, size.x); SetSizeWithCurrentAnchors(false, size.y); }
+    // Stretch over the whole parent.
+    void Stretch() { anchorMin = {0, 0}; anchorMax = {1, 1}; sizeDelta = {}; anchoredPosition = {}; }
+
+    // The canvas this element draws on (nearest up the hierarchy), or nullptr.
+    Canvas* canvas() const;
+    RectTransform* parentRect() const;
+
+    void Deserialize(FieldReader& reader) override;
+
+    // The mapping from this element's local units to canvas units.
+    struct Affine {
+        float sx = 1, sy = 1, tx = 0, ty = 0;
+        Vec2 Apply(Vec2 p) const { return {p.x * sx + tx, p.y * sy + ty}; }
+        Rect Apply(const Rect& r) const { return {r.x * sx + tx, r.y * sy + ty, r.width * sx, r.height * sy}; }
+    };
+    // `localRect` receives the rectangle in the parent's local units (before own scale).
+    Affine ToCanvas(Rect* localRect = nullptr) const;
+};
+
+// The RectTransform of an object, added if missing (UI code builds elements in code this way).
+RectTransform& RectOf(GameObject& go);
+
+}  // namespace engine

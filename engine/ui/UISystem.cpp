@@ -1,0 +1,242 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+UISystem& UISystem::Install(World& world) { return world.GetOrAddSystem<UISystem>(); }
+
+UISystem* UISystem::Current() { return World::HasCurrent() ? World::Current().GetSystem<UISystem>() : nullptr; }
+
+void UISystem::Run(FramePhase phase, World& world) {
+    if (phase == FramePhase::Input) {
+        UpdateLayout(world);
+        ProcessPointers(world);
+    } else if (phase == FramePhase::Render) {
+        UpdateLayout(world);
+        if (RenderSystem* rs = world.GetSystem<RenderSystem>()) Draw(world, rs->frame());
+    }
+}
+
+std::vector<Canvas*> UISystem::Canvases(World& world) const {
+    std::vector<Canvas*> out;
+    world.ForEachRoot([&](GameObject& root) {
+        for (Canvas* c : root.GetComponentsInChildren<Canvas>())
+            if (c->enabled() && c->isRootCanvas()) out.push_back(c);
+    });
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+namespace {
+
+void LayoutTree(GameObject& go) {
+    if (!go.activeInHierarchy()) return;
+    if (auto* f = go.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit();
+    if (auto* g = go.GetComponent<LayoutGroup>(); g && g->enabled()) g->SetLayout();
+    for (const auto& child : go.transform().children()) LayoutTree(*child);
+}
+
+IntRect ClipOf(const RectTransform& rt) { return Painter::ToPixels(rt.ScreenRect()); }
+
+struct DrawWalk {
+    UIDrawContext& ctx;
+    void Visit(GameObject& go, float alpha) {
+        if (!go.activeInHierarchy()) return;
+        for (CanvasGroup* g : go.GetComponents<CanvasGroup>())
+            if (g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        IntRect saved = ctx.painter.clip();
+        if (auto* m = go.GetComponent<RectMask>(); m && m->enabled())
+            if (auto* rt = go.GetComponent<RectTransform>()) ctx.painter.PushClip(ClipOf(*rt));
+        if (alpha > 0) {
+            for (Graphic* g : go.GetComponents<Graphic>()) {
+                if (!g->enabled()) continue;
+                Color base = g->color;
+                // A control tints its target graphic by its state.
+                for (Selectable* s : go.GetComponents<Selectable>())
+                    if (s->targetGraphic.get() == g) {
+                        const Color t = s->CurrentTint();
+                        g->color = {base.r * t.r, base.g * t.g, base.b * t.b, base.a * t.a};
+                    }
+                ctx.alpha = alpha;
+                g->Draw(ctx);
+                g->color = base;
+            }
+        }
+        for (const auto& child : go.transform().children()) Visit(*child, alpha);
+        ctx.painter.SetClip(saved);
+    }
+};
+
+struct HitWalk {
+    Vec2 p;
+    std::vector<GameObject*>& hits;  // in draw order
+    void Visit(GameObject& go, bool blocks, IntRect clip) {
+        if (!go.activeInHierarchy()) return;
+        for (CanvasGroup* g : go.GetComponents<CanvasGroup>())
+            if (g->enabled()) blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+        if (auto* m = go.GetComponent<RectMask>(); m && m->enabled())
+            if (auto* rt = go.GetComponent<RectTransform>()) clip = clip.Intersect(ClipOf(*rt));
+        if (blocks && clip.Contains(static_cast<int>(p.x), static_cast<int>(p.y))) {
+            for (Graphic* g : go.GetComponents<Graphic>()) {
+                if (!g->enabled() || !g->raycastTarget) continue;
+                if (g->rectTransform().ScreenRect().Contains(p)) {
+                    hits.push_back(&go);
+                    break;
+                }
+            }
+        }
+        for (const auto& child : go.transform().children()) Visit(*child, blocks, clip);
+    }
+};
+
+template <class H>
+GameObject* HandlerObject(GameObject* go) {
+    for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return &t->gameObject();
+    return nullptr;
+}
+
+template <class H, class F>
+void Send(GameObject* go, F&& call) {
+    if (!go) return;
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : go->components())
+        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) targets.push_back(Ref<Component>(c.get()));
+    for (const auto& r : targets)
+        if (Component* c = r.get(); c && c->isActiveAndEnabled()) call(*dynamic_cast<H*>(c));
+}
+
+}  // namespace
+
+void UISystem::UpdateLayout(World& world) {
+    for (Canvas* c : Canvases(world)) LayoutTree(c->gameObject());
+}
+
+void UISystem::Draw(World& world, Surface& target) {
+    Painter painter(target);
+    for (Canvas* c : Canvases(world)) {
+        UIDrawContext ctx{painter, c->scaleFactor(), 1};
+        DrawWalk{ctx}.Visit(c->gameObject(), 1);
+    }
+}
+
+std::vector<GameObject*> UISystem::RaycastAll(World& world, Vec2 screen) const {
+    std::vector<GameObject*> out;
+    const auto canvases = Canvases(world);
+    const IntRect everything{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        std::vector<GameObject*> hits;
+        HitWalk{screen, hits}.Visit((*it)->gameObject(), true, everything);
+        out.insert(out.end(), hits.rbegin(), hits.rend());
+    }
+    return out;
+}
+
+GameObject* UISystem::Raycast(World& world, Vec2 screen) const {
+    const auto canvases = Canvases(world);
+    const IntRect everything{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        std::vector<GameObject*> hits;
+        HitWalk{screen, hits}.Visit((*it)->gameObject(), true, everything);
+        if (!hits.empty()) return hits.back();
+    }
+    return nullptr;
+}
+
+bool UISystem::IsPointerOverGameObject(int id) const {
+    for (const auto& [pid, data] : pointers_)
+        if ((id < 0 || pid == id) && data.pointerEnter) return true;
+    return false;
+}
+
+const PointerEventData* UISystem::pointer(int id) const {
+    auto it = pointers_.find(id);
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void UISystem::SetFocus(InputField* field) {
+    InputField* old = focus_.get();
+    focus_ = Ref<InputField>(field);
+    if (old && old != field) old->DeactivateInputField();
+    if (textInputHook) textInputHook(true);
+}
+
+void UISystem::ClearFocus(InputField* field) {
+    if (focus_.get() != field) return;
+    focus_.reset();
+    if (textInputHook) textInputHook(false);
+}
+
+InputField* UISystem::focused() const { return focus_.get(); }
+
+void UISystem::ProcessPointers(World& world) {
+    const InputSystem* input = world.GetSystem<InputSystem>();
+    if (!input) return;
+    for (const Touch& t : input->touches()) {
+        if (t.phase == TouchPhase::Began) {
+            PointerEventData& e = pointers_[t.fingerId] = PointerEventData{};
+            e.pointerId = t.fingerId;
+            e.position = e.pressPosition = t.position;
+            GameObject* over = Raycast(world, t.position);
+            e.pointerEnter = Ref<GameObject>(over);
+            // A press anywhere but on the focused field ends its edit.
+            if (InputField* f = focused(); f && (!over || !over->transform().IsChildOf(f->transform())) &&
+                                           over != &f->gameObject())
+                f->DeactivateInputField();
+            GameObject* press = HandlerObject<IPointerDownHandler>(over);
+            Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+            if (!press) press = HandlerObject<IPointerClickHandler>(over);
+            e.pointerPress = Ref<GameObject>(press);
+            e.eligibleForClick = press != nullptr;
+            e.pointerDrag = Ref<GameObject>(HandlerObject<IDragHandler>(over));
+            continue;
+        }
+        auto it = pointers_.find(t.fingerId);
+        if (it == pointers_.end()) continue;
+        PointerEventData& e = it->second;
+        e.delta = t.position - e.position;
+        e.position = t.position;
+        e.pointerEnter = Ref<GameObject>(Raycast(world, t.position));
+        if (GameObject* drag = e.pointerDrag.get()) {
+            if (!e.dragging && Vec2::Distance(e.position, e.pressPosition) >= dragThreshold) {
+                e.dragging = true;
+                Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+                if (GameObject* press = e.pointerPress.get(); press && press != drag) {
+                    Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+                    e.pointerPress.reset();
+                    e.eligibleForClick = false;
+                }
+            }
+            if (e.dragging && (e.delta.x != 0 || e.delta.y != 0))
+                Send<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(e); });
+        }
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            GameObject* press = e.pointerPress.get();
+            Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+            if (t.phase == TouchPhase::Ended && press && e.eligibleForClick &&
+                HandlerObject<IPointerClickHandler>(e.pointerEnter.get()) == press)
+                Send<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+            if (e.dragging)
+                if (GameObject* drag = e.pointerDrag.get()) Send<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+            pointers_.erase(it);
+        }
+    }
+    // Pointers that vanished without an end (the input was reset) are dropped.
+    std::erase_if(pointers_, [&](const auto& kv) { return !input->FindTouch(kv.first); });
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// The UI's part of the frame. Input phase: lays out, then turns each pointer into events for
+// the topmost ray-cast target under it (press, release, click, begin-drag, drag, end-drag), the
+// way players expect: a drag that starts on a button inside a scroll view scrolls and does not
+// click. Render phase: lays out again and draws every canvas, by sorting order, over the frame
+// the cameras drew.
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class InputField;
+class Surface;
+
+class UISystem final : public System {
+public:
+    static UISystem& Install(World& world);
+    static UISystem* Current();
+
+    void Run(FramePhase phase, World& world) override;
+    int Order() const override { return 10; }
+    void Shutdown(World& world) override { pointers_.clear(); focus_.reset(); }
+
+    // Root canvases, bottom first.
+    std::vector<Canvas*> Canvases(World& world) const;
+    // Applies layout groups and content fitters of every canvas.
+    void UpdateLayout(World& world);
+    void Draw(World& world, Surface& target);
+
+    // The topmost ray-cast target at a screen point, or nullptr.
+    GameObject* Raycast(World& world, Vec2 screen) const;
+    // Every target at the point, topmost first.
+    std::vector<GameObject*> RaycastAll(World& world, Vec2 screen) const;
+    // Whether a pointer (any when -1) is held over a UI target; world touch code asks this.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+
+    // Screen pixels a pointer must move before a drag starts.
+    float dragThreshold = 10;
+
+    // The focused input field; the host opens the platform's text input through the hook.
+    void SetFocus(InputField* field);
+    void ClearFocus(InputField* field);
+    InputField* focused() const;
+    std::function<void(bool)> textInputHook;
+
+    const PointerEventData* pointer(int id) const;
+
+private:
+    void ProcessPointers(World& world);
+    std::map<int, PointerEventData> pointers_;
+    Ref<InputField> focus_;
+};
+
+}  // namespace engine
