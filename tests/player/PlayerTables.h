@@ -9,6 +9,10 @@
 
 #include "config/army/BlockDatas.h"
 #include "config/army/MonsterDatas.h"
+#include "config/hero/HeroDataTools.h"
+#include "config/hero/HeroLevelCostTools.h"
+#include "config/hero/HeroSkillDataTools.h"
+#include "config/hero/HeroStarTools.h"
 #include "config/items/GameItemTools.h"
 #include "config/puzzle/VorlakEnemyTools.h"
 #include "config/puzzle/VorlakHeroExclusiveTools.h"
@@ -107,7 +111,12 @@ public:
         StageMgr::ResetForTests();
         ResetHeroTables();
     }
-    static void ResetHeroTables() {}
+    static void ResetHeroTables() {
+        HeroDataTools::ResetForTests();
+        HeroLevelCostTools::ResetForTests();
+        HeroStarTools::ResetForTests();
+        HeroSkillDataTools::ResetForTests();
+    }
 
 private:
     TempFolder folder_;
