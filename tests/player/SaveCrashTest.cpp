@@ -183,7 +183,9 @@ TEST(SaveCrash, EveryKilledWriteLeavesTheOldOrTheNewStateWhole) {
         progress->next = resume;
     }
     EXPECT_EQ(log.ErrorCount(), 0);
-    EXPECT_GT(progress->next.load(), rounds / 2) << "the writer hardly ran";
+    // The kills must have come at varied points of many writes, not all before the first.
+    EXPECT_GE(progress->next.load(), 10) << "the writer hardly ran";
+    EXPECT_GE(killedMidWrite, rounds / 2);
     std::printf("[ info ] %d kills, %d of them during a write, %lld states written\n", rounds, killedMidWrite,
                 static_cast<long long>(progress->next.load()));
     progress->~Progress();
