@@ -5,11 +5,27 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/core/FieldReader.h"
 
 namespace engine {
 
 QF_REGISTER_COMPONENT(BillboardRenderer);
 QF_REGISTER_COMPONENT(HealthBar);
+
+void BillboardRenderer::Deserialize(FieldReader& r) {
+    Renderer::Deserialize(r);
+    r("size", size);
+    r("offset", offset);
+}
+
+void HealthBar::Deserialize(FieldReader& r) {
+    Renderer::Deserialize(r);
+    r("value", value);
+    r("barColor", color);
+    r("backColor", backColor);
+    r("size", size);
+    r("offset", offset);
+}
 
 bool BillboardRect(const Camera& camera, Vec3 world, Vec2 size, Rect& out, float& depth) {
     const Vec3 c = camera.WorldToCameraPoint(world);

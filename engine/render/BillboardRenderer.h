@@ -11,6 +11,7 @@ public:
     Vec3 offset;  // world offset from the object's position
 
     void Emit(RenderQueue& queue, const Camera& camera) override;
+    void Deserialize(FieldReader& reader) override;
 };
 
 // A health bar over a unit, facing the camera: a dark back and a coloured share.
@@ -23,6 +24,7 @@ public:
     Vec3 offset{0, 1.6f, 0};
 
     void Emit(RenderQueue& queue, const Camera& camera) override;
+    void Deserialize(FieldReader& reader) override;
 };
 
 // Screen rectangle of a camera-facing world rectangle centred at `world`, if in front.

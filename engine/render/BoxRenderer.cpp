@@ -3,10 +3,17 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/core/FieldReader.h"
 
 namespace engine {
 
 QF_REGISTER_COMPONENT(BoxRenderer);
+
+void BoxRenderer::Deserialize(FieldReader& r) {
+    Renderer::Deserialize(r);
+    r("size", size);
+    r("center", center);
+}
 
 void BoxRenderer::Emit(RenderQueue& queue, const Camera& camera) {
     const Transform& t = transform();

@@ -11,6 +11,7 @@ public:
     Vec3 center;  // local offset of the box centre
 
     void Emit(RenderQueue& queue, const Camera& camera) override;
+    void Deserialize(FieldReader& reader) override;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -41,6 +42,20 @@ float Camera::FocalPixels() const {
     if (orthographic) return halfH / std::max(1e-4f, orthographicSize);
     const float fov = std::clamp(fieldOfView, 0.1f, 179.0f);
     return halfH / std::tan(fov * 0.5f * kDeg2Rad);
+}
+
+void Camera::Deserialize(FieldReader& r) {
+    r("fieldOfView", fieldOfView);
+    r("orthographic", orthographic);
+    r("orthographicSize", orthographicSize);
+    r("nearClipPlane", nearClipPlane);
+    r("farClipPlane", farClipPlane);
+    r("backgroundColor", backgroundColor);
+    r("clearColor", clearColor);
+    r("depth", depth);
+    r("cullingMask", cullingMask);
+    Vec2 rt;
+    if (r("renderTexture", rt)) targetTexture = Texture::CreateRenderTexture(static_cast<int>(rt.x), static_cast<int>(rt.y));
 }
 
 Vec3 Camera::WorldToCameraPoint(Vec3 world) const {

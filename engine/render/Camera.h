@@ -46,6 +46,8 @@ public:
     // Where the ray from the screen point meets the horizontal plane y = planeY, if it does.
     std::optional<Vec3> ScreenPointToPlane(Vec2 screen, float planeY) const;
 
+    void Deserialize(FieldReader& reader) override;
+
 
 private:
     float FocalPixels() const;  // pixels per unit at depth 1 (perspective) or per world unit (ortho)

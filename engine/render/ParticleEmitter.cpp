@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/BillboardRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/core/FieldReader.h"
 
 namespace engine {
 
@@ -14,6 +15,22 @@ float ParticleEmitter::Rand() {
     // Deterministic per emitter, so screenshots repeat.
     seed_ = seed_ * 1664525u + 1013904223u;
     return static_cast<float>((seed_ >> 8) & 0xFFFF) / 32767.5f - 1.0f;
+}
+
+void ParticleEmitter::Deserialize(FieldReader& r) {
+    Renderer::Deserialize(r);
+    r("rate", rate);
+    r("lifetime", lifetime);
+    r("speed", speed);
+    r("particleSize", particleSize);
+    r("gravity", gravity);
+    r("startColor", startColor);
+    r("endColor", endColor);
+    r("emitting", emitting);
+    r("maxParticles", maxParticles);
+    int prewarm = 0;
+    if (r("prewarmFrames", prewarm))
+        for (int i = 0; i < std::clamp(prewarm, 0, 600); ++i) Simulate(1.0f / 60.0f);
 }
 
 void ParticleEmitter::Emit(int count) {

@@ -30,6 +30,7 @@ public:
     void Simulate(float dt);
 
     void Emit(RenderQueue& queue, const Camera& camera) override;
+    void Deserialize(FieldReader& reader) override;
 
 protected:
     void Update() override;

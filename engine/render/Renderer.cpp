@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -12,6 +14,20 @@ Material& Renderer::material() {
         ownsCopy_ = true;
     }
     return *material_;
+}
+
+void Renderer::Deserialize(FieldReader& r) {
+    r("sortingOrder", sortingOrder);
+    std::string path;
+    if (r("material", path)) {
+        Material::RegisterLoader();
+        if (auto m = Resources::Get().Load<Material>(path)) setSharedMaterial(m);
+        else Log::Error(r.where() + ": no material " + path);
+    }
+    Color c;
+    if (r("color", c)) material().color = c;
+    Color e;
+    if (r("emission", e)) material().emission = e;
 }
 
 std::vector<Vec2> ProjectPolygon(const Camera& camera, const std::vector<Vec3>& world) {

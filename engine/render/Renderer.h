@@ -24,6 +24,9 @@ public:
     // Adds this renderer's shapes as seen by `camera`.
     virtual void Emit(RenderQueue& queue, const Camera& camera) = 0;
 
+    // "material": a .mat path (shared with every renderer naming it) or "color": its own.
+    void Deserialize(FieldReader& reader) override;
+
 protected:
     // The colour to draw with when there is no material.
     Color BaseColor() const { return material_ ? material_->color : Color::White(); }

@@ -67,7 +67,10 @@ void Image::Deserialize(FieldReader& r) {
 void RawImage::Draw(UIDrawContext& ctx) {
     Color c = color;
     c.a *= ctx.alpha;
-    ctx.painter.DrawImage(texture ? &texture->surface() : nullptr, {}, rectTransform().ScreenRect(), c,
+    const Texture* tex = texture.get();
+    if (!tex)
+        if (Camera* cam = sourceCamera.get()) tex = cam->targetTexture.get();
+    ctx.painter.DrawImage(tex ? &tex->surface() : nullptr, {}, rectTransform().ScreenRect(), c,
                           material && material->greyscale);
 }
 
@@ -79,6 +82,7 @@ void RawImage::Deserialize(FieldReader& r) {
         texture = Resources::Get().Load<Texture>(path);
         if (!texture) Log::Error(r.where() + ": no picture " + path);
     }
+    r("camera", sourceCamera);
 }
 
 }  // namespace engine

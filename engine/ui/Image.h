@@ -3,6 +3,8 @@
 // fill amount shown as a bar (horizontal, vertical) or a radial sweep.
 #include <memory>
 
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
@@ -37,6 +39,8 @@ private:
 class RawImage : public Graphic {
 public:
     std::shared_ptr<Texture> texture;
+    // Shows this camera's render texture while `texture` is empty (set in template data).
+    Ref<Camera> sourceCamera;
     void Draw(UIDrawContext& ctx) override;
     void Deserialize(FieldReader& reader) override;
 };

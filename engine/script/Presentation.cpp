@@ -1,0 +1,90 @@
+#include "engine/script/Presentation.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/script/ScriptDriver.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+Presentation::Presentation(World& world, bool headless, WindowSettings settings)
+    : world_(world), headless_(headless), settings_(std::move(settings)),
+      platform_(Platform::Create(headless ? PlatformKind::Null : PlatformKind::Sdl)) {
+    RenderSystem::Install(world).SetScreenSize(settings_.width, settings_.height);
+    InputSystem::Install(world);
+    UISystem::Install(world).textInputHook = [this](bool on) {
+        if (on) platform_->StartTextInput();
+        else platform_->StopTextInput();
+    };
+    AudioSystem::Install(world);
+}
+
+Presentation::~Presentation() {
+    if (UISystem* ui = world_.GetSystem<UISystem>()) ui->textInputHook = nullptr;
+}
+
+bool Presentation::Open() {
+    if (!platform_->Open(settings_)) return false;
+    if (RenderSystem* rs = world_.GetSystem<RenderSystem>()) rs->SetScreenSize(platform_->width(), platform_->height());
+    if (headless_) AudioDevice::UseNull();
+    else if (!AudioDevice::UseSdl()) Log::Info("no sound device: playing silently");
+    return true;
+}
+
+bool Presentation::PumpEvents() {
+    std::vector<PlatformEvent> events;
+    platform_->PollEvents(events);
+    InputSystem* input = world_.GetSystem<InputSystem>();
+    using K = PlatformEvent::Kind;
+    for (const PlatformEvent& e : events) {
+        switch (e.kind) {
+            case K::Quit: quit_ = true; break;
+            case K::FocusLost:
+                if (!paused_) {
+                    paused_ = true;
+                    world_.SendApplicationPause(true);
+                }
+                break;
+            case K::FocusGained:
+                if (paused_) {
+                    paused_ = false;
+                    world_.SendApplicationPause(false);
+                }
+                break;
+            case K::Resized:
+                if (RenderSystem* rs = world_.GetSystem<RenderSystem>())
+                    rs->SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y));
+                break;
+            default:
+                if (input) input->Push(e);
+                break;
+        }
+    }
+    return !quit_;
+}
+
+double Presentation::NextFrameSeconds() {
+    if (headless_) return 1.0 / 60.0;
+    const auto now = std::chrono::steady_clock::now();
+    double dt = 1.0 / 60.0;
+    if (started_) dt = std::clamp(std::chrono::duration<double>(now - last_).count(), 0.0, 0.1);
+    started_ = true;
+    last_ = now;
+    return dt;
+}
+
+void Presentation::Present() {
+    if (RenderSystem* rs = world_.GetSystem<RenderSystem>()) platform_->Present(rs->frame().view());
+}
+
+bool Presentation::WriteScreenshot(const std::filesystem::path& file) const {
+    return ScriptDriver::WriteFrame(world_, file);
+}
+
+}  // namespace engine

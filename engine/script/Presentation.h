@@ -1,0 +1,55 @@
+#pragma once
+// Everything between the world and the player, in one place for the executable: the window (or
+// the null back end for --headless), the frame the cameras and the UI draw, pointer and text
+// input, window focus as application pause/resume, the sound device, and screenshots.
+//
+//   engine::Presentation view(world, headless);   // installs render, input, UI and audio
+//   if (!view.Open()) ...                          // the window, or the null back end
+//   while (view.PumpEvents()) { world.Step(view.NextFrameSeconds()); view.Present(); }
+//   view.WriteScreenshot("out.png");
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class World;
+class NullPlatform;
+
+class Presentation {
+public:
+    Presentation(World& world, bool headless, WindowSettings settings = {});
+    ~Presentation();
+
+    // Opens the window (or the null back end) and the sound device (null when headless or when
+    // there is no sound device). False when the window cannot open.
+    bool Open();
+    // Reads the platform's events: pointers and typing go to the input system, focus changes
+    // pause and resume the application, a resize resizes the frame. False once quit was asked.
+    bool PumpEvents();
+    // Seconds the next frame stands for: 1/60 headless; the real time since the last frame
+    // (clamped to 1/10 s) with a window.
+    double NextFrameSeconds();
+    // Shows the frame just drawn.
+    void Present();
+    // Writes the last frame as PNG.
+    bool WriteScreenshot(const std::filesystem::path& file) const;
+
+    Platform& platform() { return *platform_; }
+    bool headless() const { return headless_; }
+    bool paused() const { return paused_; }
+
+private:
+    World& world_;
+    bool headless_;
+    WindowSettings settings_;
+    std::unique_ptr<Platform> platform_;
+    bool paused_ = false;
+    bool quit_ = false;
+    std::chrono::steady_clock::time_point last_;
+    bool started_ = false;
+};
+
+}  // namespace engine

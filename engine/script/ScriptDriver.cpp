@@ -1,0 +1,337 @@
+#include "engine/script/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+constexpr float kRefW = 1080, kRefH = 1920;
+constexpr int kPointer = 0;  // the script presses like the mouse
+
+std::string Trim(std::string_view s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string_view::npos) return {};
+    const size_t b = s.find_last_not_of(" \t\r");
+    return std::string(s.substr(a, b - a + 1));
+}
+
+// The first word and the rest of the line.
+std::pair<std::string, std::string> Split(const std::string& s) {
+    const size_t sp = s.find_first_of(" \t");
+    if (sp == std::string::npos) return {s, ""};
+    return {s.substr(0, sp), Trim(s.substr(sp + 1))};
+}
+
+bool ParseNumbers(const std::string& s, std::vector<double>& out, size_t count) {
+    std::istringstream in(s);
+    std::string word;
+    out.clear();
+    while (in >> word) {
+        char* end = nullptr;
+        const double v = std::strtod(word.c_str(), &end);
+        if (end == word.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+        out.push_back(v);
+    }
+    return out.size() == count;
+}
+
+void TreeOf(const GameObject& go, int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += go.name();
+    out += go.activeInHierarchy() ? "" : go.activeSelf() ? " [inactive parent]" : " [inactive]";
+    std::string comps;
+    for (const auto& c : go.components()) {
+        const std::string t = c->TypeName();
+        if (t.empty() || t == "RectTransform") continue;
+        comps += comps.empty() ? t : ", " + t;
+    }
+    if (!comps.empty()) out += " (" + comps + ")";
+    if (auto* t = go.GetComponent<Text>(); t && !t->text().empty()) out += " \"" + t->text() + "\"";
+    out += "\n";
+    for (const auto& child : go.transform().children()) TreeOf(*child, depth + 1, out);
+}
+
+void Collect(GameObject& go, const std::string& name, std::vector<GameObject*>& out) {
+    if (go.name() == name) out.push_back(&go);
+    for (const auto& child : go.transform().children()) Collect(*child, name, out);
+}
+}  // namespace
+
+ScriptDriver::ScriptDriver(World& world, const std::filesystem::path& file) : world_(world), name_(file.string()) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(0, "cannot read the script");
+        return;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    Parse(ss.str());
+}
+
+ScriptDriver::ScriptDriver(World& world, std::string text, std::string name) : world_(world), name_(std::move(name)) {
+    Parse(text);
+}
+
+void ScriptDriver::Parse(const std::string& text) {
+    std::istringstream in(text);
+    std::string raw;
+    int n = 0;
+    while (std::getline(in, raw)) {
+        ++n;
+        std::string t = Trim(raw);
+        if (n == 1 && t.rfind("\xEF\xBB\xBF", 0) == 0) t = Trim(t.substr(3));  // a BOM
+        if (t.empty() || t[0] == '#') continue;
+        lines_.push_back({n, t});
+    }
+}
+
+void ScriptDriver::Fail(int line, const std::string& message) {
+    status_ = Status::Failed;
+    error_ = name_ + ":" + std::to_string(line) + ": " + message;
+    Log::Error(error_);
+}
+
+Vec2 ScriptDriver::ToScreen(Vec2 r) const {
+    const RenderSystem* rs = world_.GetSystem<RenderSystem>();
+    const float w = rs ? static_cast<float>(rs->screenWidth()) : 540, h = rs ? static_cast<float>(rs->screenHeight()) : 960;
+    return {r.x * w / kRefW, r.y * h / kRefH};
+}
+
+void ScriptDriver::Pointer(int kind, Vec2 p) {
+    if (InputSystem* in = world_.GetSystem<InputSystem>())
+        in->Push(PlatformEvent::Pointer(static_cast<PlatformEvent::Kind>(kind), kPointer, p.x, p.y));
+}
+
+std::vector<GameObject*> ScriptDriver::FindActive(const std::string& name) const {
+    std::vector<GameObject*> all;
+    world_.ForEachRoot([&](GameObject& root) { Collect(root, name, all); });
+    std::erase_if(all, [](GameObject* g) { return !g->activeInHierarchy(); });
+    return all;
+}
+
+bool ScriptDriver::WriteFrame(World& world, const std::filesystem::path& file) {
+    RenderSystem* rs = world.GetSystem<RenderSystem>();
+    if (!rs) {
+        Log::Error("no renderer: cannot write " + file.string());
+        return false;
+    }
+    if (rs->framesRendered() == 0) {
+        // Nothing drawn yet: draw the frame as it stands.
+        rs->RenderFrame(world);
+        if (UISystem* ui = world.GetSystem<UISystem>()) {
+            ui->UpdateLayout(world);
+            ui->Draw(world, rs->frame());
+        }
+    }
+    return rs->frame().WritePng(file);
+}
+
+std::string ScriptDriver::Tree(World& world) {
+    std::string out;
+    world.ForEachRoot([&](GameObject& root) { TreeOf(root, 0, out); });
+    return out;
+}
+
+bool ScriptDriver::Tick() {
+    using K = PlatformEvent::Kind;
+    switch (wait_) {
+        case Wait::None: return true;
+        case Wait::Frames:
+            if (framesLeft_ <= 0) return true;
+            --framesLeft_;
+            return false;
+        case Wait::Seconds: return world_.time().unscaledTime + 1e-9 >= until_;
+        case Wait::Tap:
+            if (tapStep_ == 0) {
+                Pointer(static_cast<int>(K::PointerDown), from_);
+                tapStep_ = 1;
+                return false;
+            }
+            if (tapStep_ == 1) {
+                Pointer(static_cast<int>(K::PointerUp), from_);
+                tapStep_ = 2;
+                return false;
+            }
+            return true;
+        case Wait::Drag: {
+            if (!dragBegun_) {
+                Pointer(static_cast<int>(K::PointerDown), from_);
+                dragBegun_ = true;
+                dragStart_ = world_.time().unscaledTime;
+                return false;
+            }
+            const double t = dragSeconds_ <= 0 ? 1 : (world_.time().unscaledTime - dragStart_) / dragSeconds_;
+            const Vec2 p = Vec2::Lerp(from_, to_, static_cast<float>(std::clamp(t, 0.0, 1.0)));
+            Pointer(static_cast<int>(K::PointerMove), p);
+            if (t >= 1) {
+                Pointer(static_cast<int>(K::PointerUp), to_);
+                wait_ = Wait::Frames;  // one frame for the release to arrive
+                framesLeft_ = 0;
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+ScriptDriver::Status ScriptDriver::BeforeFrame() {
+    if (status_ != Status::Running) return status_;
+    if (!Tick()) return status_;
+    wait_ = Wait::None;
+    while (next_ < lines_.size()) {
+        const Line& line = lines_[next_++];
+        if (!Execute(line)) return status_;
+        if (wait_ != Wait::None) {
+            if (!Tick()) return status_;
+            wait_ = Wait::None;
+        }
+    }
+    if (status_ == Status::Running) status_ = Status::Finished;
+    return status_;
+}
+
+bool ScriptDriver::Execute(const Line& line) {
+    const auto [cmd, rest] = Split(line.text);
+    std::vector<double> n;
+    auto say = [&](const std::string& s) {
+        if (print) print(s);
+        else Log::Info(s);
+    };
+    if (cmd == "frames") {
+        if (!ParseNumbers(rest, n, 1) || n[0] < 0 || n[0] != std::floor(n[0])) {
+            Fail(line.number, "frames needs a whole number");
+            return false;
+        }
+        wait_ = Wait::Frames;
+        framesLeft_ = static_cast<long>(n[0]);
+        return true;
+    }
+    if (cmd == "wait") {
+        if (!ParseNumbers(rest, n, 1) || n[0] < 0) {
+            Fail(line.number, "wait needs seconds");
+            return false;
+        }
+        wait_ = Wait::Seconds;
+        until_ = world_.time().unscaledTime + n[0];
+        return true;
+    }
+    if (cmd == "tap") {
+        if (!ParseNumbers(rest, n, 2)) {
+            Fail(line.number, "tap needs X Y");
+            return false;
+        }
+        from_ = ToScreen({static_cast<float>(n[0]), static_cast<float>(n[1])});
+        wait_ = Wait::Tap;
+        tapStep_ = 0;
+        return true;
+    }
+    if (cmd == "drag") {
+        if (!ParseNumbers(rest, n, 5) || n[4] < 0) {
+            Fail(line.number, "drag needs X1 Y1 X2 Y2 SECONDS");
+            return false;
+        }
+        from_ = ToScreen({static_cast<float>(n[0]), static_cast<float>(n[1])});
+        to_ = ToScreen({static_cast<float>(n[2]), static_cast<float>(n[3])});
+        dragSeconds_ = n[4];
+        dragBegun_ = false;
+        wait_ = Wait::Drag;
+        return true;
+    }
+    if (cmd == "click") {
+        std::vector<GameObject*> found = FindActive(rest);
+        std::erase_if(found, [](GameObject* g) {
+            for (Graphic* gr : g->GetComponents<Graphic>())
+                if (gr->enabled() && gr->raycastTarget) return false;
+            return !g->GetComponent<Selectable>();
+        });
+        if (found.size() != 1) {
+            Fail(line.number, "click " + rest + ": " + (found.empty() ? "no active control has this name" : std::to_string(found.size()) + " active controls have this name"));
+            return false;
+        }
+        GameObject& target = *found[0];
+        from_ = RectOf(target).ScreenCenter();
+        if (UISystem* ui = world_.GetSystem<UISystem>()) {
+            GameObject* hit = ui->Raycast(world_, from_);
+            if (hit != &target && !(hit && hit->transform().IsChildOf(target.transform()))) {
+                Fail(line.number, "click " + rest + ": covered by " + (hit ? hit->name() : std::string("nothing that takes pointers")));
+                return false;
+            }
+        }
+        wait_ = Wait::Tap;
+        tapStep_ = 0;
+        return true;
+    }
+    if (cmd == "type") {
+        if (InputSystem* in = world_.GetSystem<InputSystem>()) {
+            PlatformEvent e{PlatformEvent::Kind::TextInput};
+            e.text = rest;
+            in->Push(e);
+        }
+        wait_ = Wait::Frames;
+        framesLeft_ = 1;
+        return true;
+    }
+    if (cmd == "shot") {
+        if (rest.empty()) {
+            Fail(line.number, "shot needs a file name");
+            return false;
+        }
+        if (!WriteFrame(world_, rest)) {
+            Fail(line.number, "cannot write " + rest);
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "tree") {
+        say(Tree(world_));
+        return true;
+    }
+    if (cmd == "log") {
+        say(rest);
+        return true;
+    }
+    if (cmd == "expect-text") {
+        const auto [name, want] = Split(rest);
+        std::vector<GameObject*> found = FindActive(name);
+        std::erase_if(found, [](GameObject* g) { return !g->GetComponent<Text>() && !g->GetComponent<InputField>(); });
+        if (found.size() != 1) {
+            Fail(line.number, "expect-text " + name + ": " + (found.empty() ? "no active text has this name" : std::to_string(found.size()) + " active texts have this name"));
+            return false;
+        }
+        const InputField* f = found[0]->GetComponent<InputField>();
+        const std::string have = f ? f->text() : found[0]->GetComponent<Text>()->text();
+        if (have != want) {
+            Fail(line.number, "expect-text " + name + ": wanted \"" + want + "\", shows \"" + have + "\"");
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "expect-active" || cmd == "expect-inactive") {
+        const bool wantActive = cmd == "expect-active";
+        const bool active = !FindActive(rest).empty();
+        if (active != wantActive) {
+            Fail(line.number, cmd + " " + rest + ": " + (active ? "it is active" : "no active object has this name"));
+            return false;
+        }
+        return true;
+    }
+    Fail(line.number, "unknown command: " + cmd);
+    return false;
+}
+
+}  // namespace engine
