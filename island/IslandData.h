@@ -19,7 +19,8 @@ struct IslandItemData {
     IslandType type = IslandType::Player;
 };
 
-struct IslandData {
+class IslandData {
+public:
     int id = 0;
     // The very grid the island's controller reads and writes: the stage sees every change.
     std::shared_ptr<IntGrid> sourceData;

@@ -1,0 +1,112 @@
+#pragma once
+// An island in the scene: owns its grid (shared with the stage's IslandData record), its cell
+// objects and the container of the units standing on it, and mirrors every grid rule
+// (IslandGrid) into the cells: tiles, walls, markers, effects, looks and collider layers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "island/IslandData.h"
+#include "island/IslandGrid.h"
+#include "island/IslandType.h"
+
+namespace engine {
+class NavGrid;
+}
+class IslandItem;
+
+class IslandController : public engine::Component {
+public:
+    std::string islandItemPath = "prefab/Island/IslandItem";
+    std::shared_ptr<IntGrid> islandData;
+    int isize = 0, jsize = 0;
+    std::vector<engine::Ref<IslandItem>> islandItems;
+    std::vector<engine::Vec3> heroPoss;
+    engine::Ref<engine::GameObject> soldierContainer;
+    // The units on this island (components that implement IslandUnit).
+    std::vector<engine::Ref<engine::Component>> soldiers;
+    IslandType islandType = IslandType::Player;
+    float InitLsLandPositionYSecond = 0;
+    bool isShowRight = false;
+    std::vector<int> timePids;
+    engine::DateTime startShowEffectTime;
+    float showRightEffectTime = 0;
+
+    // ---- properties
+    int ID() const { return id_; }
+    void SetID(int v) { id_ = v; }
+    bool IsInWarZone() const { return isInWarZone_; }
+    void SetIsInWarZone(bool v);
+    void SetIslandScale(float v);
+    void SetIsShowWave(bool shown);
+    engine::Vec3 IslandCenter() const;
+    int IslandSize() const { return static_cast<int>(LiveItems().size()); }
+
+    // ---- building
+    void InitIsland(std::shared_ptr<IntGrid> grid, IslandType type, int id, bool isAsync);
+    void InitSolderContainer();
+    IslandItemData GetRangeValue(int i, int j) const;
+    void CreateNewItem(IslandItemData itemData, IslandType type, bool isAsync);
+    void ChangeIslandItem(int i, int j, int type);
+    void AddIslands(const IntGrid& data, int i, int j, int ni, int nj);
+    void AddIslands(const IntGrid& data);
+    void ClearIsland();
+
+    // ---- markers
+    void ShowGuide(const IntGrid& data);
+    void HideGuide(const IntGrid& data);
+    void ShowAllowTouchIslandPos(int i, int j);
+    void ShowNotAllowTouchIslandPos(int i, int j);
+    void HideTouchIslandPos(int i, int j);
+    void HideAllTouchIslandPos();
+    int IsIslandHaveBlock(int i, int j) const;
+    void ShowRightEffect(const IntGrid& data);
+    void HideRightEffect();
+    void SetEmptyInitIsland(const IntGrid& data);
+    void HideEmptys(const IntGrid& data, int i, int j, int ni, int nj);
+    void ReflashEmpty(const IntGrid& data);
+
+    // ---- walls, ground and path-finding
+    void ReflashCollider();
+    void ReflashCollider(const IntGrid& data, int ir, int jr);
+    void ReflashBossFightCollider(const IntGrid& finalData, int jt);
+    void ChangeIslandType(bool isGround);
+    void CloseDynamicFinder();
+    void OpenDynamicFinder();
+    void CloseGroune();
+    void OpenGround();
+    // Marks the ground of every cell whose obstacles are open as walkable in `grid`.
+    void MarkWalkable(engine::NavGrid& grid) const;
+
+    // ---- effects and looks
+    void CreateDropDownEffect();
+    void ShowPerfectEffect();
+    void ChangeIslandBelong(IslandType type);
+    void ChangeIslandMaterial(IslandType type);
+    void ResetSoldierPos();
+
+    // ---- places
+    engine::Vec3 GetHeroPos();
+    const IntGrid& GetIslandData() const;
+    float GetZMin() const;
+    engine::Vec3 GetRandomIslandItemPos() const;
+    // A free ground place at a random cell's centre, taken; when every centre is taken, a random
+    // cell's centre with a small offset (and a log line) instead of searching for ever.
+    engine::Vec3 TakeRandomCellCenter();
+
+    // The first cell object at (i, j), or nullptr.
+    IslandItem* GetItem(int i, int j) const;
+    std::vector<IslandItem*> LiveItems() const;
+
+    static bool LoadsTiles(IslandType type);
+
+private:
+    void AddItem(engine::GameObject& cell, const IslandItemData& itemData, IslandType type, bool isAsync);
+
+    int id_ = 0;
+    bool isInWarZone_ = false;
+};

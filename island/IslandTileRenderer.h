@@ -1,0 +1,24 @@
+#pragma once
+// One quarter tile of an island cell, drawn as a low slab whose outline follows the corner code:
+// open sides step back from the sea, a lone corner is bevelled, an inside corner is notched.
+// Template settings: "corner" (0 lt, 1 rt, 2 lb, 3 rb) and "code" (the 3-bit neighbour code).
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+class IslandTileRenderer : public engine::Renderer {
+public:
+    int corner = 0;
+    int code = 7;
+    float height = 0.6f;
+
+    // The slab's outline in the anchor's local xz plane (x, z in Vec2), in order around it.
+    std::vector<engine::Vec2> Outline() const;
+
+    void Emit(engine::RenderQueue& queue, const engine::Camera& camera) override;
+    void Deserialize(engine::FieldReader& reader) override;
+
+    static constexpr float Inset = 0.2f;  // how far an open side steps back from the cell edge
+    static constexpr float Bevel = 0.35f;
+};

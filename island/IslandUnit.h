@@ -1,0 +1,13 @@
+#pragma once
+// What an island asks of the units standing on it. The unit classes of the combat code implement
+// it next to their component base, so an island can steer its units without depending on them.
+#include "engine/core/Math.h"
+
+class IslandUnit {
+public:
+    virtual ~IslandUnit() = default;
+    virtual void SetInWarZone(bool inWarZone) = 0;
+    virtual void ResetSoldierPos() = 0;
+    virtual void CloseAStarDynamic() = 0;
+    virtual void OpenAStarDynamic() = 0;
+};
