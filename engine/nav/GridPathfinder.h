@@ -21,18 +21,27 @@ public:
     // in) the path leads to the reachable cell closest to it, as a unit would walk up to a wall.
     Result FindPath(const NavGrid& grid, GridCell start, GridCell goal);
 
+    // Grids larger than this (bordered) are refused with a log line.
+    static constexpr int kMaxCells = 1 << 20;
+
     // Cells expanded by the last search (for benchmarks and tests of effort).
     int lastExpanded() const { return expanded_; }
 
 private:
     void Prepare(const NavGrid& grid);
+    // Walkable flags with a one-cell border of "blocked", so neighbours need no bounds checks.
+    void CachePassable(const NavGrid& grid);
 
-    struct Node { uint32_t f, h; int index; };
+    // Open-list entries: f, then h, then the cell index packed into one ordered key.
+    using Key = uint64_t;
     std::vector<uint32_t> g_;
     std::vector<int> parent_;
     std::vector<uint32_t> seen_;    // search stamp when g_/parent_ are valid
     std::vector<uint32_t> closed_;  // search stamp when expanded
-    std::vector<Node> open_;
+    std::vector<Key> open_;
+    std::vector<uint8_t> passable_;
+    uint64_t cachedVersion_ = 0;
+    int stride_ = 0;
     uint32_t stamp_ = 0;
     int expanded_ = 0;
 };

@@ -60,6 +60,7 @@ void NavAgent::Plan(NavSystem& nav) {
     hasPath_ = false;
     pathComplete_ = false;
     plannedVersion_ = grid.version();
+    plannedFrame_ = nav.frame();
     const Vec3 here = transform().position();
     GridCell start = grid.WorldToCell(here);
     if (!grid.IsWalkable(start)) {
@@ -124,7 +125,7 @@ bool NavAgent::hasArrived() const {
 void NavAgent::Move(NavSystem& nav, float dt) {
     velocity_ = {};
     if (!wantsPath_) return;
-    if (plannedVersion_ != nav.grid().version()) Plan(nav);
+    if (!hasPath_ && Stale(nav.grid())) Plan(nav);  // nothing to walk on meanwhile
     if (!hasPath_ || isStopped || dt <= 0) return;
     if (remainingDistance() <= stoppingDistance) return;
     Transform& t = transform();

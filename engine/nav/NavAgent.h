@@ -50,7 +50,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class NavSystem;
     void Plan(NavSystem& nav);
+    bool Stale(const NavGrid& grid) const { return wantsPath_ && plannedVersion_ != grid.version(); }
 
     Vec3 destination_{};
     GridCell goalCell_{};
@@ -58,6 +60,7 @@ private:
     bool hasPath_ = false;
     bool pathComplete_ = true;
     uint64_t plannedVersion_ = 0;
+    uint64_t plannedFrame_ = 0;  // nav frame of the last plan: the stalest re-plan first
     std::vector<Vec3> corners_;
     size_t next_ = 0;
     Vec3 velocity_{};

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+uint64_t NavGrid::NextVersion() {
+    static uint64_t next = 0;  // the engine runs on one thread
+    return ++next;
+}
+
 NavGrid::NavGrid(int width, int depth, float cellSize, Vec3 origin)
     : width_(std::max(0, width)), depth_(std::max(0, depth)), cellSize_(cellSize), origin_(origin) {
     if (width < 0 || depth < 0) Log::Error("NavGrid: negative size, using an empty grid");
@@ -21,31 +26,31 @@ NavGrid::NavGrid(int width, int depth, float cellSize, Vec3 origin)
 void NavGrid::SetWalkable(GridCell c, bool walkable) {
     if (!InBounds(c)) return;
     auto& v = ground_[Index(c)];
-    if (v != walkable) { v = walkable; ++version_; }
+    if (v != walkable) { v = walkable; Touch(); }
 }
 
 void NavGrid::SetAllWalkable(bool walkable) {
     std::fill(ground_.begin(), ground_.end(), walkable ? 1 : 0);
-    ++version_;
+    Touch();
 }
 
 void NavGrid::AddBlock(GridCell c) {
     if (!InBounds(c)) return;
     auto& v = blocked_[Index(c)];
     if (v < UINT16_MAX) ++v;
-    if (v == 1) ++version_;
+    if (v == 1) Touch();
 }
 
 void NavGrid::RemoveBlock(GridCell c) {
     if (!InBounds(c)) return;
     auto& v = blocked_[Index(c)];
     if (v == 0) return;
-    if (--v == 0) ++version_;
+    if (--v == 0) Touch();
 }
 
 void NavGrid::ClearBlocks() {
     std::fill(blocked_.begin(), blocked_.end(), 0);
-    ++version_;
+    Touch();
 }
 
 GridCell NavGrid::WorldToCell(Vec3 p) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The walkable area for path-finding agents: a grid of square cells lying in the world's xz plane.
 // A cell is walkable when it was marked so (built from the islands' cells) and no obstacle covers
-// it. Every change bumps version(), which tells agents that their paths may be stale.
+// it. Every change gives a new version(), which tells agents that their paths may be stale.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -57,7 +57,10 @@ private:
     Vec3 origin_{};
     std::vector<uint8_t> ground_;
     std::vector<uint16_t> blocked_;
-    uint64_t version_ = 1;
+    // Unique across all grids, so a replaced grid never looks like the one before it.
+    static uint64_t NextVersion();
+    void Touch() { version_ = NextVersion(); }
+    uint64_t version_ = NextVersion();
 };
 
 }  // namespace engine

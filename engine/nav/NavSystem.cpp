@@ -79,7 +79,15 @@ void NavSystem::Unregister(NavObstacle& obstacle) {
 
 void NavSystem::Run(FramePhase phase, World& world) {
     if (phase != FramePhase::Update) return;
+    ++frame_;
     UpdateObstacles(false);
+    stale_.clear();
+    for (auto& ref : agents_)
+        if (NavAgent* a = ref.get(); a && a->isActiveAndEnabled() && a->Stale(grid_)) stale_.push_back(a);
+    std::stable_sort(stale_.begin(), stale_.end(),
+                     [](const NavAgent* a, const NavAgent* b) { return a->plannedFrame_ < b->plannedFrame_; });
+    const size_t budget = maxReplansPerFrame > 0 ? static_cast<size_t>(maxReplansPerFrame) : stale_.size();
+    for (size_t i = 0; i < stale_.size() && i < budget; ++i) stale_[i]->Plan(*this);
     const float dt = world.time().deltaTime;
     const size_t n = agents_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -90,6 +98,7 @@ void NavSystem::Run(FramePhase phase, World& world) {
 }
 
 void NavSystem::Shutdown(World& world) {
+    stale_.clear();
     agents_.clear();
     obstacles_.clear();
 }

@@ -28,6 +28,11 @@ public:
 
     GridPathfinder& pathfinder() { return pathfinder_; }
 
+    // Agents re-planned per frame after the walkable area changed (0: all of them at once). The
+    // rest keep walking their old paths until their turn comes.
+    int maxReplansPerFrame = 40;
+    uint64_t frame() const { return frame_; }
+
     void Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
     void Register(NavObstacle& obstacle);
@@ -46,6 +51,8 @@ private:
     GridPathfinder pathfinder_;
     std::vector<Ref<NavAgent>> agents_;
     std::vector<Ref<NavObstacle>> obstacles_;
+    std::vector<NavAgent*> stale_;
+    uint64_t frame_ = 0;
 };
 
 }  // namespace engine

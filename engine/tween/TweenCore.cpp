@@ -30,8 +30,10 @@ bool TweenCore::Goto(float pos, bool fire) {
     if (!started) {
         started = true;
         Capture();
-        if (fire) onStart();
-        if (!Alive()) return false;
+        if (fire && onStart) {
+            onStart();
+            if (!Alive()) return false;
+        }
     }
     const float local = position - delay;
     const int passes = loops < 0 ? -1 : std::max(1, loops);
@@ -49,7 +51,7 @@ bool TweenCore::Goto(float pos, bool fire) {
         // Finish the pass that was running (a sequence's children complete), then start anew.
         if (loopType == LoopType::Restart) {
             OnGoto(duration, fire);
-            if (!Alive()) return false;
+            if (killed || !Alive()) return false;
             OnNewPass();
         }
         currentPass = pass;
@@ -58,9 +60,11 @@ bool TweenCore::Goto(float pos, bool fire) {
     const float t = backward ? 1 - within : within;
     Apply(Shape(t));
     OnGoto(backward ? duration * (1 - within) : duration * within, fire);
-    if (!Alive()) return false;
-    if (fire) onUpdate();
-    if (!Alive()) return false;
+    if (killed) return false;
+    if (fire && onUpdate) {
+        onUpdate();
+        if (!Alive()) return false;
+    }
     if (position >= total) {
         complete = true;
         if (fire) onComplete();
