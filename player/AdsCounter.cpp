@@ -2,8 +2,17 @@
 
 #include <limits>
 
+#include "engine/core/World.h"
+#include "framework/core/MonoTools.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
+
+void AdsCounter::Init() {
+    // The quit list also runs when the game is paused.
+    if (engine::World::HasCurrent())
+        net::quillfen::MonoTools::Instance().AddApplicationQuitEventListener(engine::Action(this, &AdsCounter::OnApplicationQuit));
+    LoadPlayerData();
+}
 
 void AdsCounter::LoadPlayerData() {
     auto loaded = PlayerDataTools::Instance().LoadPlayerData<PlayerAdsNumData>(playerAdsDataName);

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Trackable.h"
 #include "framework/core/SingletonBase.h"
 #include "player/PlayerAdsNumData.h"
 
-class AdsCounter : public net::quillfen::SingletonBase<AdsCounter> {
+class AdsCounter : public net::quillfen::SingletonBase<AdsCounter>, public engine::Trackable {
 public:
     const std::string playerAdsDataName = "PlayerAdsData";
     static constexpr int DailyCount = 10;
@@ -29,7 +30,7 @@ public:
 private:
     friend class net::quillfen::SingletonBase<AdsCounter>;
     AdsCounter() = default;
-    void Init() override { LoadPlayerData(); }
+    void Init() override;
 
     PlayerAdsNumData playerAdsNumData;
 };

@@ -7,9 +7,11 @@
 #include "config/items/GameItemTools.h"
 #include "engine/core/Log.h"
 #include "player/PlayerDataTools.h"
-#include "player/PlayerEvents.h"
+#include "framework/events/EventCenter.h"
 
 using engine::Log;
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
 
 namespace {
 int ClampToInt(int64_t n) { return static_cast<int>(std::clamp<int64_t>(n, INT_MIN, INT_MAX)); }
@@ -69,40 +71,40 @@ bool KnapsackCtl::ChangeItemNum(int itemID, int64_t changeNum) {
         if (changeNum <= 0) return false;
         knapsackItems.push_back({itemID, gameItem->name, changeNum, gameItem->desc});
         SaveUserknapsack();
-        PlayerEvents::Publish("GoldOrDiamondChange");
-        PlayerEvents::Publish("PackageItemChange");
+        EventCenter::Instance().EventTrigger(EventKey::GoldOrDiamondChange);
+        EventCenter::Instance().EventTrigger(EventKey::PackageItemChange);
         return true;
     }
     int64_t sum;
     if (__builtin_add_overflow(item->num, changeNum, &sum) || sum < 0) return false;
     item->num = sum;
     SaveUserknapsack();
-    PlayerEvents::Publish("GoldOrDiamondChange");
-    PlayerEvents::Publish("PackageItemChange");
-    if (changeNum > 0) PlayerEvents::Publish("CheckAutoCompose");
+    EventCenter::Instance().EventTrigger(EventKey::GoldOrDiamondChange);
+    EventCenter::Instance().EventTrigger(EventKey::PackageItemChange);
+    if (changeNum > 0) EventCenter::Instance().EventTrigger(EventKey::CheckAutoCompose);
     return true;
 }
 
 bool KnapsackCtl::ChangeGold(int64_t num) {
     if (!ChangeItemNum(GoldID, num)) return false;
-    PlayerEvents::Publish("GoldOrDiamondChange");
+    EventCenter::Instance().EventTrigger(EventKey::GoldOrDiamondChange);
     return true;
 }
 
 bool KnapsackCtl::ChangeDiamond(int64_t num) {
     if (!ChangeItemNum(DiamondID, num)) return false;
-    PlayerEvents::Publish("GoldOrDiamondChange");
+    EventCenter::Instance().EventTrigger(EventKey::GoldOrDiamondChange);
     return true;
 }
 
 void KnapsackCtl::ChangeToolBlockNum(int num) {
     ChangeItemNum(ToolBlockID, num);
-    PlayerEvents::Publish("ReflashStageToolsNum");
+    EventCenter::Instance().EventTrigger(EventKey::ReflashStageToolsNum);
 }
 
 void KnapsackCtl::ChangeReflashBlockNum(int num) {
     ChangeItemNum(ReflashBlockID, num);
-    PlayerEvents::Publish("ReflashStageToolsNum");
+    EventCenter::Instance().EventTrigger(EventKey::ReflashStageToolsNum);
 }
 
 int KnapsackCtl::GetToolBlockNum() const { return ClampToInt(GetItemNum(ToolBlockID)); }

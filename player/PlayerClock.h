@@ -1,22 +1,26 @@
 #pragma once
-// The local date-time that every saved rule reads (daily resets, cool-downs, waits, stamps).
-// The game uses the machine's clock; tests put a engine::ManualLocalClock in to let days pass.
+// The local date-time that every saved rule reads (daily resets, cool-downs, waits, stamps): the
+// running world's local clock, or the machine's when there is no world. Tests may put their own
+// clock in front of both.
 #include <memory>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 class PlayerClock {
 public:
-    static engine::DateTime Now() { return Slot()->Now(); }
-    // Null puts the machine's clock back.
-    static void Set(std::shared_ptr<const engine::ILocalClock> clock) {
-        Slot() = clock ? std::move(clock) : std::make_shared<engine::SystemLocalClock>();
+    static engine::DateTime Now() {
+        if (const auto& clock = Override()) return clock->Now();
+        if (engine::World::HasCurrent()) return engine::World::Current().localClock().Now();
+        return engine::DateTime::SystemNow();
     }
+    // Null goes back to the world's (or the machine's) clock.
+    static void Set(std::shared_ptr<const engine::ILocalClock> clock) { Override() = std::move(clock); }
 
 private:
-    static std::shared_ptr<const engine::ILocalClock>& Slot() {
-        static std::shared_ptr<const engine::ILocalClock> clock = std::make_shared<engine::SystemLocalClock>();
+    static std::shared_ptr<const engine::ILocalClock>& Override() {
+        static std::shared_ptr<const engine::ILocalClock> clock;
         return clock;
     }
 };

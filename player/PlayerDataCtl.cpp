@@ -8,8 +8,11 @@
 #include "engine/core/Log.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
-#include "player/PlayerEvents.h"
+#include "framework/events/EventCenter.h"
 #include "player/StageMgr.h"
+
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
 
 void PlayerDataCtl::Init() {
     auto loaded = PlayerDataTools::Instance().LoadPlayerData<PlayerData>(PlayerDataName);
@@ -36,7 +39,7 @@ void PlayerDataCtl::PassStage(int stageID) {
     if (stages.IsPassChapter(stageID)) playerData.chapterData[stages.GetChapterIDByStageID(stageID)] = true;
     playerData.stageData[stageID] = true;
     Save();
-    PlayerEvents::Publish("PassNewStage", stageID);
+    EventCenter::Instance().EventTrigger(EventKey::PassNewStage, stageID);
 }
 
 int PlayerDataCtl::GetCurrentStage() const {

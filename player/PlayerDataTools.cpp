@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "framework/core/MonoTools.h"
 #include "engine/io/Files.h"
 #include "player/PlayerClock.h"
 
@@ -130,6 +132,12 @@ bool PlayerDataTools::SaveText(std::string_view name, std::string text) {
     FlushPending();
     if (WriteNow(fileName, text)) return true;
     pending_[fileName] = std::move(text);
+    if (!flushAtQuit_ && engine::World::HasCurrent()) {
+        // A pause may be the last moment the game gets before it is killed.
+        flushAtQuit_ = true;
+        net::quillfen::MonoTools::Instance().AddApplicationQuitEventListener(
+            engine::Action::Bind(this, "FlushPending", [this] { FlushPending(); }));
+    }
     return false;
 }
 
@@ -144,4 +152,5 @@ bool PlayerDataTools::FlushPending() {
 void PlayerDataTools::ForgetStateForTests() {
     pending_.clear();
     held_.clear();
+    flushAtQuit_ = false;
 }

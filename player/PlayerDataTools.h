@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Trackable.h"
 #include "framework/core/SingletonBase.h"
 #include "engine/json/JsonText.h"
 
@@ -29,7 +30,7 @@ struct SaveLoadResult {
     std::optional<T> value;  // present when Loaded or Recovered
 };
 
-class PlayerDataTools : public net::quillfen::SingletonBase<PlayerDataTools> {
+class PlayerDataTools : public net::quillfen::SingletonBase<PlayerDataTools>, public engine::Trackable {
 public:
     // The application's persistent data folder; saves go to its "Datas" folder. Set before any
     // controller loads (the executable from --data-dir, tests from a temp folder).
@@ -85,5 +86,6 @@ private:
 
     std::filesystem::path filePath_;
     std::map<std::string, std::string> pending_;  // file name -> text that still has to be written
-    std::set<std::string> held_;  // unreadable files that could not be set aside: never overwritten
+    std::set<std::string> held_;
+    bool flushAtQuit_ = false;  // FlushPending is on the world's pause/quit list  // unreadable files that could not be set aside: never overwritten
 };

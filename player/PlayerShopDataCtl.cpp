@@ -1,9 +1,17 @@
 #include "player/PlayerShopDataCtl.h"
 
+#include "engine/core/World.h"
+#include "framework/core/MonoTools.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
 
 void PlayerShopDataCtl::Init() {
+    if (engine::World::HasCurrent()) {
+        auto& mono = net::quillfen::MonoTools::Instance();
+        mono.AddUpdateEventListener(engine::Action(this, &PlayerShopDataCtl::OnFrame));
+        // The quit list also runs when the game is paused.
+        mono.AddApplicationQuitEventListener(engine::Action(this, &PlayerShopDataCtl::OnApplicationQuit));
+    }
     auto loaded = PlayerDataTools::Instance().LoadPlayerData<PlayerShopData>(PlayerShopDataName);
     const engine::DateTime now = PlayerClock::Now();
     if (!loaded) {
@@ -96,6 +104,10 @@ void PlayerShopDataCtl::Tick(float unscaledDeltaSeconds) {
         currentTime = 0;
         StampLogOff();
     }
+}
+
+void PlayerShopDataCtl::OnFrame() {
+    if (engine::World::HasCurrent()) Tick(engine::World::Current().time().unscaledDeltaTime);
 }
 
 void PlayerShopDataCtl::OnApplicationPause(bool paused) {

@@ -5,10 +5,11 @@
 // pause/quit, and it decides the daily reset at the next start.
 #include <string>
 
+#include "engine/core/Trackable.h"
 #include "framework/core/SingletonBase.h"
 #include "player/PlayerShopData.h"
 
-class PlayerShopDataCtl : public net::quillfen::SingletonBase<PlayerShopDataCtl> {
+class PlayerShopDataCtl : public net::quillfen::SingletonBase<PlayerShopDataCtl>, public engine::Trackable {
 public:
     const std::string PlayerShopDataName = "PlayerShopData";
 
@@ -35,7 +36,8 @@ public:
     // The treasure a diamond chest holds after `boxesBought` diamond chests today.
     static int ClassicBoxTreasureID(int boxesBought);
 
-    // Running time in seconds, unscaled so that a paused game (time scale 0) still stamps.
+    // Running time in seconds, unscaled so that a paused game (time scale 0) still stamps. Runs
+    // every frame once the controller exists in a running world.
     void Tick(float unscaledDeltaSeconds);
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
@@ -52,6 +54,7 @@ private:
     void Init() override;
     void Save();
     void StampLogOff();
+    void OnFrame();
 
     PlayerShopData playerShopData;
     float currentTime = 0;

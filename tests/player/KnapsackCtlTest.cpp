@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "player/PlayerEvents.h"
+#include "tests/player/EventLog.h"
 #include "tests/player/PlayerTables.h"
 #include "tests/player/PlayerTestEnv.h"
 
@@ -14,16 +14,8 @@ namespace {
 
 class KnapsackCtlTest : public ::testing::Test {
 protected:
-    KnapsackCtlTest() {
-        KnapsackCtl::ResetForTests();
-        listener_ = PlayerEvents::AddListener([this](std::string_view key, std::optional<int>) {
-            events.push_back(std::string(key));
-        });
-    }
-    ~KnapsackCtlTest() override {
-        PlayerEvents::RemoveListener(listener_);
-        KnapsackCtl::ResetForTests();
-    }
+    KnapsackCtlTest() { KnapsackCtl::ResetForTests(); }
+    ~KnapsackCtlTest() override { KnapsackCtl::ResetForTests(); }
     KnapsackCtl& Restart() {
         KnapsackCtl::ResetForTests();
         return KnapsackCtl::Instance();
@@ -32,8 +24,8 @@ protected:
 
     qftest::PlayerTestEnv env;
     qftest::PlayerTables tables;
-    std::vector<std::string> events;
-    int listener_ = 0;
+    qftest::EventLog bus;
+    std::vector<std::string>& events = bus.seen;
 };
 
 }  // namespace

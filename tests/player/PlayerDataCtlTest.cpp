@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
-#include "player/PlayerEvents.h"
+#include "tests/player/EventLog.h"
 #include "tests/player/PlayerTables.h"
 #include "tests/player/PlayerTestEnv.h"
 
@@ -19,16 +19,10 @@ class PlayerDataCtlTest : public ::testing::Test {
 protected:
     PlayerDataCtlTest() {
         PlayerDataCtl::ResetForTests();
-        listener_ = PlayerEvents::AddListener([this](std::string_view key, std::optional<int> arg) {
-            events.push_back(std::string(key) + (arg ? ":" + std::to_string(*arg) : ""));
-            // Listeners see the saved state.
-            savedWhenPublished = Files::ReadWholeFile(env.file("PlayerData")).text;
-        });
+        // Listeners see the saved state.
+        bus.onPassNewStage = [this] { savedWhenPublished = Files::ReadWholeFile(env.file("PlayerData")).text; };
     }
-    ~PlayerDataCtlTest() override {
-        PlayerEvents::RemoveListener(listener_);
-        PlayerDataCtl::ResetForTests();
-    }
+    ~PlayerDataCtlTest() override { PlayerDataCtl::ResetForTests(); }
     PlayerDataCtl& Restart() {
         PlayerDataCtl::ResetForTests();
         return PlayerDataCtl::Instance();
@@ -37,9 +31,9 @@ protected:
 
     qftest::PlayerTestEnv env{DateTime::FromCivil(2026, 3, 3, 10, 0, 0, 0, 480)};
     qftest::PlayerTables tables;
-    std::vector<std::string> events;
+    qftest::EventLog bus;
+    std::vector<std::string>& events = bus.seen;
     std::string savedWhenPublished;
-    int listener_ = 0;
 };
 
 }  // namespace
