@@ -181,6 +181,7 @@ void Animator::Enter(int state, float time) {
                 case CurveProperty::LocalPosition: curveBase_.push_back(t.localPosition()); break;
                 case CurveProperty::LocalScale: curveBase_.push_back(t.localScale()); break;
                 case CurveProperty::LocalEuler: curveBase_.push_back(t.localEulerAngles()); break;
+                case CurveProperty::Parameter: curveBase_.push_back({values_[c.param], 0, 0}); break;
             }
         }
     }
@@ -239,11 +240,18 @@ void Animator::ApplyCurves() {
     Transform& t = transform();
     for (size_t i = 0; i < def.curves.size(); ++i) {
         const auto& c = def.curves[i];
+        if (c.property == CurveProperty::Parameter) {
+            float x = 0, y = 0, z = 0;
+            c.Evaluate(local, x, y, z);
+            values_[c.param] = (c.relative && i < curveBase_.size() ? curveBase_[i].x : 0) + x;
+            continue;
+        }
         Vec3 v;
         switch (c.property) {
             case CurveProperty::LocalPosition: v = t.localPosition(); break;
             case CurveProperty::LocalScale: v = t.localScale(); break;
             case CurveProperty::LocalEuler: v = t.localEulerAngles(); break;
+            case CurveProperty::Parameter: break;
         }
         float x = 0, y = 0, z = 0;
         c.Evaluate(local, x, y, z);
@@ -257,6 +265,7 @@ void Animator::ApplyCurves() {
             case CurveProperty::LocalPosition: t.setLocalPosition(v); break;
             case CurveProperty::LocalScale: t.setLocalScale(v); break;
             case CurveProperty::LocalEuler: t.setLocalEulerAngles(v); break;
+            case CurveProperty::Parameter: break;
         }
     }
 }

@@ -124,7 +124,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                          [](const AnimEventDef& a, const AnimEventDef& b) { return a.time < b.time; });
         for (const auto& kj : List(cj, "curves")) {
             AnimCurveDef curve;
-            if (!ParseProperty(Text(kj, "property"), curve.property, curve.axis)) {
+            const std::string property = Text(kj, "property");
+            if (property.rfind("param:", 0) == 0) {
+                curve.property = CurveProperty::Parameter;
+                curve.param = c->FindParam(property.substr(6));
+                if (curve.param < 0 || c->parameters[curve.param].type != AnimParamType::Float) {
+                    warn("clip \"" + clip.name + "\": curve names no float parameter \"" + property.substr(6) + "\"");
+                    continue;
+                }
+            } else if (!ParseProperty(property, curve.property, curve.axis)) {
                 warn("clip \"" + clip.name + "\": unknown curve property \"" + Text(kj, "property") + "\"");
                 continue;
             }

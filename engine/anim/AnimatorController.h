@@ -13,7 +13,8 @@
 //                       "conditions": [ {"param": "islandType", "mode": "equals", "value": 1} ],
 //                       "exitTime": 0.9} ] }                 // normalised; omitted: none
 // Condition modes: "if" / "ifNot" (bools and triggers), "equals", "notEqual", "greater", "less".
-// Curve properties: localPosition, localScale, localEuler, each whole or ".x" ".y" ".z".
+// Curve properties: localPosition, localScale, localEuler, each whole or ".x" ".y" ".z"; and
+// "param:<name>", which drives a float parameter that components can read (a glow, a fade).
 // Transitions switch at once (no blending): the flows wait on clip timing, not on looks.
 #include <memory>
 #include <optional>
@@ -41,11 +42,12 @@ struct AnimEventDef {
     std::string stringParameter;
 };
 
-enum class CurveProperty { LocalPosition, LocalScale, LocalEuler };
+enum class CurveProperty { LocalPosition, LocalScale, LocalEuler, Parameter };
 
 struct AnimCurveDef {
     CurveProperty property = CurveProperty::LocalPosition;
     int axis = -1;  // 0..2, or -1 for all three (keys then carry [t, x, y, z] or [t, v])
+    int param = -1;         // CurveProperty::Parameter: index of the float parameter
     bool relative = false;  // offsets from the value when the state began
     struct Key { float time; float x, y, z; };
     std::vector<Key> keys;  // sorted by time

@@ -1,6 +1,6 @@
 #pragma once
 // Blocks the grid cells under its footprint while it is active and enabled; agents re-plan round
-// it. Follows its object when it moves. Template settings: "center" [x, y, z], "size" [x, y, z].
+// it. Follows its object when it moves and its settings when they change. Template settings: "center" [x, y, z], "size" [x, y, z].
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,6 +28,8 @@ private:
     Vec3 appliedPosition_{};
     Quat appliedRotation_{};
     Vec3 appliedScale_{};
+    Vec3 appliedCenter_{};
+    Vec3 appliedSize_{};
     bool applied = false;
 };
 

@@ -31,6 +31,8 @@ void NavSystem::Apply(NavObstacle& o, bool add) {
         o.appliedPosition_ = t.position();
         o.appliedRotation_ = t.rotation();
         o.appliedScale_ = t.lossyScale();
+        o.appliedCenter_ = o.center;
+        o.appliedSize_ = o.size;
         o.applied = true;
     } else {
         if (o.applied)
@@ -46,7 +48,8 @@ void NavSystem::UpdateObstacles(bool force) {
         if (!o) continue;
         const Transform& t = o->transform();
         const bool moved = !o->applied || !(t.position() == o->appliedPosition_) ||
-                           !(t.rotation() == o->appliedRotation_) || !(t.lossyScale() == o->appliedScale_);
+                           !(t.rotation() == o->appliedRotation_) || !(t.lossyScale() == o->appliedScale_) ||
+                           !(o->center == o->appliedCenter_) || !(o->size == o->appliedSize_);
         if (!force && !moved) continue;
         if (o->applied) Apply(*o, false);
         Apply(*o, true);

@@ -185,6 +185,23 @@ TEST_F(AnimatorTest, RelativeCurveShakesAroundWhereTheObjectStands) {
     EXPECT_NEAR(go->transform().localPosition().x, 5, 1e-4f);
 }
 
+TEST_F(AnimatorTest, ParameterCurveDrivesAFloatThatComponentsRead) {
+    // The merge glow: a clip curve that code reads as a float parameter.
+    auto& go2 = GameObject::Create("compose");
+    auto& a = go2.AddComponent<Animator>();
+    a.SetController(AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [ {"name": "glow", "type": "float", "default": 0} ],
+      "clips": [ {"name": "merge", "length": 1, "curves": [ {"property": "param:glow", "keys": [[0, 0], [0.5, 1], [1, 0]]} ]} ],
+      "states": [ {"name": "merge", "clip": "merge"} ]
+    })"), "glow"));
+    Step(2);
+    EXPECT_NEAR(a.GetFloat("glow"), 0.5f, 1e-4f);
+    Step(2);
+    EXPECT_NEAR(a.GetFloat("glow"), 1.0f, 1e-4f);
+    Step(4);
+    EXPECT_NEAR(a.GetFloat("glow"), 0.0f, 1e-4f);
+}
+
 TEST_F(AnimatorTest, FrozenByTimeScaleAndStoppedWhileInactive) {
     tw.world.time().timeScale = 0;
     Step(10);

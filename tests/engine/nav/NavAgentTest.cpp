@@ -159,6 +159,38 @@ TEST_F(NavAgentTest, UnreachableDestinationLeadsToTheNearestReachableCell) {
     EXPECT_FALSE(a.SetDestination({2, 0, 2}));
 }
 
+TEST_F(NavAgentTest, ReplansAreSpreadOverFramesStalestFirst) {
+    nav().maxReplansPerFrame = 2;
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 5; ++i) {
+        agents.push_back(&Agent({0, 0, 2.0f * i}, 0.1f));
+        agents.back()->SetDestination({18, 0, 2.0f * i});
+    }
+    const NavGrid& grid = nav().grid();
+    auto crossing = [&] {
+        int n = 0;
+        for (auto* a : agents) {
+            bool crosses = false;
+            for (auto c : a->corners()) crosses |= grid.IsBlocked(grid.WorldToCell(c));
+            n += crosses;
+        }
+        return n;
+    };
+    Wall({10, 0, 4}, {2, 1, 10});  // blocks x = 10 on all five rows; the way round is further up
+    tw.Step(1, 0.1);
+    EXPECT_EQ(crossing(), 3);
+    tw.Step(1, 0.1);
+    EXPECT_EQ(crossing(), 1);
+    tw.Step(1, 0.1);
+    EXPECT_EQ(crossing(), 0);
+    // A replaced grid counts as a change even when it looks the same.
+    NavGrid same(10, 10, 2.0f, {0, 0, 0});
+    same.SetAllWalkable(true);
+    const auto before = nav().grid().version();
+    nav().SetGrid(std::move(same));
+    EXPECT_NE(nav().grid().version(), before);
+}
+
 TEST_F(NavAgentTest, ChasingATargetEveryFrameIsCheapAndDeterministic) {
     auto& a = Agent({0, 0, 0});
     auto& b = Agent({0, 0, 0});
