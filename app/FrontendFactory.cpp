@@ -1,18 +1,68 @@
 #include "app/FrontendFactory.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "engine/core/Log.h"
+#include "engine/script/Presentation.h"
+#include "engine/script/ScriptDriver.h"
 
 namespace {
-class HeadlessFrontend final : public Frontend {
+
+// The window (or the null back end when headless) with an optional script driving it.
+class PresentationFrontend final : public Frontend {
 public:
-    bool PumpEvents(engine::World&) override { return true; }
-    double NextFrameSeconds() override { return 1.0 / 60.0; }
+    PresentationFrontend(engine::World& world, bool headless) : view_(world, headless, Settings()) {}
+
+    bool Open(engine::World& world, const Options& options) {
+        if (!view_.Open()) return false;
+        if (!options.script.empty()) script_.emplace(world, options.script);
+        return true;
+    }
+    bool PumpEvents(engine::World&) override {
+        if (!view_.PumpEvents()) return false;
+        if (script_) script_->BeforeFrame();
+        return true;
+    }
+    double NextFrameSeconds() override { return view_.NextFrameSeconds(); }
+    void Present(engine::World&) override { view_.Present(); }
+    bool WriteScreenshot(engine::World&, const std::filesystem::path& file) override {
+        return view_.WriteScreenshot(file);
+    }
+    // A script that finished or failed ends the run with its exit code.
+    bool WantsExit(int& exitCode) const {
+        if (!script_ || script_->status() == engine::ScriptDriver::Status::Running) return false;
+        exitCode = script_->exitCode();
+        if (exitCode != 0) engine::Log::Error(script_->error());
+        return true;
+    }
+
+private:
+    static engine::WindowSettings Settings() {
+        engine::WindowSettings s;
+        s.title = "岛屿与喵";
+        return s;
+    }
+    engine::Presentation view_;
+    std::optional<engine::ScriptDriver> script_;
 };
+
 }  // namespace
 
 std::unique_ptr<Frontend> MakeFrontend(const Options& options, engine::World& world) {
-    if (!options.headless) engine::Log::Info("窗口尚不可用, 以无窗口方式运行");
-    return std::make_unique<HeadlessFrontend>();
+    // CI never opens a window, whatever the options say.
+    const char* ci = std::getenv("CI");
+    const bool headless = options.headless || (ci && std::string(ci) == "true");
+    auto frontend = std::make_unique<PresentationFrontend>(world, headless);
+    if (!frontend->Open(world, options)) {
+        engine::Log::Error("无法打开窗口 (可用 --headless 运行)");
+        return nullptr;
+    }
+    return frontend;
 }
 
-bool FrontendWantsExit(Frontend&, int&) { return false; }
+bool FrontendWantsExit(Frontend& frontend, int& exitCode) {
+    auto* p = dynamic_cast<PresentationFrontend*>(&frontend);
+    return p && p->WantsExit(exitCode);
+}
