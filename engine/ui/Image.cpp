@@ -55,7 +55,7 @@ void Image::Deserialize(FieldReader& r) {
         sprite = Resources::Get().Load<Texture>(path);
         if (!sprite) Log::Error(r.where() + ": no picture " + path);
     }
-    r("type", type);
+    r("imageType", type);  // "type" names the component in template files
     r("fillMethod", fillMethod);
     r("fillOrigin", fillOrigin);
     r("fillClockwise", fillClockwise);
