@@ -97,9 +97,8 @@ void IslandItem::CreateInitIsland(bool isAsync) {
     const auto material = IslandMateralTools::Instance().GetIslandMaterial(data.type);
     const auto names = TileNames(data);
     if (isAsync && data.type != IslandType::MapMaker) {
-        // Counted before the requests go out, so the stage cannot see "all loaded" while cells of
-        // this island are still on their way.
-        IslandLoadCounter::Instance().Request(4);
+        // The four tiles were counted when the cell itself was requested (IslandController), so
+        // the stage cannot see "all loaded" while cells are still on their way.
         for (int slot = 0; slot < 4; ++slot) {
             const std::string path = islandItemBasePath + names[static_cast<size_t>(slot)];
             auto cb = engine::Delegate<void(GameObject*)>::Bind(this, "tile" + std::to_string(slot), [this, slot, material](GameObject* tile) {

@@ -11,6 +11,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 void IslandTileRenderer::Deserialize(engine::FieldReader& reader) {
+    engine::Renderer::Deserialize(reader);
     reader("corner", corner);
     reader("code", code);
     reader("height", height);

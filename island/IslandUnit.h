@@ -6,6 +6,8 @@
 class IslandUnit {
 public:
     virtual ~IslandUnit() = default;
+    // The unit's number in the fight (the argument of its attack and death events).
+    virtual int UnitUid() const = 0;
     virtual void SetInWarZone(bool inWarZone) = 0;
     virtual void ResetSoldierPos() = 0;
     virtual void CloseAStarDynamic() = 0;

@@ -1,0 +1,30 @@
+#pragma once
+// The start-up loader: 0.2 s after the start-up scene comes up it loads "GameScene" with its
+// activation held back, counts the shown percentage up toward the load one point a frame, and
+// lets the scene in when both have reached 100. Only the first loader of the process runs.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class SceneLoadOperation;
+}
+
+class Loading : public engine::Component {
+public:
+    static bool isInit;
+    static constexpr const char* kGameScene = "GameScene";
+
+    std::shared_ptr<engine::SceneLoadOperation> loadSceneAsync;
+    float _currProgress = 0;
+
+    // The percentage the counter moves toward for a load at `progress` (0 ... 1).
+    static int TargetPercent(float progress);
+
+protected:
+    void Awake() override;
+
+private:
+    engine::Routine LoadRoutine();
+};

@@ -1,0 +1,166 @@
+// The stage scene headless: the islands, blocks and markers of stage 1 where the scene puts them,
+// and the camera moves reaching their end values.
+#include <gtest/gtest.h>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/World.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
+#include "island/CameraCtl.h"
+#include "island/IslandController.h"
+#include "island/IslandItem.h"
+#include "island/StageSceneCtl.h"
+#include "island/StageWorldPreview.h"
+#include "engine/render/Renderer.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Vec3;
+
+class StageSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tw.world.LoadSceneImmediate("GameScene"));
+        scene = StageSceneCtl::Instance.get();
+        ASSERT_NE(scene, nullptr);
+        cam = CameraCtl::Instance.get();
+        ASSERT_NE(cam, nullptr);
+        rig = cam->virtualCamera.get();
+        ASSERT_NE(rig, nullptr);
+        preview = scene->GetComponent<StageWorldPreview>();
+        ASSERT_NE(preview, nullptr);
+    }
+    void StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) tw.Step();
+        ASSERT_TRUE(done()) << "not reached in " << maxFrames << " frames";
+    }
+
+    qftest::TestWorld tw;
+    StageSceneCtl* scene = nullptr;
+    CameraCtl* cam = nullptr;
+    engine::VirtualCamera* rig = nullptr;
+    StageWorldPreview* preview = nullptr;
+};
+
+TEST_F(StageSceneTest, StageOneIslandsBlocksAndMarkersSitWhereTheSceneSaysAndTheCameraComesDown) {
+    int lowest = 0;
+    int heliShown = 0;
+    auto& bus = net::quillfen::EventCenter::Instance();
+    auto onLowest = engine::Action::Bind(scene, "test-lowest", [&] { ++lowest; });
+    auto onHeli = engine::Action::Bind(scene, "test-heli", [&] { ++heliShown; });
+    bus.AddListener(net::quillfen::EventKey::CameraArriveLowest, onLowest);
+    bus.AddListener(net::quillfen::EventKey::HelicopterShowFinish, onHeli);
+
+    StepUntil([&] { return preview->islandsLoaded; });
+    IslandController* player = preview->player->controller.get();
+    IslandController* target = preview->target->controller.get();
+    ASSERT_TRUE(player && target);
+    EXPECT_EQ(preview->player->id, 1);
+    EXPECT_EQ(preview->target->id, 2);
+    ASSERT_EQ(preview->blocks.size(), 2u);
+    EXPECT_EQ(preview->blocks[0]->id, 11);
+
+    // Player island and target share one frame whose origin is the island offset; the middle of
+    // both, weighted by cells, is the world origin.
+    const Vec3 offset = scene->islandOffset;
+    EXPECT_TRUE(engine::NearlyEqual(player->transform().position(), offset));
+    EXPECT_TRUE(engine::NearlyEqual(target->transform().position(), offset));
+    EXPECT_TRUE(engine::NearlyEqual(StageSceneCtl::WeightedCenter({player, target}), Vec3::Zero(), 1e-3f));
+    IslandItem* cell = player->GetItem(7, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(engine::NearlyEqual(cell->transform().position(), offset + Vec3{8, 0, 4}));
+    EXPECT_EQ(player->IslandSize(), 12);
+    // The player's own cells show no still-empty marker; the open target cells do.
+    EXPECT_FALSE(target->GetItem(7, 1)->IslandEmpty);
+    ASSERT_TRUE(target->GetItem(3, 1)->IslandEmpty);
+    EXPECT_TRUE(target->GetItem(3, 1)->IslandEmpty->activeSelf());
+
+    // The quarter tiles follow the neighbours: (7, 1) is the player's top-left corner.
+    EXPECT_EQ(cell->data.lt, "lt_0");
+    EXPECT_EQ(cell->data.rb, "rb_7");
+    ASSERT_TRUE(cell->ltRender && cell->rbRender);
+    EXPECT_EQ(cell->ltRender->sharedMaterial(), player->LiveItems()[5]->rtRender->sharedMaterial());
+
+    // The blocks start small on their start markers.
+    const auto places = scene->GetIslandAppearPos(2);
+    ASSERT_EQ(places.size(), 2u);
+    IslandController* block = preview->blocks[0]->controller.get();
+    EXPECT_EQ(block->transform().localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(engine::NearlyEqual(block->IslandCenter(), places[0][0], 1e-3f));
+    EXPECT_EQ(block->LiveItems().front()->gameObject().tag(), "BlockIsland");
+
+    // After the balance step the camera comes down and the blocks fly to their end markers.
+    StepUntil([&] { return preview->blocksArrived; });
+    tw.Step(2);
+    EXPECT_EQ(heliShown, 1);
+    EXPECT_EQ(lowest, 1);
+    EXPECT_FLOAT_EQ(rig->pathPosition, cam->puzzleCameraPos);
+    EXPECT_EQ(scene->cameraPosType, CameraPosType::Special);
+    EXPECT_FALSE(scene->HelicopterObj);
+    for (size_t k = 0; k < 2; ++k)
+        EXPECT_TRUE(engine::NearlyEqual(preview->blocks[k]->controller->IslandCenter(), places[k][1], 1e-3f)) << k;
+    bus.RemoveListener(net::quillfen::EventKey::CameraArriveLowest, onLowest);
+    bus.RemoveListener(net::quillfen::EventKey::HelicopterShowFinish, onHeli);
+}
+
+TEST_F(StageSceneTest, AppearPlacesByBlockCount) {
+    for (int n = 2; n <= 6; ++n) {
+        const auto places = scene->GetIslandAppearPos(n);
+        ASSERT_EQ(places.size(), static_cast<size_t>(n));
+        for (int k = 1; k <= n; ++k) {
+            const std::string word = StageSceneCtl::AppearWord(n) + std::to_string(k);
+            EXPECT_EQ(places[k - 1][0], scene->islandApperPoses.at(word + "Start"));
+            EXPECT_EQ(places[k - 1][1], scene->islandApperPoses.at(word + "End"));
+        }
+    }
+    EXPECT_TRUE(scene->GetIslandAppearPos(7).empty());
+    EXPECT_TRUE(scene->GetIslandAppearPos(1).empty());
+    EXPECT_EQ(scene->islandApperPoses.size(), 40u);
+}
+
+TEST_F(StageSceneTest, CameraMovesReachTheirEndValues) {
+    preview->setEnabled(false);  // no stage runs: only the moves below steer the rig
+    rig->fieldOfView = cam->initFOV = 50;
+    cam->MoveCameraToStart(true);
+    EXPECT_FLOAT_EQ(rig->fieldOfView, 36);
+    cam->MoveCameraToStart(false);
+    EXPECT_FLOAT_EQ(rig->fieldOfView, 50);
+    EXPECT_FLOAT_EQ(rig->pathPosition, cam->startCameraPos);
+
+    cam->MoveCameraToRush();
+    tw.StepSeconds(cam->rushCameraTime + 0.1);
+    EXPECT_FLOAT_EQ(rig->pathPosition, 4);
+    EXPECT_FLOAT_EQ(rig->trackedObjectOffset.y, 3);
+    EXPECT_FLOAT_EQ(rig->fieldOfView, 60);
+
+    cam->MoveCameraToHit();
+    EXPECT_FLOAT_EQ(rig->pathPosition, 5);  // the jolt starts at once
+    EXPECT_FLOAT_EQ(rig->trackedObjectOffset.y, 0);
+    tw.StepSeconds(cam->hitTOOzTime + 0.1);
+    EXPECT_FLOAT_EQ(rig->pathPosition, 6);
+    EXPECT_FLOAT_EQ(rig->trackedObjectOffset.z, -10);
+
+    // Holding a block twice in a row restarts the pull-back from zero; letting go brings it home.
+    cam->ChangeToPazzleCameraPos();
+    tw.StepSeconds(0.3);
+    cam->ChangeToPazzleCameraPos();
+    tw.Step();
+    EXPECT_LT(rig->pathOffset.y, 2.0f);
+    tw.StepSeconds(cam->pazzleCamMoveTime + 0.1);
+    EXPECT_TRUE(engine::NearlyEqual(rig->pathOffset, cam->pazzleCamPos));
+    cam->ChangeToNormalCameraPos();
+    tw.StepSeconds(cam->pazzleCamMoveTime + 0.1);
+    EXPECT_TRUE(engine::NearlyEqual(rig->pathOffset, Vec3::Zero()));
+
+    // A new stage start stops what is still running and resets every value.
+    cam->MoveCameraToRush();
+    tw.Step(3);
+    cam->MoveCameraToStart(false);
+    tw.StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(rig->pathPosition, cam->startCameraPos);
+    EXPECT_FLOAT_EQ(rig->fieldOfView, 50);
+    EXPECT_TRUE(cam->cameraTweens.empty());
+}
+
+}  // namespace
