@@ -6,6 +6,7 @@
 //                    obstacle toggles) and walk; B re-plans a frame at most (0: all 200 each frame)
 //   AStar40x40       one A* search corner to corner across a 40 x 40 grid with three walls
 //   AStarOpen40x40   the same on open ground (the common case on an island)
+//   Physics/400      400 box colliders (island cells), 20 moving triggers, 50 ray casts a frame
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -167,5 +169,38 @@ void AStarOpen40x40(benchmark::State& state) {
     state.counters["expanded"] = pf.lastExpanded();
 }
 BENCHMARK(AStarOpen40x40)->Unit(benchmark::kMicrosecond);
+
+void PhysicsFrame(benchmark::State& state) {
+    auto world = NewWorld();
+    const int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        auto& go = GameObject::Create("cell");
+        go.transform().setPosition({float(i % 20) * 2, 0, float(i / 20) * 2});
+        go.setLayer(8);
+        go.AddComponent<BoxCollider>().size = {2, 0.6f, 2};
+    }
+    std::vector<Transform*> movers;
+    for (int i = 0; i < 20; ++i) {
+        auto& go = GameObject::Create("piece");
+        auto& s = go.AddComponent<SphereCollider>();
+        s.isTrigger = true;
+        movers.push_back(&go.transform());
+    }
+    world->Step(kFrame);
+    uint64_t frame = 0;
+    size_t hits = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < movers.size(); ++i)
+            movers[i]->setPosition({float((frame + i * 7) % 40), 0.5f, float((frame * 3 + i * 11) % 40)});
+        for (int r = 0; r < 50; ++r) {
+            const Ray down{{float(r % 40), 10, float((r * 13) % 40)}, {0, -1, 0}};
+            hits += PhysicsSystem::Of(*world).RaycastAll(down, 100, 1u << 8).size();
+        }
+        world->Step(kFrame);
+        ++frame;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(PhysicsFrame)->Name("Physics")->Arg(400)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

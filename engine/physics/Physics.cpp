@@ -95,24 +95,40 @@ void PhysicsSystem::Send(Collider& to, Collider& other, bool enter) {
 void PhysicsSystem::UpdateContacts() {
     std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
     for (auto& k : contacts_) k.seen = false;
+    // Only pairs with a trigger report anything: test each trigger against every other collider.
+    struct Live { Collider* c; size_t slot; };
+    std::vector<Live> live;
+    std::vector<size_t> triggers;
+    live.reserve(colliders_.size());
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (Collider* c = colliders_[i].get(); c && c->isActiveAndEnabled()) {
+            if (c->isTrigger) triggers.push_back(live.size());
+            live.push_back({c, i});
+        }
     std::vector<Contact> entered;
-    const size_t n = colliders_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Collider* a = colliders_[i].get();
-        if (!a || !a->isActiveAndEnabled()) continue;
-        for (size_t j = i + 1; j < n; ++j) {
-            Collider* b = colliders_[j].get();
-            if (!b || !b->isActiveAndEnabled() || (!a->isTrigger && !b->isTrigger)) continue;
+    for (size_t ti : triggers) {
+        Collider* a = live[ti].c;
+        for (size_t j = 0; j < live.size(); ++j) {
+            Collider* b = live[j].c;
+            // A trigger pair is looked at once, from the earlier of the two.
+            if (j == ti || (b->isTrigger && j < ti)) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
             if (!a->Overlaps(*b)) continue;
+            const bool aFirst = live[ti].slot < live[j].slot;
+            Collider* first = aFirst ? a : b;
+            Collider* second = aFirst ? b : a;
             const uint64_t ida = std::min(a->instanceId(), b->instanceId());
             const uint64_t idb = std::max(a->instanceId(), b->instanceId());
             auto it = std::find_if(contacts_.begin(), contacts_.end(),
                                    [&](const Contact& k) { return k.ida == ida && k.idb == idb; });
             if (it != contacts_.end()) it->seen = true;
-            else entered.push_back({colliders_[i], colliders_[j], ida, idb, true});
+            else entered.push_back({Ref<Collider>(first), Ref<Collider>(second), ida, idb, true});
         }
     }
+    // Enters in a fixed order (by the colliders' ids), whatever order the loop found them in.
+    std::stable_sort(entered.begin(), entered.end(), [](const Contact& x, const Contact& y) {
+        return std::pair(x.ida, x.idb) < std::pair(y.ida, y.idb);
+    });
     // Exits first (including pairs whose collider went away), then enters, each in a fixed order.
     std::vector<Contact> exited;
     std::erase_if(contacts_, [&](const Contact& k) {

@@ -249,6 +249,22 @@ TEST_F(TweenTest, SequenceLoopsRestartAndYoyo) {
     EXPECT_EQ(passes, 3);
     EXPECT_TRUE(seq.IsComplete());
 
+    // A yoyo sequence plays its time line backwards on the way back.
+    go.transform().setLocalPosition({0, 0, 0});
+    auto back = Tweens::NewSequence();
+    back.Append(Tweens::LocalMoveX(go.transform(), 1, 0.5f).SetEase(Ease::Linear))
+        .Append(Tweens::LocalMoveY(go.transform(), 1, 0.5f).SetEase(Ease::Linear))
+        .SetLoops(2, LoopType::Yoyo);
+    tw.Step(3, 0.25);  // forward, 0.75 s
+    EXPECT_TRUE(NearlyEqual(go.transform().localPosition(), {1, 0.5f, 0}));
+    tw.Step(2, 0.25);  // back, at 0.75 s of the time line again
+    EXPECT_TRUE(NearlyEqual(go.transform().localPosition(), {1, 0.5f, 0}));
+    tw.Step(2, 0.25);  // 0.25 s
+    EXPECT_TRUE(NearlyEqual(go.transform().localPosition(), {0.5f, 0, 0}));
+    tw.Step(1, 0.25);
+    EXPECT_TRUE(NearlyEqual(go.transform().localPosition(), {0, 0, 0}));
+    EXPECT_TRUE(back.IsComplete());
+
     // The scale pulse of the puzzle stage: 3.4 times in 0.3 s, yoyo twice, back to normal.
     go.transform().setLocalScale({1, 1, 1});
     auto pulse = Tweens::Scale(go.transform(), 3.4f, 0.3f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
