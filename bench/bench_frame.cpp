@@ -1,4 +1,5 @@
 // The cost of the frame loop and of the event bus at the sizes a busy stage reaches.
+// bench-modules: framework
 #include <benchmark/benchmark.h>
 
 #include <memory>
