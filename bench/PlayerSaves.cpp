@@ -1,6 +1,7 @@
 // One write-through of each save file as the game does it after a change: the record to JSON,
 // a synced temp file, the previous version kept as ".bak", the rename and the folder sync.
 // Each repetition is one write; the median and the worst of them are reported.
+// bench-modules: player
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
