@@ -287,7 +287,7 @@ def build():
         k = i % len(PUZZLE_ENEMY_NAMES)
         rank = i // len(PUZZLE_ENEMY_NAMES)
         name = PUZZLE_ENEMY_NAMES[k] + ("", "·精英", "·首领", "·魔王", "·传说")[rank]
-        monsters.append({"ID": 3001 + i, "Name": name, "HP": 500 + 140 * i, "AttackValue": 40 + 9 * i,
+        monsters.append({"ID": 3001 + i, "Name": name, "HP": 400 + 120 * i, "AttackValue": 30 + 8 * i,
                          "DefenseValue": 8 + 2 * i, "PrefabName": 1201 + k})
     t["monsterdata"] = monsters
 
