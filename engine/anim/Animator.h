@@ -80,6 +80,8 @@ private:
     bool enabledBefore_ = false;
     std::vector<Vec3> curveBase_;  // per curve of the current clip, for relative curves
     mutable std::vector<std::string> warned_;
+    friend class AnimatorSystem;
+    bool registered_ = false;
 };
 
 }  // namespace engine

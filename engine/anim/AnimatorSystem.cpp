@@ -7,12 +7,14 @@
 namespace engine {
 
 void AnimatorSystem::Register(Animator& animator) {
-    for (const auto& a : animators_)
-        if (a.get() == &animator) return;
+    if (animator.registered_) return;
+    animator.registered_ = true;
     animators_.emplace_back(&animator);
 }
 
 void AnimatorSystem::Unregister(Animator& animator) {
+    if (!animator.registered_) return;
+    animator.registered_ = false;
     for (auto& a : animators_)
         if (a.get() == &animator) a.reset();
 }

@@ -60,7 +60,8 @@ private:
     bool hasPath_ = false;
     bool pathComplete_ = true;
     uint64_t plannedVersion_ = 0;
-    uint64_t plannedFrame_ = 0;  // nav frame of the last plan: the stalest re-plan first
+    uint64_t plannedFrame_ = 0;
+    bool registered_ = false;  // nav frame of the last plan: the stalest re-plan first
     std::vector<Vec3> corners_;
     size_t next_ = 0;
     Vec3 velocity_{};

@@ -57,12 +57,14 @@ void NavSystem::UpdateObstacles(bool force) {
 }
 
 void NavSystem::Register(NavAgent& agent) {
-    for (const auto& a : agents_)
-        if (a.get() == &agent) return;
+    if (agent.registered_) return;
+    agent.registered_ = true;
     agents_.emplace_back(&agent);
 }
 
 void NavSystem::Unregister(NavAgent& agent) {
+    if (!agent.registered_) return;
+    agent.registered_ = false;
     for (auto& a : agents_)
         if (a.get() == &agent) a.reset();
 }

@@ -24,6 +24,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class PhysicsSystem;
+    bool registered_ = false;
 };
 
 class BoxCollider final : public Collider {

@@ -10,12 +10,14 @@ namespace engine {
 PhysicsSystem& PhysicsSystem::Of(World& world) { return world.GetOrAddSystem<PhysicsSystem>(); }
 
 void PhysicsSystem::Register(Collider& c) {
-    for (const auto& r : colliders_)
-        if (r.get() == &c) return;
+    if (c.registered_) return;
+    c.registered_ = true;
     colliders_.emplace_back(&c);
 }
 
 void PhysicsSystem::Unregister(Collider& c) {
+    if (!c.registered_) return;
+    c.registered_ = false;
     std::erase_if(colliders_, [&](const Ref<Collider>& r) { return r.get() == &c || !r; });
     // The one that stays hears that the other left, while the leaving collider can still be named.
     std::vector<Ref<Collider>> others;

@@ -6,8 +6,10 @@
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Template.h"
 #include "tests/support/TestWorld.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ QF_ANIMATION_EVENT(EventProbe, Hit);
 QF_ANIMATION_EVENT(EventProbe, Slow);
 QF_ANIMATION_EVENT(EventProbe, Done);
 QF_ANIMATION_EVENT(EventProbe, Full);
+QF_REGISTER_COMPONENT_AS(EventProbe, "AnimTestProbe");
 
 class ExitProbe : public StateBehaviour {
 public:
@@ -276,6 +279,34 @@ TEST_F(AnimatorTest, ReadsItsSettingsFromTemplateData) {
     gLog.clear();
     Step(2);  // double speed: 0.5 s of clip
     EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "step:tick"), 1);  // only the fast one is there yet
+}
+
+TEST(AnimatorTemplate, ControllerFromAResourcePathDrivesTheParachute) {
+    gLog.clear();
+    qftest::TestWorld tw(qftest::SourceDir() / "tests/engine/anim/fixtures");
+    GameObject* chute = Instantiate("prefab/Parachute");
+    ASSERT_NE(chute, nullptr);
+    auto* a = chute->GetComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->controller(), nullptr);
+    EXPECT_FLOAT_EQ(a->GetClipLength("open"), 0.5f);
+    tw.Step(3, 0.125);
+    a->SetTrigger("open");
+    tw.Step(1, 0.125);
+    EXPECT_EQ(a->GetCurrentAnimatorStateInfo().name, "open");
+    tw.Step(4, 0.125);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"step:ParachuteOpened"}));
+    EXPECT_TRUE(NearlyEqual(chute->transform().localScale(), {1, 1, 1}));
+    // A controller path that names nothing is reported; the animator stays idle.
+    LogCapture capture;
+    auto& go = GameObject::Create("broken");
+    auto& b = go.AddComponent<Animator>();
+    nlohmann::json settings = {{"controller", "Anim/Missing"}};
+    FieldReader reader(settings, nullptr, "test");
+    b.Deserialize(reader);
+    EXPECT_TRUE(capture.Contains("Anim/Missing"));
+    tw.Step(2);
+    EXPECT_EQ(b.GetCurrentAnimatorStateInfo().name, "");
 }
 
 }  // namespace
