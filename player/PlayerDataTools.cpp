@@ -101,6 +101,8 @@ SaveLoadStatus PlayerDataTools::LoadUsable(std::string_view name, const Parse& p
             return SaveLoadStatus::Recovered;
         }
         Log::Error("存档备份 " + fileName + ".bak 也无法读取");
+        // The next save would replace it; keep it for whoever looks into the loss.
+        SetAside(backup);
     }
     if (status == SaveLoadStatus::Broken) Log::Error("存档 " + fileName + " 使用默认数据");
     return status;

@@ -25,8 +25,11 @@ void PlayerShopDataCtl::Init() {
     }
     playerShopData = *loaded;
     if (playerShopData.PlayerLogOffTime.day() != now.day()) {
-        // A new day: fresh allowances, and every stamp back to year 1 (the free chest is ready).
+        // A new day: fresh allowances, and every stamp back to year 1 (the free chest is ready) -
+        // except the log-off stamp, which is today: left at year 1 until the first periodic stamp,
+        // a restart within seconds would count as yet another day and hand out the allowances again.
         playerShopData = PlayerShopData{};
+        playerShopData.PlayerLogOffTime = now;
         Save();
     }
 }

@@ -109,6 +109,12 @@ TEST_F(PlayerDataToolsTest, BrokenFileWithoutBackupIsKeptAndNeverOverwritten) {
         ASSERT_EQ(aside.size(), 1u) << c.name;
         EXPECT_EQ(Get(aside[0]), c.text);
     }
+    // A broken backup is kept too, before the next save replaces it.
+    Put(env.file("D"), "{");
+    Put(fs::path(env.file("D")) += ".bak", "[");
+    EXPECT_EQ(store.Load<Progress>("D").status, SaveLoadStatus::Broken);
+    EXPECT_EQ(SetAside(env.datas(), "D.json").size(), 1u);
+    EXPECT_EQ(SetAside(env.datas(), "D.json.bak").size(), 1u);
     // Two broken loads within one second are kept apart.
     Put(env.file("A"), "broken again");
     store.Load<Progress>("A");

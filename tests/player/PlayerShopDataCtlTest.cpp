@@ -54,8 +54,13 @@ TEST_F(PlayerShopDataCtlTest, DailyResetFollowsTheDayOfTheMonth) {
     EXPECT_EQ(next.GetClassicBoxNum(), 0);
     EXPECT_TRUE(next.IsNextAdsBoxFree());
     EXPECT_EQ(next.data().NextFreeDiamondBoxTime, DateTime::MinValue());  // the free chest is ready
-    EXPECT_EQ(next.data().PlayerLogOffTime, DateTime::MinValue());
+    EXPECT_EQ(next.data().PlayerLogOffTime, env.clock().Now());
     EXPECT_GT(next.GetFreeDiamondBoxCdTime(), 0);
+
+    // Spending the fresh allowance and coming back a moment later gives nothing new.
+    next.GetAdsBox();
+    env.clock().AdvanceSeconds(1);
+    EXPECT_EQ(Restart().GetAdsBoxNum(), 4);
 }
 
 TEST_F(PlayerShopDataCtlTest, AShortFirstSessionDoesNotCountAsAnotherDay) {
