@@ -1,3 +1,4 @@
+// bench-modules: config
 // Loading every shipped rule table (read, parse, bind to records, build the derived fields and
 // indexes) against merely reading and parsing the same files with nlohmann-json.
 #include <benchmark/benchmark.h>

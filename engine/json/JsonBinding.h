@@ -318,6 +318,11 @@ bool Read(const nlohmann::json& j, T& out, std::string_view source = "json") {
     ReadContext ctx(source);
     return ReadValue(j, out, ctx);
 }
+template <class T>
+bool Read(const nlohmann::ordered_json& j, T& out, std::string_view source = "json") {
+    ReadContext ctx(source);
+    return ReadValue(j, out, ctx);
+}
 
 // Members come out in the order the record lists them, so saves diff cleanly.
 template <class T>
