@@ -39,13 +39,19 @@ RectTransform::Affine RectTransform::ToCanvas(Rect* localOut) const {
         const Vec2 size = c->canvasSize();
         pr = {0, 0, size.x, size.y};
     }
+    Rect local;
+    const Affine m = PlaceIn(pm, pr, local);
+    if (localOut) *localOut = local;
+    return m;
+}
+
+RectTransform::Affine RectTransform::PlaceIn(const Affine& pm, const Rect& pr, Rect& localOut) const {
     const float ax0 = pr.x + anchorMin.x * pr.width, ax1 = pr.x + anchorMax.x * pr.width;
     const float ay0 = pr.y + anchorMin.y * pr.height, ay1 = pr.y + anchorMax.y * pr.height;
     const float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
     const float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
     const float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
-    const Rect local{px - pivot.x * w, py - pivot.y * h, w, h};
-    if (localOut) *localOut = local;
+    localOut = {px - pivot.x * w, py - pivot.y * h, w, h};
     // Own scale about the pivot, then the parent's mapping.
     const Vec3 s = const_cast<RectTransform*>(this)->transform().localScale();
     Affine own{s.x, s.y, px - px * s.x, py - py * s.y};

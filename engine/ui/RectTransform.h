@@ -47,6 +47,9 @@ public:
     };
     // `localRect` receives the rectangle in the parent's local units (before own scale).
     Affine ToCanvas(Rect* localRect = nullptr) const;
+    // One step of the same: placed in a parent whose mapping is `parentMap` and whose rectangle is
+    // `parentRect` (tree walks go down with this instead of climbing for every element).
+    Affine PlaceIn(const Affine& parentMap, const Rect& parentRect, Rect& localRect) const;
 };
 
 // The RectTransform of an object, added if missing (UI code builds elements in code this way).

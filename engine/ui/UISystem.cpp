@@ -25,17 +25,27 @@ void UISystem::Run(FramePhase phase, World& world) {
         UpdateLayout(world);
         ProcessPointers(world);
     } else if (phase == FramePhase::Render) {
+        cache_.Sweep();
         UpdateLayout(world);
         if (RenderSystem* rs = world.GetSystem<RenderSystem>()) Draw(world, rs->frame());
     }
 }
 
+namespace {
+// Root canvases below `go`; nothing under a canvas can be another root canvas.
+void FindCanvases(GameObject& go, std::vector<Canvas*>& out) {
+    for (const auto& c : go.components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->isDestroyed()) {
+            if (canvas->enabled() && go.activeInHierarchy()) out.push_back(canvas);
+            return;
+        }
+    for (const auto& child : go.transform().children()) FindCanvases(*child, out);
+}
+}  // namespace
+
 std::vector<Canvas*> UISystem::Canvases(World& world) const {
     std::vector<Canvas*> out;
-    world.ForEachRoot([&](GameObject& root) {
-        for (Canvas* c : root.GetComponentsInChildren<Canvas>())
-            if (c->enabled() && c->isRootCanvas()) out.push_back(c);
-    });
+    world.ForEachRoot([&](GameObject& root) { FindCanvases(root, out); });
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
@@ -49,23 +59,47 @@ void LayoutTree(GameObject& go) {
     for (const auto& child : go.transform().children()) LayoutTree(*child);
 }
 
-IntRect ClipOf(const RectTransform& rt) { return Painter::ToPixels(rt.ScreenRect()); }
+// Where an element sits, carried down the tree so each element is placed once per walk.
+struct Place {
+    RectTransform::Affine map;
+    Rect local;  // in the frame `map` maps from
+    float scale, screenH;
+    Rect Screen() const {
+        const Rect r = map.Apply(local);
+        return {r.x * scale, screenH - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+    }
+};
+
+Place RootPlace(Canvas& c) {
+    const Vec2 size = c.canvasSize();
+    return {{}, {0, 0, size.x, size.y}, c.scaleFactor(), size.y * c.scaleFactor()};
+}
+
+// The child's placement; an element without a RectTransform takes its parent's.
+Place ChildPlace(UISystem::NodeCache& cache, const Place& parent, GameObject& child) {
+    const RectTransform* rt = cache.Get(child).rect;
+    if (!rt) return parent;
+    Place p = parent;
+    p.map = rt->PlaceIn(parent.map, parent.local, p.local);
+    return p;
+}
 
 struct DrawWalk {
+    UISystem::NodeCache& cache;
     UIDrawContext& ctx;
-    void Visit(GameObject& go, float alpha) {
-        if (!go.activeInHierarchy()) return;
-        for (CanvasGroup* g : go.GetComponents<CanvasGroup>())
-            if (g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+    void Visit(GameObject& go, float alpha, const Place& place) {
+        if (!go.activeSelf()) return;
+        const UISystem::NodeInfo& n = cache.Get(go);
         IntRect saved = ctx.painter.clip();
-        if (auto* m = go.GetComponent<RectMask>(); m && m->enabled())
-            if (auto* rt = go.GetComponent<RectTransform>()) ctx.painter.PushClip(ClipOf(*rt));
+        for (CanvasGroup* g : n.groups)
+            if (g->enabled()) alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        if (n.mask && n.mask->enabled()) ctx.painter.PushClip(Painter::ToPixels(place.Screen()));
         if (alpha > 0) {
-            for (Graphic* g : go.GetComponents<Graphic>()) {
-                if (!g->enabled()) continue;
+            for (Graphic* g : n.graphics) {
+                if (!g->enabled() || g->isDestroyed()) continue;
                 Color base = g->color;
                 // A control tints its target graphic by its state.
-                for (Selectable* s : go.GetComponents<Selectable>())
+                for (Selectable* s : n.selectables)
                     if (s->targetGraphic.get() == g) {
                         const Color t = s->CurrentTint();
                         g->color = {base.r * t.r, base.g * t.g, base.b * t.b, base.a * t.a};
@@ -75,30 +109,31 @@ struct DrawWalk {
                 g->color = base;
             }
         }
-        for (const auto& child : go.transform().children()) Visit(*child, alpha);
+        for (const auto& child : go.transform().children()) Visit(*child, alpha, ChildPlace(cache, place, *child));
         ctx.painter.SetClip(saved);
     }
 };
 
 struct HitWalk {
+    UISystem::NodeCache& cache;
     Vec2 p;
     std::vector<GameObject*>& hits;  // in draw order
-    void Visit(GameObject& go, bool blocks, IntRect clip) {
-        if (!go.activeInHierarchy()) return;
-        for (CanvasGroup* g : go.GetComponents<CanvasGroup>())
+    void Visit(GameObject& go, bool blocks, IntRect clip, const Place& place) {
+        if (!go.activeSelf()) return;
+        const UISystem::NodeInfo& n = cache.Get(go);
+        for (CanvasGroup* g : n.groups)
             if (g->enabled()) blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
-        if (auto* m = go.GetComponent<RectMask>(); m && m->enabled())
-            if (auto* rt = go.GetComponent<RectTransform>()) clip = clip.Intersect(ClipOf(*rt));
-        if (blocks && clip.Contains(static_cast<int>(p.x), static_cast<int>(p.y))) {
-            for (Graphic* g : go.GetComponents<Graphic>()) {
-                if (!g->enabled() || !g->raycastTarget) continue;
-                if (g->rectTransform().ScreenRect().Contains(p)) {
-                    hits.push_back(&go);
-                    break;
-                }
-            }
+        const int px = static_cast<int>(p.x), py = static_cast<int>(p.y);
+        if (n.mask && n.mask->enabled()) {
+            clip = clip.Intersect(Painter::ToPixels(place.Screen()));
+            if (!clip.Contains(px, py)) return;  // nothing below can be hit
         }
-        for (const auto& child : go.transform().children()) Visit(*child, blocks, clip);
+        if (blocks && clip.Contains(px, py)) {
+            bool target = false;
+            for (Graphic* g : n.graphics) target = target || (g->enabled() && g->raycastTarget && !g->isDestroyed());
+            if (target && place.Screen().Contains(p)) hits.push_back(&go);
+        }
+        for (const auto& child : go.transform().children()) Visit(*child, blocks, clip, ChildPlace(cache, place, *child));
     }
 };
 
@@ -122,6 +157,34 @@ void Send(GameObject* go, F&& call) {
 
 }  // namespace
 
+const UISystem::NodeInfo& UISystem::NodeCache::Get(const GameObject& go) {
+    NodeInfo& n = nodes_[go.instanceId()];
+    const auto& comps = go.components();
+    bool same = n.snapshot.size() == comps.size();
+    for (size_t i = 0; same && i < comps.size(); ++i) same = n.snapshot[i] == comps[i]->instanceId();
+    n.used = generation_;
+    if (same) return n;
+    n = NodeInfo{};
+    n.used = generation_;
+    for (const auto& c : comps) {
+        Component* comp = c.get();
+        n.snapshot.push_back(comp->instanceId());
+        if (auto* rt = dynamic_cast<RectTransform*>(comp)) { if (!n.rect) n.rect = rt; }
+        else if (auto* g = dynamic_cast<Graphic*>(comp)) n.graphics.push_back(g);
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) n.groups.push_back(cg);
+        else if (auto* m = dynamic_cast<RectMask*>(comp)) { if (!n.mask) n.mask = m; }
+        if (auto* s = dynamic_cast<Selectable*>(comp)) n.selectables.push_back(s);
+    }
+    return n;
+}
+
+void UISystem::NodeCache::Sweep() {
+    // Objects not seen for a while are gone or off screen; forget them.
+    ++generation_;
+    if (nodes_.size() < 256) return;
+    std::erase_if(nodes_, [&](const auto& kv) { return generation_ - kv.second.used > 2; });
+}
+
 void UISystem::UpdateLayout(World& world) {
     for (Canvas* c : Canvases(world)) LayoutTree(c->gameObject());
 }
@@ -130,7 +193,7 @@ void UISystem::Draw(World& world, Surface& target) {
     Painter painter(target);
     for (Canvas* c : Canvases(world)) {
         UIDrawContext ctx{painter, c->scaleFactor(), 1};
-        DrawWalk{ctx}.Visit(c->gameObject(), 1);
+        if (c->gameObject().activeInHierarchy()) DrawWalk{cache_, ctx}.Visit(c->gameObject(), 1, RootPlace(*c));
     }
 }
 
@@ -140,7 +203,7 @@ std::vector<GameObject*> UISystem::RaycastAll(World& world, Vec2 screen) const {
     const IntRect everything{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         std::vector<GameObject*> hits;
-        HitWalk{screen, hits}.Visit((*it)->gameObject(), true, everything);
+        if ((*it)->gameObject().activeInHierarchy()) HitWalk{cache_, screen, hits}.Visit((*it)->gameObject(), true, everything, RootPlace(**it));
         out.insert(out.end(), hits.rbegin(), hits.rend());
     }
     return out;
@@ -151,7 +214,7 @@ GameObject* UISystem::Raycast(World& world, Vec2 screen) const {
     const IntRect everything{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         std::vector<GameObject*> hits;
-        HitWalk{screen, hits}.Visit((*it)->gameObject(), true, everything);
+        if ((*it)->gameObject().activeInHierarchy()) HitWalk{cache_, screen, hits}.Visit((*it)->gameObject(), true, everything, RootPlace(**it));
         if (!hits.empty()) return hits.back();
     }
     return nullptr;

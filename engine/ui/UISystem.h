@@ -6,6 +6,7 @@
 // the cameras drew.
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,7 +17,12 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Component;
 class Graphic;
+class RectMask;
+class RectTransform;
+class Selectable;
 class InputField;
 class Surface;
 
@@ -27,7 +33,7 @@ public:
 
     void Run(FramePhase phase, World& world) override;
     int Order() const override { return 10; }
-    void Shutdown(World& world) override { pointers_.clear(); focus_.reset(); }
+    void Shutdown(World& world) override { pointers_.clear(); focus_.reset(); cache_.Clear(); }
 
     // Root canvases, bottom first.
     std::vector<Canvas*> Canvases(World& world) const;
@@ -53,10 +59,33 @@ public:
 
     const PointerEventData* pointer(int id) const;
 
+    // What each UI object carries, found once and reused while its component list is unchanged
+    // (the tree walks would otherwise test every component's type on every walk).
+    struct NodeInfo {
+        std::vector<uint64_t> snapshot;  // component ids: a new component never reads as an old one
+        RectTransform* rect = nullptr;
+        std::vector<Graphic*> graphics;
+        std::vector<CanvasGroup*> groups;
+        std::vector<Selectable*> selectables;
+        RectMask* mask = nullptr;
+        uint64_t used = 0;
+    };
+    class NodeCache {
+    public:
+        const NodeInfo& Get(const GameObject& go);
+        void Sweep();
+        void Clear() { nodes_.clear(); }
+
+    private:
+        std::unordered_map<uint64_t, NodeInfo> nodes_;
+        uint64_t generation_ = 0;
+    };
+
 private:
     void ProcessPointers(World& world);
     std::map<int, PointerEventData> pointers_;
     Ref<InputField> focus_;
+    mutable NodeCache cache_;
 };
 
 }  // namespace engine
