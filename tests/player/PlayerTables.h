@@ -17,6 +17,7 @@
 #include "config/puzzle/VorlakEnemyTools.h"
 #include "config/puzzle/VorlakHeroExclusiveTools.h"
 #include "config/settings/GameSettingTools.h"
+#include "config/shop/ShopTools.h"
 #include "config/shop/TreasureTools.h"
 #include "config/shop/UserLevelTools.h"
 #include "config/stage/ChapterDataTools.h"
@@ -63,6 +64,8 @@ public:
             {"ID":2101,"Name":"船长","HP":2000},{"ID":3001,"Name":"大猫","HP":600,"AttackValue":60,"PrefabName":1201}])");
         Put("Stage/StageBossIslandData", R"([{"id":1,"size":1}])");
         Put("userlevel", R"([{"id":1,"level":1,"xp":100},{"id":2,"level":2,"xp":150},{"id":3,"level":3,"xp":200}])");
+        Put("shop", R"([{"ID":201,"goodsType":2,"priceType":2,"priceValue":20,"award":2000},
+                        {"ID":301,"goodsType":3,"priceType":4,"priceValue":0,"award":50}])");
         Put("Treasure", R"([{"id":401,"value":"60001,10,5","num":1},{"id":310,"value":"50003,1,20","num":1}])");
         Put("hero", R"([
             {"Id":8010,"HeroName":"加特林队长","HP":100,"AttackValue":10,"DefenseValue":10,"exclusive":7010,"InitialStar":1,"MaxStar":3,"Grow":0.1,"itemId":60001,"Unlock":10,"skill1":9011,"skill2":9012,"notuer":1},
@@ -108,6 +111,7 @@ public:
         StageBossIslandDataTools::ResetForTests();
         UserLevelTools::ResetForTests();
         TreasureTools::ResetForTests();
+        ShopTools::ResetForTests();
         StageMgr::ResetForTests();
         ResetHeroTables();
     }
