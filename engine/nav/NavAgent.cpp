@@ -95,6 +95,13 @@ void NavAgent::Plan(NavSystem& nav) {
     hasPath_ = true;
 }
 
+bool NavAgent::PathAheadWalkable(const NavGrid& grid) const {
+    if (!hasPath_) return false;
+    for (size_t i = next_; i < corners_.size(); ++i)
+        if (!grid.IsWalkable(grid.WorldToCell(corners_[i]))) return false;
+    return true;
+}
+
 void NavAgent::ResetPath() {
     wantsPath_ = false;
     hasPath_ = false;

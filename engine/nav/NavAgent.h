@@ -1,8 +1,9 @@
 #pragma once
 // A unit that walks the world's NavGrid: give it a destination and it plans a path (A*), then
 // moves along it at `speed` units a second on scaled time, keeping its height. It re-plans by
-// itself when the walkable area changes (obstacles, re-scans) or the destination moves to another
-// cell. A destination it cannot reach leads it to the nearest reachable cell. Disabling the
+// itself when the walkable area changes (obstacles, re-scans; a few agents a frame, those whose way
+// ahead got blocked first, the others walking on meanwhile) and at once when the destination moves
+// to another cell. A destination it cannot reach leads it to the nearest reachable cell. Disabling the
 // component stops it where it stands. Template settings: "speed", "stoppingDistance",
 // "updateRotation".
 #include <cstdint>
@@ -53,6 +54,8 @@ private:
     friend class NavSystem;
     void Plan(NavSystem& nav);
     bool Stale(const NavGrid& grid) const { return wantsPath_ && plannedVersion_ != grid.version(); }
+    // The cells still ahead are all walkable (the old path can be followed a little longer).
+    bool PathAheadWalkable(const NavGrid& grid) const;
 
     Vec3 destination_{};
     GridCell goalCell_{};

@@ -88,11 +88,15 @@ void NavSystem::Run(FramePhase phase, World& world) {
     UpdateObstacles(false);
     stale_.clear();
     for (auto& ref : agents_)
-        if (NavAgent* a = ref.get(); a && a->isActiveAndEnabled() && a->Stale(grid_)) stale_.push_back(a);
-    std::stable_sort(stale_.begin(), stale_.end(),
-                     [](const NavAgent* a, const NavAgent* b) { return a->plannedFrame_ < b->plannedFrame_; });
+        if (NavAgent* a = ref.get(); a && a->isActiveAndEnabled() && a->Stale(grid_))
+            stale_.push_back({a, a->PathAheadWalkable(grid_)});
+    // Agents walking into a newly blocked cell first, then the longest waiting.
+    std::stable_sort(stale_.begin(), stale_.end(), [](const StaleAgent& a, const StaleAgent& b) {
+        if (a.stillWalkable != b.stillWalkable) return !a.stillWalkable;
+        return a.agent->plannedFrame_ < b.agent->plannedFrame_;
+    });
     const size_t budget = maxReplansPerFrame > 0 ? static_cast<size_t>(maxReplansPerFrame) : stale_.size();
-    for (size_t i = 0; i < stale_.size() && i < budget; ++i) stale_[i]->Plan(*this);
+    for (size_t i = 0; i < stale_.size() && i < budget; ++i) stale_[i].agent->Plan(*this);
     const float dt = world.time().deltaTime;
     const size_t n = agents_.size();
     for (size_t i = 0; i < n; ++i) {

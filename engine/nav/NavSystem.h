@@ -28,8 +28,8 @@ public:
 
     GridPathfinder& pathfinder() { return pathfinder_; }
 
-    // Agents re-planned per frame after the walkable area changed (0: all of them at once). The
-    // rest keep walking their old paths until their turn comes.
+    // Agents re-planned per frame after the walkable area changed (0: all of them at once), those
+    // whose way ahead is blocked first. The rest keep walking their old paths until their turn.
     int maxReplansPerFrame = 40;
     uint64_t frame() const { return frame_; }
 
@@ -51,7 +51,8 @@ private:
     GridPathfinder pathfinder_;
     std::vector<Ref<NavAgent>> agents_;
     std::vector<Ref<NavObstacle>> obstacles_;
-    std::vector<NavAgent*> stale_;
+    struct StaleAgent { NavAgent* agent; bool stillWalkable; };
+    std::vector<StaleAgent> stale_;
     uint64_t frame_ = 0;
 };
 

@@ -183,6 +183,19 @@ TEST_F(NavAgentTest, ReplansAreSpreadOverFramesStalestFirst) {
     EXPECT_EQ(crossing(), 1);
     tw.Step(1, 0.1);
     EXPECT_EQ(crossing(), 0);
+    // Agents whose way ahead is blocked go before agents that only waited longer.
+    auto& far = Agent({0, 0, 16}, 0.1f);
+    far.SetDestination({18, 0, 16});  // row 8: the wall below does not touch it
+    auto& late = Agent({0, 0, 12}, 0.1f);
+    late.SetDestination({18, 0, 12});
+    tw.Step(1, 0.1);
+    Wall({10, 0, 12}, {2, 1, 1});  // blocks row 6 only
+    nav().maxReplansPerFrame = 1;
+    tw.Step(1, 0.1);
+    bool lateCrosses = false;
+    for (auto c : late.corners()) lateCrosses |= grid.IsBlocked(grid.WorldToCell(c));
+    EXPECT_FALSE(lateCrosses);
+
     // A replaced grid counts as a change even when it looks the same.
     NavGrid same(10, 10, 2.0f, {0, 0, 0});
     same.SetAllWalkable(true);
