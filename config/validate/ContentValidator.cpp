@@ -190,6 +190,10 @@ private:
         for (int id : {300, 301, 303, 304, 305, 306, 307}) NeedTreasure(id, "引导与商店");
         for (int id : {201, 202, 203, 301})
             if (!ShopTools::Instance().GetShopItem(id)) Error("Json/shop: 缺少固定商品 " + to_string(id));
+        for (const auto& item : ShopTools::Instance().shopItems()) {
+            NeedItem(item.icon, "Json/shop: 商品 " + to_string(item.ID) + " 的 icon");
+            if (item.name.empty()) Error("Json/shop: 商品 " + to_string(item.ID) + " 没有名字");
+        }
         for (int id : {8010, 8020, 8030})
             if (!HeroDataTools::Instance().GetHeroDataItem(id)) Error("Json/hero: 缺少引导使用的英雄 " + to_string(id));
     }
@@ -405,6 +409,23 @@ private:
             previousLast = sorted.back();
         }
         const auto& maps = StageMapDataTools::Instance();
+        for (const auto& m : maps.GetAllStageData())
+            if (std::none_of(levelplan_.begin(), levelplan_.end(), [&](auto& s) { return s.MapDataId == m.id; }))
+                Warn("Json/mapdata: 地图 \"" + m.id + "\" 没有关卡使用");
+        // The stages of a chapter share one picture: their cells must not overlap.
+        for (auto& [chapter, ids] : byChapter) {
+            std::set<Cell> drawn;
+            for (const auto& s : levelplan_) {
+                if (s.Chapter != chapter) continue;
+                const StagePicture* picture = ChapterDataTools::Instance().GetStagePicture(s.patch);
+                if (!picture) continue;
+                for (const Cell& c : CellsOf(picture->data))
+                    if (!drawn.insert(c).second) {
+                        Warn("Json/chapter: 章节 " + to_string(chapter) + " 的关卡图 " + to_string(s.patch) + " 与其他关卡重叠");
+                        break;
+                    }
+            }
+        }
         for (const auto& s : levelplan_) {
             const std::string where = "Json/levelplan: 关卡 " + to_string(s.id);
             if (s.stageName.empty()) Error(where + " 没有 stageName");

@@ -29,6 +29,8 @@ TEST_F(ShippedCampaign, HasNoErrors) {
     const int errors = ContentValidator::RunContentCheck(out);
     EXPECT_EQ(errors, 0) << out.str();
     EXPECT_NE(out.str().find("内容检查完成: 0 个错误"), std::string::npos);
+    // Only resource paths whose templates are still to come may warn.
+    for (const auto& w : ContentValidator::Check().warnings) EXPECT_NE(w.find("尚不存在"), std::string::npos) << w;
 }
 
 TEST_F(ShippedCampaign, IsBigEnoughToPlay) {
