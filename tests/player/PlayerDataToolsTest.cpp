@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "player/KnapsackItem.h"
+#include "player/PlayerHeroData.h"
 #include "tests/player/PlayerTestEnv.h"
 
 namespace fs = std::filesystem;
@@ -165,4 +167,30 @@ TEST_F(PlayerDataToolsTest, FailedWriteIsLoggedKeptAndRetried) {
     fs::remove(env.file("Knapsack"));
     EXPECT_TRUE(store.FlushPending());
     EXPECT_EQ(Get(env.file("Knapsack")), R"({"xp":2,"stages":[]})");
+}
+
+TEST_F(PlayerDataToolsTest, DateTimesAndCountsSurviveTheFileExactly) {
+    PlayerHeroData roster;
+    const engine::DateTime times[] = {engine::DateTime::MinValue(), engine::DateTime::MaxValue(),
+                                      engine::DateTime::FromTicks(0, 840),
+                                      engine::DateTime::FromTicks(engine::DateTime::MaxTicks, -720),
+                                      engine::DateTime::FromCivil(2026, 12, 22, 23, 5, 6, 789, 480)};
+    for (const auto& t : times) roster.playerHeroItems.push_back({8010, 1, 1, 0, t});
+    ASSERT_TRUE(store.SavePlayerData(roster, "PlayerHeroData"));
+    auto back = store.LoadPlayerData<PlayerHeroData>("PlayerHeroData");
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->playerHeroItems.size(), std::size(times));
+    for (size_t i = 0; i < std::size(times); ++i) {
+        EXPECT_EQ(back->playerHeroItems[i].breakThroughTime.ticks(), times[i].ticks()) << times[i].ToIso8601();
+        EXPECT_EQ(back->playerHeroItems[i].breakThroughTime.offsetMinutes(), times[i].offsetMinutes());
+    }
+    EXPECT_NE(Get(env.file("PlayerHeroData")).find("\"0001-01-01T00:00:00.0000000+00:00\""), std::string::npos);
+
+    std::vector<KnapsackItem> items{{50002, "金币", INT64_MAX, ""}, {50003, "钻石", 9'007'199'254'740'993, ""}};
+    ASSERT_TRUE(store.SavePlayerData(items, "Knapsack"));
+    auto counts = store.LoadPlayerData<std::vector<KnapsackItem>>("Knapsack");
+    ASSERT_TRUE(counts);
+    EXPECT_EQ((*counts)[0].num, INT64_MAX);
+    EXPECT_EQ((*counts)[1].num, 9'007'199'254'740'993);
+    EXPECT_EQ((*counts)[0].name, "金币");
 }
