@@ -21,6 +21,10 @@
 #include "player/PlayerData.h"
 #include "player/PlayerHeroData.h"
 #include "player/PlayerShopData.h"
+#include "player/KnapsackCtl.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerShopDataCtl.h"
+#include "tests/player/PlayerTables.h"
 #include "tests/player/PlayerTestEnv.h"
 
 namespace {
@@ -190,4 +194,53 @@ TEST(SaveCrash, EveryKilledWriteLeavesTheOldOrTheNewStateWhole) {
                 static_cast<long long>(progress->next.load()));
     progress->~Progress();
     munmap(shared, sizeof(Progress));
+}
+
+// The same through the controllers the game uses: whatever moment a kill comes at, the next start
+// loads every record as good and no progress goes backwards.
+TEST(SaveCrash, ControllersKilledMidChangeLoseNothingAlreadySaved) {
+    qftest::PlayerTestEnv env;
+    qftest::PlayerTables tables;
+    auto restart = [] {
+        PlayerDataCtl::ResetForTests();
+        KnapsackCtl::ResetForTests();
+        PlayerShopDataCtl::ResetForTests();
+    };
+    restart();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delayUs(0, 4000);
+    engine::LogCapture log;
+    int64_t xp = 0, gold = 0, boxes = 0;
+    const int rounds = std::max(100, Rounds() / 2);
+    for (int round = 0; round < rounds; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                PlayerDataCtl::Instance().ChangePlayerXP(1);
+                KnapsackCtl::Instance().ChangeGold(1);
+                PlayerShopDataCtl::Instance().GetClassicBox();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        restart();  // a broken file would be set aside and logged here
+        ASSERT_EQ(log.ErrorCount(), 0) << "round " << round << ": " << log.lines().front().text;
+        const int64_t nowXp = PlayerDataCtl::Instance().GetPlayerTotalXP();
+        const int64_t nowGold = KnapsackCtl::Instance().GetGold();
+        const int64_t nowBoxes = PlayerShopDataCtl::Instance().GetClassicBoxNum();
+        ASSERT_GE(nowXp, xp) << "round " << round;
+        ASSERT_GE(nowGold, gold) << "round " << round;
+        ASSERT_GE(nowBoxes, boxes) << "round " << round;
+        xp = nowXp, gold = nowGold, boxes = nowBoxes;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(env.datas()))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    EXPECT_EQ(log.ErrorCount(), 0) << (log.lines().empty() ? "" : log.lines().front().text);
+    EXPECT_GT(xp, 0);
+    restart();
 }
