@@ -12,6 +12,8 @@
 #include "island/StageSceneCtl.h"
 #include "island/StageWorldPreview.h"
 #include "engine/render/Renderer.h"
+#include "island/ShipCtl.h"
+#include "player/PlayerDataTools.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -21,6 +23,7 @@ using engine::Vec3;
 class StageSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        PlayerDataTools::Instance().SetDataFolder(saves.path());
         ASSERT_TRUE(tw.world.LoadSceneImmediate("GameScene"));
         scene = StageSceneCtl::Instance.get();
         ASSERT_NE(scene, nullptr);
@@ -36,6 +39,7 @@ protected:
         ASSERT_TRUE(done()) << "not reached in " << maxFrames << " frames";
     }
 
+    qftest::TempDir saves;
     qftest::TestWorld tw;
     StageSceneCtl* scene = nullptr;
     CameraCtl* cam = nullptr;
@@ -161,6 +165,26 @@ TEST_F(StageSceneTest, CameraMovesReachTheirEndValues) {
     EXPECT_FLOAT_EQ(rig->pathPosition, cam->startCameraPos);
     EXPECT_FLOAT_EQ(rig->fieldOfView, 50);
     EXPECT_TRUE(cam->cameraTweens.empty());
+}
+
+TEST_F(StageSceneTest, ShipCarriesALockPerUnpassedChapterAndAPieceOnceUnlocked) {
+    EXPECT_EQ(ShipCtl::PiecePath(1), "prefab/ship/001");
+    EXPECT_EQ(ShipCtl::PiecePath(12), "prefab/ship/012");
+    ShipCtl* ship = ShipCtl::Instance.get();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_TRUE(ship->shipBaseObj);
+    EXPECT_FALSE(ship->shipBaseObj->activeSelf());  // built hidden
+    EXPECT_EQ(ship->shipBlocks.size(), 9u);
+    engine::GameObject* mount = ship->shipBlocks.at("001Transform").get();
+    ASSERT_EQ(mount->transform().childCount(), 1);
+    EXPECT_EQ(mount->transform().GetChild(0).gameObject().name(), "SceneLock(Clone)");
+    ship->ShowShipAndMoveToTarget(1);
+    tw.Step();
+    EXPECT_TRUE(ship->shipBaseObj->activeSelf());
+    ASSERT_EQ(mount->transform().childCount(), 1);
+    EXPECT_EQ(mount->transform().GetChild(0).gameObject().name(), "001(Clone)");
+    ship->HideShip();
+    EXPECT_FALSE(ship->shipBaseObj->activeSelf());
 }
 
 }  // namespace
