@@ -39,3 +39,8 @@ void AudioClip::RegisterLoader() {
 }
 
 }  // namespace engine
+
+namespace engine {
+// Sound clips load from the first use on (tests and tools that never install the audio system).
+[[maybe_unused]] static const bool kAudioClipLoader = (AudioClip::RegisterLoader(), true);
+}  // namespace engine

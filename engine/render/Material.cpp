@@ -50,3 +50,7 @@ void Material::RegisterLoader() {
 }
 
 }  // namespace engine
+
+namespace engine {
+[[maybe_unused]] static const bool kMaterialLoader = (Material::RegisterLoader(), true);
+}  // namespace engine

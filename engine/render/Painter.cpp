@@ -118,11 +118,23 @@ void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, 
     const bool radial = fill.method == FillMask::Method::Radial360 && amount < 1;
     FillMask rf = fill;
     rf.amount = amount;
+    if (!source && !radial && !greyscale) {
+        FillRect(dst, tint);
+        return;
+    }
 
     const IntRect p = ToPixels(dst).Intersect(clip_);
     if (p.empty()) return;
     const Rgba8 t8 = ToRgba8(tint);
     const float sx = source ? srcRect.width / dst.width : 0, sy = source ? srcRect.height / dst.height : 0;
+    // Source column of every destination column, worked out once.
+    std::vector<int> columns;
+    if (source) {
+        columns.resize(p.w);
+        for (int x = p.x; x < p.x + p.w; ++x)
+            columns[x - p.x] = std::clamp(static_cast<int>(srcRect.x + (x + 0.5f - dst.x) * sx), 0, source->width() - 1);
+    }
+    const bool plainTint = t8 == Rgba8{255, 255, 255, 255} && !greyscale;
     for (int y = p.y; y < p.y + p.h; ++y) {
         Rgba8* row = target_->row(y);
         const float fy = y + 0.5f - dst.y;
@@ -131,13 +143,18 @@ void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, 
             const int syi = std::clamp(static_cast<int>(srcRect.y + fy * sy), 0, source->height() - 1);
             srow = source->row(syi);
         }
+        if (srow && plainTint && !radial) {
+            for (int x = p.x; x < p.x + p.w; ++x) {
+                const Rgba8 px = srow[columns[x - p.x]];
+                if (px.a) BlendPixel(row[x], px, 255);
+            }
+            continue;
+        }
         for (int x = p.x; x < p.x + p.w; ++x) {
-            const float fx = x + 0.5f - dst.x;
             if (radial && !InRadial((x + 0.5f - dstIn.x) / dstIn.width, (y + 0.5f - dstIn.y) / dstIn.height, rf)) continue;
             Rgba8 s = t8;
             if (srow) {
-                const int sxi = std::clamp(static_cast<int>(srcRect.x + fx * sx), 0, source->width() - 1);
-                const Rgba8 px = srow[sxi];
+                const Rgba8 px = srow[columns[x - p.x]];
                 if (px.a == 0) continue;
                 if (greyscale) {
                     const uint8_t l = static_cast<uint8_t>((px.r * 77 + px.g * 150 + px.b * 29) >> 8);

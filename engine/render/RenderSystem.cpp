@@ -40,13 +40,16 @@ std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
 
 void RenderSystem::RenderFrame(World& world) {
     if (frame_.width() != width_ || frame_.height() != height_) frame_.Resize(width_, height_);
-    frame_.Clear(ToRgba8(background));
+    const std::vector<Camera*> cams = CollectCameras(world);
+    // A screen camera that clears paints every pixel anyway.
+    if (std::none_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture && c->clearColor; }))
+        frame_.Clear(ToRgba8(background));
     std::vector<Renderer*> renderers;
     world.ForEachRoot([&](GameObject& root) {
         for (Renderer* r : root.GetComponentsInChildren<Renderer>())
             if (r->enabled()) renderers.push_back(r);
     });
-    for (Camera* cam : CollectCameras(world)) RenderCamera(world, *cam, renderers);
+    for (Camera* cam : cams) RenderCamera(world, *cam, renderers);
     ++frames_;
 }
 

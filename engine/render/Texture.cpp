@@ -19,3 +19,8 @@ void Texture::RegisterLoader() {
 }
 
 }  // namespace engine
+
+namespace engine {
+// Pictures load from the first use on, without waiting for the renderer to be installed.
+[[maybe_unused]] static const bool kTextureLoader = (Texture::RegisterLoader(), true);
+}  // namespace engine
