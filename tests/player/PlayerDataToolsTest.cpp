@@ -194,3 +194,16 @@ TEST_F(PlayerDataToolsTest, DateTimesAndCountsSurviveTheFileExactly) {
     EXPECT_EQ((*counts)[1].num, 9'007'199'254'740'993);
     EXPECT_EQ((*counts)[0].name, "金币");
 }
+
+TEST_F(PlayerDataToolsTest, AnUnreadableFileIsMovedAsideBeforeAnythingIsWritten) {
+    fs::create_directories(env.file("PlayerData"));  // something that cannot be read as a file
+    Put(env.file("PlayerData") / "inside", "kept");
+    engine::LogCapture log;
+    EXPECT_EQ(store.Load<Progress>("PlayerData").status, SaveLoadStatus::Broken);
+    EXPECT_GE(log.ErrorCount(), 1);
+    auto aside = SetAside(env.datas(), "PlayerData.json");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Get(aside[0] / "inside"), "kept");
+    EXPECT_TRUE(store.SavePlayerData(Progress{1, {}}, "PlayerData"));
+    EXPECT_EQ(Get(env.file("PlayerData")), R"({"xp":1,"stages":[]})");
+}
