@@ -286,6 +286,28 @@ bool ScriptDriver::Execute(const Line& line) {
         framesLeft_ = 1;
         return true;
     }
+    if (cmd == "key") {
+        static const std::pair<const char*, Key> kKeys[] = {{"Backspace", Key::Backspace}, {"Delete", Key::Delete},
+                                                             {"Enter", Key::Enter},         {"Escape", Key::Escape},
+                                                             {"Left", Key::Left},           {"Right", Key::Right},
+                                                             {"Home", Key::Home},           {"End", Key::End},
+                                                             {"Tab", Key::Tab}};
+        Key key = Key::None;
+        for (const auto& [name, k] : kKeys)
+            if (rest == name) key = k;
+        if (key == Key::None) {
+            Fail(line.number, "key needs one of Backspace, Delete, Enter, Escape, Left, Right, Home, End, Tab");
+            return false;
+        }
+        if (InputSystem* in = world_.GetSystem<InputSystem>()) {
+            PlatformEvent e{PlatformEvent::Kind::KeyDown};
+            e.key = key;
+            in->Push(e);
+        }
+        wait_ = Wait::Frames;
+        framesLeft_ = 1;
+        return true;
+    }
     if (cmd == "shot") {
         if (rest.empty()) {
             Fail(line.number, "shot needs a file name");

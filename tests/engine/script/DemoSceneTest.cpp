@@ -10,6 +10,7 @@
 #include "engine/script/Presentation.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/TestWorld.h"
 
@@ -60,7 +61,7 @@ TEST_F(DemoScene, ScriptDrivesTheControls) {
     EXPECT_NE(d.error().find("active texts have this name"), std::string::npos);
 
     ScriptDriver s(tw.world,
-                   "frames 2\nclick tog_Sound\nclick input_Name\ntype 小明\nexpect-text input_Name 小明\n"
+                   "frames 2\nclick tog_Sound\nclick input_Name\ntype 小明1\nkey Backspace\nkey Enter\nexpect-text input_Name 小明\n"
                    "click dd_Level\nclick Item 2: 困难\nexpect-inactive Dropdown List\n",
                    "demo");
     for (int i = 0; i < 60 && s.BeforeFrame() == ScriptDriver::Status::Running; ++i) tw.Step();
@@ -68,6 +69,7 @@ TEST_F(DemoScene, ScriptDrivesTheControls) {
     EXPECT_TRUE(GameObject::Find("tog_Sound")->GetComponent<Toggle>()->isOn());
     EXPECT_FALSE(GameObject::Find("tog_Music")->GetComponent<Toggle>()->isOn());
     EXPECT_EQ(GameObject::Find("dd_Level")->GetComponent<Dropdown>()->value(), 2);
+    EXPECT_FALSE(GameObject::Find("input_Name")->GetComponent<InputField>()->isFocused());  // Enter ended the edit
 }
 
 TEST_F(DemoScene, ScreenshotMatchesTheReference) {
