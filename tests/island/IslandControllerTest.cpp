@@ -10,6 +10,11 @@
 #include "island/IslandItem.h"
 #include "island/IslandLoadCounter.h"
 #include "island/IslandMateralTools.h"
+#include "island/IslandAnimationEvent.h"
+#include "island/IslandCompose.h"
+#include "island/PreviewIslandController.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
 #include "island/SoldierBelongPlan.h"
 #include "tests/support/TestWorld.h"
 
@@ -210,6 +215,47 @@ TEST_F(IslandControllerTest, PathFindingGroundFollowsTheOpenCells) {
     island.CloseDynamicFinder();
     island.MarkWalkable(closed);
     EXPECT_FALSE(closed.IsGround(closed.WorldToCell(island.GetItem(0, 1)->transform().position())));
+}
+
+TEST_F(IslandControllerTest, EditorPreviewIsMadeOnFirstEditAndRebuiltOnLoad) {
+    auto& host = engine::GameObject::Create("Preview");
+    auto& preview = host.AddComponent<PreviewIslandController>();
+    preview.ChangeIslandItem(2, 3, 1);  // no LoadMap yet: an empty 10 x 10 island first
+    ASSERT_TRUE(preview.islandData);
+    IslandController* island = preview.islandData->controller.get();
+    EXPECT_EQ(island->isize, 10);
+    EXPECT_EQ(island->jsize, 10);
+    EXPECT_EQ(island->islandType, IslandType::MapMaker);
+    EXPECT_EQ(island->IslandSize(), 1);  // editor islands build at once
+    // A changed cell is built as ground of the player, whatever the island.
+    EXPECT_EQ(island->GetItem(2, 3)->ltRender->sharedMaterial(), IslandMateralTools::Instance().GetIslandMaterial(IslandType::Player));
+    const engine::Ref<IslandController> old(island);
+    preview.LoadMap(G({"##"}));
+    tw.Step();
+    EXPECT_FALSE(old);  // the previous preview is gone
+    EXPECT_EQ(preview.islandData->controller->IslandSize(), 2);
+}
+
+TEST_F(IslandControllerTest, AnimationKeysBecomeBusEventsAndTheMergeGlowRisesAndFalls) {
+    auto& bus = net::quillfen::EventCenter::Instance();
+    auto& host = engine::GameObject::Create("Model");
+    auto& events = host.AddComponent<IslandAnimationEvent>();
+    int composed = 0;
+    auto count = engine::Action::Bind(&events, "test-compose", [&] { ++composed; });
+    bus.AddListener(net::quillfen::EventKey::IslandCompose, count);
+    events.AnimationStep("IslandCompose");
+    events.AnimationStep("");
+    EXPECT_EQ(composed, 1);
+    bus.RemoveListener(net::quillfen::EventKey::IslandCompose, count);
+    {
+        engine::LogCapture log;  // an attack event on a model without a unit is reported, not sent
+        events.SoldierAttackAnimationStep();
+        EXPECT_EQ(log.ErrorCount(), 1);
+    }
+    IslandCompose& glow = host.AddComponent<IslandCompose>();
+    EXPECT_EQ(glow.GlowAt(0).r, 0);
+    EXPECT_FLOAT_EQ(glow.GlowAt(0.5f).r, glow.peakColor.r);
+    EXPECT_NEAR(glow.GlowAt(1).r, 0, 1e-5f);
 }
 
 TEST(SoldierBelongPlanTest, ConvertedUnitsComeOneByOneOnTheGuardsSpots) {
