@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/render/Renderer.h"
 #include "framework/resources/ResourceLoadTools.h"
 #include "island/IslandLoadCounter.h"
@@ -22,6 +23,13 @@ void IslandItem::Deserialize(engine::FieldReader& r) {
     r("Top", Top); r("Bottom", Bottom); r("Left", Left); r("Right", Right); r("Center", Center);
     r("WaveTransform", WaveTransform); r("IslandEmpty", IslandEmpty); r("IslandMustToBe", IslandMustToBe);
     r("IslandPos", IslandPos); r("RightPosContainer", RightPosContainer); r("IslandCompose", IslandCompose);
+    r("obstacles", obstacles);
+}
+
+void IslandItem::SetObstacles(bool open) {
+    obstaclesOpen = open;
+    for (const auto& o : obstacles)
+        if (engine::NavObstacle* obstacle = o.get()) obstacle->setEnabled(open);
 }
 
 void IslandItem::SetActive(const Ref<GameObject>& o, bool active) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -16,6 +17,7 @@
 namespace engine {
 class Renderer;
 class Material;
+class NavObstacle;
 }
 
 class IslandItem : public engine::Component {
@@ -24,6 +26,7 @@ public:
     engine::Ref<engine::GameObject> lb, lt, rb, rt;
     engine::Ref<engine::GameObject> Top, Bottom, Left, Right, Center;
     engine::Ref<engine::GameObject> WaveTransform, IslandEmpty, IslandMustToBe, IslandPos, RightPosContainer, IslandCompose;
+    std::vector<engine::Ref<engine::NavObstacle>> obstacles;
 
     // ---- runtime
     engine::Ref<engine::Renderer> lbRender, ltRender, rbRender, rtRender;
@@ -63,8 +66,8 @@ public:
     void CreateDropDownEffect(bool top, bool bottom, bool left, bool right);
     void ShowPerfectEffect(bool left, bool top, bool right, bool bottom);
     void ChangeIslandMaterial(IslandType type);
-    void OpenDynamicFinder() { obstaclesOpen = true; }
-    void CloseDynamicFinder() { obstaclesOpen = false; }
+    void OpenDynamicFinder() { SetObstacles(true); }
+    void CloseDynamicFinder() { SetObstacles(false); }
     void OpenGround();
     void CloseGround();
     void SetWaveShown(bool shown);
@@ -79,6 +82,7 @@ protected:
     void Update() override;
 
 private:
+    void SetObstacles(bool open);
     void PlaceTile(int slot, engine::GameObject* tile, const std::shared_ptr<engine::Material>& material, bool keepTemplateMaterial);
     void CreateItemEffect(const std::string& path, bool left, bool top, bool right, bool bottom);
     static void SetActive(const engine::Ref<engine::GameObject>& o, bool active);
