@@ -55,7 +55,10 @@ void Camera::Deserialize(FieldReader& r) {
     r("depth", depth);
     r("cullingMask", cullingMask);
     Vec2 rt;
-    if (r("renderTexture", rt)) targetTexture = Texture::CreateRenderTexture(static_cast<int>(rt.x), static_cast<int>(rt.y));
+    if (r("renderTexture", rt)) {
+        const auto side = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, 1.0f, 4096.0f)) : 1; };
+        targetTexture = Texture::CreateRenderTexture(side(rt.x), side(rt.y));
+    }
 }
 
 Vec3 Camera::WorldToCameraPoint(Vec3 world) const {

@@ -5,9 +5,18 @@
 
 namespace engine {
 
+namespace {
+// Coordinates far off screen (or not numbers at all, from a broken transform) become harmless.
+int SafeRound(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f)));
+}
+}  // namespace
+
 IntRect Painter::ToPixels(const Rect& r) {
-    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-    const int x1 = static_cast<int>(std::lround(r.x + r.width)), y1 = static_cast<int>(std::lround(r.y + r.height));
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return {};
+    const int x0 = SafeRound(r.x), y0 = SafeRound(r.y);
+    const int x1 = SafeRound(r.x + r.width), y1 = SafeRound(r.y + r.height);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -27,6 +36,8 @@ void Painter::FillRect(const Rect& r, Color c) {
 
 void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
     if (pts.size() < 3 || c.a <= 0 || clip_.empty()) return;
+    for (const Vec2& p : pts)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7f || std::fabs(p.y) > 1e7f) return;
     float minY = pts[0].y, maxY = pts[0].y;
     for (const Vec2& p : pts) {
         minY = std::min(minY, p.y);
@@ -59,6 +70,9 @@ void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
 }
 
 void Painter::DrawLine(Vec2 a, Vec2 b, Color c) {
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+    a = {std::clamp(a.x, -1e5f, 1e5f), std::clamp(a.y, -1e5f, 1e5f)};
+    b = {std::clamp(b.x, -1e5f, 1e5f), std::clamp(b.y, -1e5f, 1e5f)};
     const Rgba8 src = ToRgba8(c);
     const float len = std::max(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
     const int steps = std::max(1, static_cast<int>(len));

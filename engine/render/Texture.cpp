@@ -3,7 +3,8 @@
 namespace engine {
 
 std::shared_ptr<Texture> Texture::CreateRenderTexture(int width, int height) {
-    auto t = std::make_shared<Texture>(Surface(std::max(1, width), std::max(1, height)));
+    // Bad template data must not ask for gigabytes.
+    auto t = std::make_shared<Texture>(Surface(std::clamp(width, 1, 4096), std::clamp(height, 1, 4096)));
     t->renderTarget_ = true;
     return t;
 }

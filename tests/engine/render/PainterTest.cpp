@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/Painter.h"
 #include "engine/render/TextRenderer.h"
 
@@ -126,4 +128,16 @@ TEST(Text, BadUtf8StillDecodes) {
     const std::u32string d = TextRenderer::Decode("a\xff\xe4\xb8");
     EXPECT_EQ(d, (std::u32string{U'a', U'\uFFFD', U'\uFFFD', U'\uFFFD'}));
     EXPECT_EQ(TextRenderer::Encode(TextRenderer::Decode("关卡")), "关卡");
+}
+
+TEST(Painter, BrokenCoordinatesDrawNothing) {
+    Surface s(10, 10, kBlack);
+    Painter p(s);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    p.FillPolygon({{nan, 0}, {5, 5}, {0, 5}}, Color::White());
+    p.FillPolygon({{-inf, 0}, {inf, 5}, {0, 1e30f}}, Color::White());
+    p.FillRect({nan, 0, 5, 5}, Color::White());
+    p.DrawImage(nullptr, {}, {0, 0, inf, 5}, Color::White(), true);
+    p.DrawLine({nan, 0}, {3, 3}, Color::White());
+    EXPECT_EQ(CountNot(s, kBlack, s.bounds()), 0);
 }
