@@ -3,6 +3,10 @@
 #include <chrono>
 
 #include "app/FrontendFactory.h"
+
+#include <iostream>
+
+#include "config/validate/ContentValidator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -15,6 +19,10 @@ Application::~Application() = default;
 int Application::Run() {
     engine::Resources::Get().SetRoot(options_.assetsDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
+    if (options_.checkContent) {
+        engine::World world;  // loaders log through the engine; no scene is needed
+        return ContentValidator::RunContentCheck(std::cout) > 0 ? 1 : 0;
+    }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
 
     engine::World world;

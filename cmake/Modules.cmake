@@ -63,9 +63,41 @@ function(qf_finalize_modules)
   endforeach()
 endfunction()
 
-# Links the given modules (whole, with everything they depend on) into an executable.
+# Every module that `name` needs, directly or through others.
+function(qf_module_closure name out)
+  set(seen "")
+  set(todo ${name})
+  get_property(mods GLOBAL PROPERTY QF_ALL_MODULES)
+  while(todo)
+    list(POP_FRONT todo m)
+    get_property(deps GLOBAL PROPERTY QF_DEPS_${m})
+    foreach(d IN LISTS deps)
+      if(d IN_LIST mods AND NOT d IN_LIST seen)
+        list(APPEND seen ${d})
+        list(APPEND todo ${d})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Links the given modules (whole, with everything they depend on) into an executable. A module
+# that another one in the list already brings is left out: naming a whole archive twice on one
+# link line defines everything in it twice.
 function(qf_link_modules target)
-  qf_whole(deps ${ARGN})
+  set(implied "")
+  foreach(m IN LISTS ARGN)
+    qf_module_closure(${m} c)
+    list(APPEND implied ${c})
+  endforeach()
+  set(top "")
+  foreach(m IN LISTS ARGN)
+    if(NOT m IN_LIST implied)
+      list(APPEND top ${m})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES top)
+  qf_whole(deps ${top})
   target_link_libraries(${target} PRIVATE ${deps})
 endfunction()
 

@@ -6,6 +6,11 @@
 
 #include "app/Options.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 namespace {
 
 std::optional<std::string> FakeEnv(const char* name) {
@@ -67,6 +72,23 @@ TEST(ExecutableTest, ExitCodes) {
     EXPECT_EQ(RunBinary("--bogus"), 2);
     EXPECT_EQ(RunBinary("--frames nope"), 2);
     EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
+}
+
+TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {
+    namespace fs = std::filesystem;
+    EXPECT_EQ(RunBinary("--check-content"), 0);
+    const fs::path copy = fs::path(QF_BINARY_DIR) / "test-broken-assets";
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    fs::copy(fs::path(QF_SOURCE_DIR) / "assets/Json", copy / "Json", fs::copy_options::recursive);
+    const fs::path blocks = copy / "Json/blockdata.json";
+    nlohmann::json table;
+    std::ifstream(blocks) >> table;
+    ASSERT_TRUE(table.is_array() && !table.empty());
+    table[0]["monster"] = "4242,1";  // a guard that no monster record names
+    std::ofstream(blocks) << table.dump(1);
+    EXPECT_EQ(RunBinary("--check-content --assets " + copy.string()), 1);
+    fs::remove_all(copy);
 }
 
 }  // namespace
