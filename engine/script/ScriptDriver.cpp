@@ -308,6 +308,15 @@ bool ScriptDriver::Execute(const Line& line) {
         framesLeft_ = 1;
         return true;
     }
+    if (cmd == "scene") {
+        if (rest.empty() || !world_.LoadSceneImmediate(rest)) {
+            Fail(line.number, "scene " + rest + ": cannot open it");
+            return false;
+        }
+        wait_ = Wait::Frames;
+        framesLeft_ = 1;
+        return true;
+    }
     if (cmd == "shot") {
         if (rest.empty()) {
             Fail(line.number, "shot needs a file name");

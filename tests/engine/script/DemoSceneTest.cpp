@@ -61,7 +61,7 @@ TEST_F(DemoScene, ScriptDrivesTheControls) {
     EXPECT_NE(d.error().find("active texts have this name"), std::string::npos);
 
     ScriptDriver s(tw.world,
-                   "frames 2\nclick tog_Sound\nclick input_Name\ntype 小明1\nkey Backspace\nkey Enter\nexpect-text input_Name 小明\n"
+                   "scene Demo\nframes 2\nclick tog_Sound\nclick input_Name\ntype 小明1\nkey Backspace\nkey Enter\nexpect-text input_Name 小明\n"
                    "click dd_Level\nclick Item 2: 困难\nexpect-inactive Dropdown List\n",
                    "demo");
     for (int i = 0; i < 60 && s.BeforeFrame() == ScriptDriver::Status::Running; ++i) tw.Step();

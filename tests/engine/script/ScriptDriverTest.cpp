@@ -77,6 +77,7 @@ TEST_F(ScriptFixture, FailuresNameTheLine) {
         {"expect-active img_Hidden\n", "test.txt:1: expect-active img_Hidden: no active object has this name"},
         {"frames many\n", "test.txt:1: frames needs a whole number"},
         {"drag 1 2 3\n", "test.txt:1: drag needs X1 Y1 X2 Y2 SECONDS"},
+        {"scene NoSuchScene\n", "test.txt:1: scene NoSuchScene: cannot open it"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.script), 1) << c.script;
