@@ -120,6 +120,18 @@ TEST_F(UIFixture, VerticalAndGridLayoutsPlaceChildren) {
     EXPECT_NEAR(ar.y + ar.height, colR.y + colR.height - 20, 1e-3);
     EXPECT_NEAR(br.y + br.height, ar.y - 5, 1e-3);
 
+    GameObject& row = Box("row", canvas.transform(), {0, 0}, {400, 100}, false);
+    auto& hg = row.AddComponent<HorizontalLayoutGroup>();
+    hg.spacing = 10;
+    hg.childAlignment = TextAnchor::MiddleRight;
+    GameObject& r1 = Box("r1", row.transform(), {}, {100, 40});
+    GameObject& r2 = Box("r2", row.transform(), {}, {50, 60});
+    ui.UpdateLayout(tw.world);
+    const Rect rowR = RectOf(row).CanvasRect(), r1r = RectOf(r1).CanvasRect(), r2r = RectOf(r2).CanvasRect();
+    EXPECT_NEAR(r2r.x + r2r.width, rowR.x + rowR.width, 1e-3);  // the run sits at the right
+    EXPECT_NEAR(r1r.x + r1r.width + 10, r2r.x, 1e-3);
+    EXPECT_NEAR(r1r.y + r1r.height * 0.5f, rowR.y + rowR.height * 0.5f, 1e-3);  // centred vertically
+
     GameObject& grid = Box("grid", canvas.transform(), {0, 0}, {330, 100}, false);
     auto& g = grid.AddComponent<GridLayoutGroup>();
     g.cellSize = {100, 50};
