@@ -140,3 +140,18 @@ TEST_F(UIFixture, ButtonKeepsTemplateActionsWhenCodeActionsAreReplaced) {
     btn.Click();
     EXPECT_EQ(calls.size(), 1u);
 }
+
+TEST_F(UIFixture, ControlDestroyedWhilePressedIsForgotten) {
+    GameObject& go = Box("btn_gone", {0, 0}, {400, 400});
+    auto& btn = go.AddComponent<Button>();
+    int clicks = 0;
+    btn.onClick.AddListener([&] { ++clicks; });
+    Down(At(0, 0));
+    EXPECT_TRUE(ui.IsPointerOverGameObject(0));
+    Object::Destroy(go);
+    Move(At(100, 0));
+    Up(At(100, 0));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(ui.IsPointerOverGameObject());
+    EXPECT_EQ(ui.Raycast(tw.world, At(0, 0)), nullptr);
+}
