@@ -66,6 +66,34 @@ TEST_F(IslandControllerTest, CreatingNumbersIslandsAndSharesTheGrid) {
     EXPECT_EQ(a.soldierContainer->name(), "SolderContainer");
 }
 
+TEST_F(IslandControllerTest, EachIslandTypeSetsUpItsCells) {
+    const struct {
+        IslandType type;
+        bool tiles, colliders, wave, emptyShown;
+        const char* tag;
+    } cases[] = {
+        {IslandType::Player, true, true, true, false, "Untagged"},
+        {IslandType::Enemy, true, true, true, false, "BlockIsland"},
+        {IslandType::Resource, true, true, true, false, "BlockIsland"},
+        {IslandType::Target, false, false, false, true, "Untagged"},
+        {IslandType::DragIsland, false, true, true, false, "Untagged"},
+        {IslandType::TouchIslandEnemy, true, true, false, false, "Untagged"},
+        {IslandType::TouchPosIsland, false, false, false, false, "Untagged"},
+        {IslandType::MapMaker, true, true, true, false, "Untagged"},
+    };
+    for (const auto& c : cases) {
+        IslandController& island = Make(G({"#"}), c.type);
+        tw.Step();
+        IslandItem* item = island.GetItem(0, 0);
+        ASSERT_NE(item, nullptr) << static_cast<int>(c.type);
+        EXPECT_EQ(static_cast<bool>(item->ltRender), c.tiles) << static_cast<int>(c.type);
+        EXPECT_EQ(static_cast<bool>(item->Center), c.colliders) << static_cast<int>(c.type);
+        EXPECT_EQ(static_cast<bool>(item->WaveTransform), c.wave) << static_cast<int>(c.type);
+        EXPECT_EQ(item->IslandEmpty && item->IslandEmpty->activeSelf(), c.emptyShown) << static_cast<int>(c.type);
+        EXPECT_EQ(item->gameObject().tag(), c.tag) << static_cast<int>(c.type);
+    }
+}
+
 TEST_F(IslandControllerTest, ChangingACellRebuildsExactlyTheNeighboursThatHoldCells) {
     IslandController& island = Make(G({"#.#", "...", "#.."}));
     ASSERT_EQ(island.IslandSize(), 3);
