@@ -4,7 +4,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 
 QF_REGISTER_COMPONENT(Loading);
 
@@ -14,6 +16,8 @@ int Loading::TargetPercent(float progress) {
     if (progress >= 0.9f) return 100;
     return static_cast<int>(std::floor(progress * 100.0f));
 }
+
+void Loading::Deserialize(engine::FieldReader& reader) { reader("progressText", progressText); }
 
 void Loading::Awake() { StartRoutine(LoadRoutine()); }
 
@@ -34,6 +38,7 @@ engine::Routine Loading::LoadRoutine() {
         }
         const float progress = loadSceneAsync->progress();
         if (_currProgress < static_cast<float>(TargetPercent(progress))) _currProgress += 1;
+        if (engine::Text* label = progressText.get()) label->setText("加载中 " + std::to_string(static_cast<int>(_currProgress)) + "%");
         if (progress >= 0.9f && _currProgress >= 100) {
             loadSceneAsync->allowSceneActivation = true;
             co_return;

@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
 class SceneLoadOperation;
+class Text;
 }
 
 class Loading : public engine::Component {
@@ -18,9 +20,13 @@ public:
 
     std::shared_ptr<engine::SceneLoadOperation> loadSceneAsync;
     float _currProgress = 0;
+    // Optional label that shows the counted percentage ("progressText" in the scene).
+    engine::Ref<engine::Text> progressText;
 
     // The percentage the counter moves toward for a load at `progress` (0 ... 1).
     static int TargetPercent(float progress);
+
+    void Deserialize(engine::FieldReader& reader) override;
 
 protected:
     void Awake() override;
