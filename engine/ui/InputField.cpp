@@ -2,9 +2,16 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -56,8 +63,44 @@ void InputField::Backspace() {
     onValueChanged.Invoke(text_);
 }
 
+void InputField::Awake() {
+    Selectable::Awake();
+    // Long text stays inside the field.
+    if (!GetComponent<RectMask>()) gameObject().AddComponent<RectMask>();
+    GameObject& caret = GameObject::Create("Caret", &transform());
+    RectTransform& cr = RectOf(caret);
+    cr.anchorMin = cr.anchorMax = {0, 0.5f};
+    cr.pivot = {0, 0.5f};
+    auto& bar = caret.AddComponent<Image>();
+    bar.color = Color::RGBA8(40, 40, 40);
+    bar.raycastTarget = false;
+    caret.SetActive(false);
+    caret_ = Ref<GameObject>(&caret);
+}
+
+void InputField::UpdateCaret() {
+    GameObject* caret = caret_.get();
+    if (!caret) return;
+    const bool blinkOn = std::fmod(gameObject().world().time().unscaledTime, 1.0) < 0.5;
+    caret->SetActive(focused_ && blinkOn);
+    Text* label = textComponent.get();
+    if (!focused_ || !label) return;
+    // After the last glyph of the label, in this field's units.
+    RectTransform& me = RectOf(gameObject());
+    const Rect field = me.CanvasRect(), box = RectOf(label->gameObject()).CanvasRect();
+    Canvas* canvas = me.canvas();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const float width = TextRenderer::Get().Measure(text_, label->StyleAt(scale)).x / scale;
+    RectTransform& cr = RectOf(*caret);
+    cr.sizeDelta = {3, label->fontSize * 1.1f};
+    cr.anchoredPosition = {std::min(box.x - field.x + width + 2, field.width - 4), box.y + box.height * 0.5f - (field.y + field.height * 0.5f)};
+}
+
 void InputField::UpdateLabel() {
-    if (Text* t = textComponent.get()) t->setText(text_);
+    if (Text* t = textComponent.get()) {
+        t->wrap = false;  // one line; the field clips what does not fit
+        t->setText(text_);
+    }
     if (Graphic* p = placeholder.get()) p->setEnabled(text_.empty());
 }
 
@@ -70,6 +113,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    if (GameObject* c = caret_.get()) c->SetActive(false);
     if (UISystem* ui = UISystem::Current()) ui->ClearFocus(this);
     onEndEdit.Invoke(text_);
 }
@@ -82,6 +126,7 @@ void InputField::OnDisable() {
 }
 
 void InputField::Update() {
+    UpdateCaret();
     if (!focused_) return;
     const InputSystem* in = InputSystem::Current();
     if (!in) return;

@@ -36,6 +36,7 @@ public:
     void Deserialize(FieldReader& reader) override;
 
 protected:
+    void Awake() override;
     void Start() override { UpdateLabel(); }
     void Update() override;
     void OnDisable() override;
@@ -43,7 +44,9 @@ protected:
 private:
     std::string Filter(const std::string& utf8, const std::string& current) const;
     void UpdateLabel();
+    void UpdateCaret();
     std::string text_;
+    Ref<GameObject> caret_;  // a thin bar after the text while focused
     bool focused_ = false;
 };
 
