@@ -40,7 +40,7 @@ public:
     const Touch* FindTouch(int fingerId) const;
     int touchCount() const { return static_cast<int>(touches_.size()); }
 
-    // The mouse (pointer 0), Unity-style.
+    // The mouse (pointer 0), by button number as desktop code asks for it.
     bool GetMouseButton(int button) const;
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
