@@ -13,6 +13,8 @@
 #include "island/StageWorldPreview.h"
 #include "engine/render/Renderer.h"
 #include "island/ShipCtl.h"
+#include "island/IslandCompose.h"
+#include "island/IslandCreater.h"
 #include "player/PlayerDataTools.h"
 #include "tests/support/TestWorld.h"
 
@@ -165,6 +167,52 @@ TEST_F(StageSceneTest, CameraMovesReachTheirEndValues) {
     EXPECT_FLOAT_EQ(rig->pathPosition, cam->startCameraPos);
     EXPECT_FLOAT_EQ(rig->fieldOfView, 50);
     EXPECT_TRUE(cam->cameraTweens.empty());
+}
+
+TEST_F(StageSceneTest, LiftLandingAndMergeRigsPlayTheirClipsAndTellTheBus) {
+    preview->setEnabled(false);
+    auto& bus = net::quillfen::EventCenter::Instance();
+    int landed = 0, composed = 0, finished = 0;
+    auto onLanded = engine::Action::Bind(scene, "test-landed", [&] { ++landed; });
+    auto onComposed = engine::Action::Bind(scene, "test-composed", [&] { ++composed; });
+    auto onFinished = engine::Action::Bind(scene, "test-finished", [&] { ++finished; });
+    bus.AddListener(net::quillfen::EventKey::TouchUpFinished, onLanded);
+    bus.AddListener(net::quillfen::EventKey::IslandCompose, onComposed);
+    bus.AddListener(net::quillfen::EventKey::IslandComposeFinish, onFinished);
+
+    engine::GameObject& held = engine::GameObject::Create("Held");
+    scene->PlayeTouchIslandUpAnimation({3, 0, 4}, held.transform());
+    EXPECT_TRUE(engine::NearlyEqual(scene->TouchIslandContainer->transform().position(), {3, 0, 4}));
+    EXPECT_EQ(held.transform().parent(), nullptr);  // the block joins the carrier one frame later
+    tw.Step(2);
+    EXPECT_EQ(held.transform().parent(), &scene->TouchMove->transform());
+    tw.StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(scene->TouchMove->transform().localPosition().y, 2);
+    scene->PlayeTouchIslandDownAnimation({5, 3, 6});
+    EXPECT_TRUE(engine::NearlyEqual(scene->TouchIslandContainer->transform().position(), {5, 0, 6}));
+    tw.StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(scene->TouchMove->transform().localPosition().y, 0);
+    EXPECT_EQ(landed, 1);
+
+    // The merge: the rig goes to the size-weighted middle and plays its clip.
+    auto a = IslandCreater::Instance().CreateIsland({{1, 1, 1}}, nullptr, {0, 0, 0}, IslandType::Player);
+    auto b = IslandCreater::Instance().CreateIsland({{1}}, nullptr, {8, 0, 0}, IslandType::Enemy, 11);
+    tw.Step(3);
+    scene->ComposeIsland(*a->controller, {b->controller.get()});
+    // Centres (0, 0, 0) with 3 cells and (8, 0, 0) with 1 cell.
+    EXPECT_TRUE(engine::NearlyEqual(scene->islandCompose->transform().position(), {2, 0, 0}));
+    EXPECT_EQ(b->controller->transform().parent(), &scene->composeIslandNew->transform());
+    IslandCompose* glow = IslandCompose::Instance.get();
+    ASSERT_NE(glow, nullptr);
+    tw.StepSeconds(0.75);
+    EXPECT_EQ(composed, 1);
+    EXPECT_GT(glow->myColor.r, 0.3f);
+    tw.StepSeconds(1.0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_LT(glow->myColor.r, 0.01f);
+    bus.RemoveListener(net::quillfen::EventKey::TouchUpFinished, onLanded);
+    bus.RemoveListener(net::quillfen::EventKey::IslandCompose, onComposed);
+    bus.RemoveListener(net::quillfen::EventKey::IslandComposeFinish, onFinished);
 }
 
 TEST_F(StageSceneTest, ShipCarriesALockPerUnpassedChapterAndAPieceOnceUnlocked) {
