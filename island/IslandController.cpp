@@ -180,7 +180,10 @@ void IslandController::ChangeIslandItem(int i, int j, int type) {
     if (type != 0) {
         IslandItemData record = GetRangeValue(i, j);
         record.type = IslandType::Player;
-        CreateNewItem(record, IslandType::Player, false);
+        // Setting a cell that is already there (an editor painting twice) refreshes it rather
+        // than stacking a second object that a later removal would leave behind.
+        if (IslandItem* existing = GetItem(i, j)) existing->UpdateItem(record);
+        else CreateNewItem(record, IslandType::Player, false);
     } else if (IslandItem* item = GetItem(i, j)) {
         engine::Object::Destroy(&item->gameObject());
         islandItems.erase(std::remove_if(islandItems.begin(), islandItems.end(), [&](const Ref<IslandItem>& r) { return r.get() == item || !r; }),

@@ -106,6 +106,11 @@ TEST_F(IslandControllerTest, ChangingACellRebuildsExactlyTheNeighboursThatHoldCe
     EXPECT_EQ(island.GetItem(2, 0)->data.rt, "rt_0");  // not a neighbour: untouched
     EXPECT_EQ(island.GetItem(0, 1)->data.lb, "lb_1");
 
+    // Setting a present cell again keeps one object for it.
+    island.ChangeIslandItem(0, 1, 1);
+    tw.Step();
+    EXPECT_EQ(island.IslandSize(), 4);
+
     // Removing a missing cell still refreshes the neighbours; removing a present one drops it.
     island.ChangeIslandItem(1, 1, 0);
     island.ChangeIslandItem(0, 1, 0);
