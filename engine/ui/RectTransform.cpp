@@ -15,8 +15,12 @@ RectTransform& RectOf(GameObject& go) {
 }
 
 RectTransform* RectTransform::parentRect() const {
-    Transform* p = const_cast<RectTransform*>(this)->transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    // A plain object in between (a grouping node) passes its parent's rectangle through.
+    for (Transform* p = const_cast<RectTransform*>(this)->transform().parent(); p; p = p->parent()) {
+        if (auto* rt = p->gameObject().GetComponent<RectTransform>()) return rt;
+        if (p->gameObject().GetComponent<Canvas>()) return nullptr;
+    }
+    return nullptr;
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }

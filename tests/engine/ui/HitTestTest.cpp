@@ -155,3 +155,13 @@ TEST_F(UIFixture, ControlDestroyedWhilePressedIsForgotten) {
     EXPECT_FALSE(ui.IsPointerOverGameObject());
     EXPECT_EQ(ui.Raycast(tw.world, At(0, 0)), nullptr);
 }
+
+TEST_F(UIFixture, PlainObjectBetweenElementsPassesTheRectangleThrough) {
+    GameObject& panel = Box("panel", {200, 0}, {400, 400});
+    GameObject& group = GameObject::Create("group", &panel.transform());  // no RectTransform
+    GameObject& child = Box("child", group.transform(), {0, 0}, {100, 100});
+    RectOf(child).anchorMin = RectOf(child).anchorMax = {0, 0};
+    const Rect pr = RectOf(panel).CanvasRect();
+    EXPECT_EQ(RectOf(child).CanvasRect(), (Rect{pr.x - 50, pr.y - 50, 100, 100}));
+    EXPECT_EQ(ui.Raycast(tw.world, RectOf(child).ScreenCenter()), &child);
+}
