@@ -218,6 +218,40 @@ Vec3 IslandItem::GetCenterPos(bool isAir) {
     return transform().position();
 }
 
+namespace {
+// Corner stand places in cell space: left is +x, top is -z.
+Vec3 CornerOffset(::IslandPos p) {
+    switch (p) {
+        case ::IslandPos::lt: return {0.5f, 0, -0.5f};
+        case ::IslandPos::lb: return {0.5f, 0, 0.5f};
+        case ::IslandPos::rt: return {-0.5f, 0, -0.5f};
+        case ::IslandPos::rb: return {-0.5f, 0, 0.5f};
+        default: return {};
+    }
+}
+}  // namespace
+
+Vec3 IslandItem::GetOneSoldierPos() {
+    for (auto p : {::IslandPos::lt, ::IslandPos::lb, ::IslandPos::rt, ::IslandPos::rb}) {
+        auto it = isPosUsed.find(p);
+        if (it == isPosUsed.end() || !it->second) continue;
+        it->second = false;
+        return transform().TransformPoint(CornerOffset(p));
+    }
+    return TakenPosition();
+}
+
+Vec3 IslandItem::GetTwoSolderPos() {
+    const std::pair<::IslandPos, ::IslandPos> pairs[] = {{::IslandPos::lt, ::IslandPos::lb}, {::IslandPos::rt, ::IslandPos::rb}};
+    for (const auto& [a, b] : pairs) {
+        auto ia = isPosUsed.find(a), ib = isPosUsed.find(b);
+        if (ia == isPosUsed.end() || ib == isPosUsed.end() || !ia->second || !ib->second) continue;
+        ia->second = ib->second = false;
+        return transform().TransformPoint((CornerOffset(a) + CornerOffset(b)) * 0.5f);
+    }
+    return TakenPosition();
+}
+
 void IslandItem::ChangeCollider(bool top, bool bottom, bool left, bool right) {
     SetActive(Top, top);
     SetActive(Bottom, bottom);

@@ -60,6 +60,10 @@ public:
     engine::Vec3 GetHeroPos() const;
     engine::Vec3 GetCenterPos(bool isAir);
     bool IsCenterFree(bool isAir) const;
+    // A free corner place (lt, lb, rt, rb in that order), taken; TakenPosition() when none.
+    engine::Vec3 GetOneSoldierPos();
+    // The middle of a free left (lt + lb) or right (rt + rb) pair, taken; TakenPosition() when none.
+    engine::Vec3 GetTwoSolderPos();
     void ChangeCollider(bool top, bool bottom, bool left, bool right);
     void ChangeCollider(const CellWalls& w) { ChangeCollider(w.top, w.bottom, w.left, w.right); }
     CellWalls walls() const;

@@ -202,6 +202,15 @@ TEST_F(IslandControllerTest, PlacesNeverRunOutAndEmptyIslandsAnswerSafely) {
     EXPECT_LT(std::min(Vec3::Distance(c, a), Vec3::Distance(c, b)), 1.0f);
     EXPECT_EQ(log.ErrorCount(), 1);
 
+    // Corner places: one by one, then pairs, then none.
+    IslandItem* cell = island.GetItem(0, 0);
+    const Vec3 pair = cell->GetTwoSolderPos();
+    EXPECT_TRUE(engine::NearlyEqual(pair, cell->transform().position() + Vec3{0.5f, 0, 0}));
+    EXPECT_TRUE(engine::NearlyEqual(cell->GetOneSoldierPos(), cell->transform().position() + Vec3{-0.5f, 0, -0.5f}));
+    EXPECT_EQ(cell->GetTwoSolderPos(), IslandItem::TakenPosition());
+    cell->GetOneSoldierPos();
+    EXPECT_EQ(cell->GetOneSoldierPos(), IslandItem::TakenPosition());
+
     IslandController& empty = Make(IntGrid{});
     EXPECT_EQ(empty.IslandSize(), 0);
     EXPECT_EQ(empty.IslandCenter(), Vec3::Zero());
