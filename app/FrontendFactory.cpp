@@ -33,8 +33,7 @@ public:
     // A script that finished or failed ends the run with its exit code.
     bool WantsExit(int& exitCode) const {
         if (!script_ || script_->status() == engine::ScriptDriver::Status::Running) return false;
-        exitCode = script_->exitCode();
-        if (exitCode != 0) engine::Log::Error(script_->error());
+        exitCode = script_->exitCode();  // the driver has logged why it failed
         return true;
     }
 
