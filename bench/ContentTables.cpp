@@ -63,31 +63,7 @@ int64_t TotalBytes(const std::vector<std::string>& paths) {
 }
 
 void LoadEveryTable() {
-    ContentValidator::ForgetTables();
-    GameSettingTools::Instance();
-    GameItemTools::Instance();
-    ItemDatas::Instance();
-    ChapterDataTools::Instance();
-    StageBossIslandDataTools::Instance();
-    BalanceDatas::Instance();
-    StageMapDataTools::Instance();
-    StageDataTools::Instance();
-    ShopTools::Instance();
-    TreasureTools::Instance();
-    UserLevelTools::Instance();
-    ArmyDatas::Instance();
-    MonsterDatas::Instance();
-    BlockDatas::Instance();
-    BaseBlockDataTools::Instance();
-    CarDataTools::Instance();
-    VorlakBagTools::Instance();
-    VorlakEnemyTools::Instance();
-    VorlakHeroExclusiveTools::Instance();
-    EatDialogTools::Instance();
-    HeroDataTools::Instance();
-    HeroLevelCostTools::Instance();
-    HeroSkillDataTools::Instance();
-    HeroStarTools::Instance();
+    ContentValidator::LoadTables();
     auto plan = TableLoader::LoadList<LevelplanItem>("Json/levelplan");
     benchmark::DoNotOptimize(plan.data());
 }

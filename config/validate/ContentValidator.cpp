@@ -46,31 +46,44 @@ constexpr int kFrame = GridTools::StageFrame;
 
 }  // namespace
 
-void ContentValidator::ForgetTables() {
-    GameSettingTools::ResetForTests();
-    GameItemTools::ResetForTests();
-    ItemDatas::ResetForTests();
-    ChapterDataTools::ResetForTests();
-    StageBossIslandDataTools::ResetForTests();
-    BalanceDatas::ResetForTests();
-    StageMapDataTools::ResetForTests();
-    StageDataTools::ResetForTests();
-    ShopTools::ResetForTests();
-    TreasureTools::ResetForTests();
-    UserLevelTools::ResetForTests();
-    ArmyDatas::ResetForTests();
-    MonsterDatas::ResetForTests();
-    BlockDatas::ResetForTests();
-    BaseBlockDataTools::ResetForTests();
-    CarDataTools::ResetForTests();
-    VorlakBagTools::ResetForTests();
-    VorlakEnemyTools::ResetForTests();
-    VorlakHeroExclusiveTools::ResetForTests();
-    EatDialogTools::ResetForTests();
-    HeroDataTools::ResetForTests();
-    HeroLevelCostTools::ResetForTests();
-    HeroSkillDataTools::ResetForTests();
-    HeroStarTools::ResetForTests();
+namespace {
+// Every rule table's loader, in the order the game first needs them.
+template <class... Tables>
+struct TableList {
+    static void Forget() { (Tables::ResetForTests(), ...); }
+    static void Load() { ((void)Tables::Instance(), ...); }
+};
+using AllTables = TableList<GameSettingTools,
+                              GameItemTools,
+                              ItemDatas,
+                              ChapterDataTools,
+                              StageBossIslandDataTools,
+                              BalanceDatas,
+                              StageMapDataTools,
+                              StageDataTools,
+                              ShopTools,
+                              TreasureTools,
+                              UserLevelTools,
+                              ArmyDatas,
+                              MonsterDatas,
+                              BlockDatas,
+                              BaseBlockDataTools,
+                              CarDataTools,
+                              VorlakBagTools,
+                              VorlakEnemyTools,
+                              VorlakHeroExclusiveTools,
+                              EatDialogTools,
+                              HeroDataTools,
+                              HeroLevelCostTools,
+                              HeroSkillDataTools,
+                              HeroStarTools>;
+}  // namespace
+
+void ContentValidator::ForgetTables() { AllTables::Forget(); }
+
+void ContentValidator::LoadTables() {
+    AllTables::Forget();
+    AllTables::Load();
 }
 
 namespace {
@@ -154,32 +167,8 @@ private:
 
     // Loading problems (broken files, bad fields, skipped rows, reshaped grids) are errors too.
     void LoadEverything() {
-        ContentValidator::ForgetTables();
         engine::LogCapture capture;
-        GameSettingTools::Instance();
-        GameItemTools::Instance();
-        ItemDatas::Instance();
-        ChapterDataTools::Instance();
-        StageBossIslandDataTools::Instance();
-        BalanceDatas::Instance();
-        StageMapDataTools::Instance();
-        StageDataTools::Instance();
-        ShopTools::Instance();
-        TreasureTools::Instance();
-        UserLevelTools::Instance();
-        ArmyDatas::Instance();
-        MonsterDatas::Instance();
-        BlockDatas::Instance();
-        BaseBlockDataTools::Instance();
-        CarDataTools::Instance();
-        VorlakBagTools::Instance();
-        VorlakEnemyTools::Instance();
-        VorlakHeroExclusiveTools::Instance();
-        EatDialogTools::Instance();
-        HeroDataTools::Instance();
-        HeroLevelCostTools::Instance();
-        HeroSkillDataTools::Instance();
-        HeroStarTools::Instance();
+        ContentValidator::LoadTables();
         levelplan_ = TableLoader::LoadList<LevelplanItem>(Constances::StageMgr_LevelplanPath);
         for (const auto& line : capture.lines())
             if (line.level == engine::LogLevel::Error) Error(line.text);

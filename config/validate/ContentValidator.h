@@ -24,4 +24,6 @@ public:
 
     // Forgets every loaded table; the next use of each reads its file again.
     static void ForgetTables();
+    // Reads every table afresh.
+    static void LoadTables();
 };

@@ -34,7 +34,7 @@ void Resources::SetRoot(std::filesystem::path root) {
     cache_.clear();
 }
 
-bool Resources::IsSafe(std::string_view path) {
+bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
         path.find('\0') != std::string_view::npos)
         return false;
@@ -49,7 +49,7 @@ bool Resources::IsSafe(std::string_view path) {
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view path,
                                                      const std::vector<std::string>& extensions) const {
-    if (!IsSafe(path)) return std::nullopt;
+    if (!IsSafePath(path)) return std::nullopt;
     for (const auto& ext : extensions) {
         std::filesystem::path file = root_ / (std::string(path) + ext);
         std::error_code ec;

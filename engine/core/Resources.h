@@ -65,10 +65,11 @@ public:
     // Forgets every cached asset (tests; a designer's reload).
     void ClearCache() { cache_.clear(); }
 
+    // A path that would leave the store (empty, absolute, "..", backslashes) names nothing.
+    static bool IsSafePath(std::string_view path);
+
 private:
     Resources();
-    // A path that would leave the store (absolute, "..", backslashes) names nothing.
-    static bool IsSafe(std::string_view path);
 
     struct LoaderEntry {
         std::vector<std::string> extensions;

@@ -37,8 +37,8 @@ size_t PhysicsSystem::colliderCount() const {
     }));
 }
 
-std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
-                                                  QueryOptions options) const {
+std::vector<RaycastHit> PhysicsSystem::Hits(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                            QueryOptions options) const {
     std::vector<RaycastHit> hits;
     if (!(maxDistance >= 0)) return hits;
     for (const auto& ref : colliders_) {
@@ -50,6 +50,12 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDista
         if (!hit || (hit->startedInside && options.ignoreStartInside)) continue;
         hits.push_back({ref, hit->point, hit->normal, hit->distance});
     }
+    return hits;
+}
+
+std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask,
+                                                  QueryOptions options) const {
+    auto hits = Hits(ray, maxDistance, layerMask, options);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
@@ -57,17 +63,10 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Ray& ray, float maxDista
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask,
                                                  QueryOptions options) const {
+    // The first of the nearest, as the all-hits query would order them.
     std::optional<RaycastHit> best;
-    if (!(maxDistance >= 0)) return best;
-    for (const auto& ref : colliders_) {
-        Collider* c = ref.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (!Layers::InMask(c->layer(), layerMask)) continue;
-        if (c->isTrigger && !options.hitTriggers) continue;
-        auto hit = c->Cast(ray, maxDistance);
-        if (!hit || (hit->startedInside && options.ignoreStartInside)) continue;
-        if (!best || hit->distance < best->distance) best = RaycastHit{ref, hit->point, hit->normal, hit->distance};
-    }
+    for (auto& hit : Hits(ray, maxDistance, layerMask, options))
+        if (!best || hit.distance < best->distance) best = std::move(hit);
     return best;
 }
 

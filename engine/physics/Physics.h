@@ -49,6 +49,8 @@ public:
     void Shutdown(World& world) override;
 
 private:
+    // Every hit the query accepts, in collider order.
+    std::vector<RaycastHit> Hits(const Ray& ray, float maxDistance, uint32_t layerMask, QueryOptions options) const;
     struct Contact { Ref<Collider> a, b; uint64_t ida, idb; bool seen; };
     void UpdateContacts();
     static void Send(Collider& to, Collider& other, bool enter);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "framework/core/TypeNames.h"
 
 namespace net::quillfen {
@@ -14,24 +15,13 @@ namespace net::quillfen {
 namespace {
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    auto read = engine::Files::ReadWholeFile(file);
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.text);
 }
 
 // A name inside a package may not leave it.
-bool IsSafeName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        const size_t slash = std::min(name.find('/', start), name.size());
-        if (name.substr(start, slash - start) == "..") return false;
-        start = slash + 1;
-    }
-    return true;
-}
+bool IsSafeName(std::string_view name) { return engine::Resources::IsSafePath(name); }
 
 }  // namespace
 
