@@ -70,14 +70,14 @@ class TestFSM : public FSMBase {
 public:
     struct Pair { FSMConditionID condition; FSMStateID target; };
     struct StateSpec { FSMStateID id; std::string tag; std::vector<Pair> pairs; };
-    std::vector<StateSpec> spec;
+    std::vector<StateSpec> stateList;
     Flags flags;
     bool initComponentRan = false;
 
 protected:
     void ConfigFSM() override {
         FSMBase::ConfigFSM();
-        for (const auto& s : spec) {
+        for (const auto& s : stateList) {
             auto state = FSMState::Create<TracingState>(s.id, s.tag);
             for (const auto& p : s.pairs) state->AddConditioAndState(p.condition, p.target);
             AddState(std::move(state));
@@ -92,10 +92,10 @@ class FSMTest : public ::testing::Test {
 protected:
     FSMTest() { g_trace = &trace; }
     ~FSMTest() override { g_trace = nullptr; }
-    TestFSM& Make(FSMStateID start, std::vector<TestFSM::StateSpec> spec) {
+    TestFSM& Make(FSMStateID start, std::vector<TestFSM::StateSpec> stateList) {
         auto& fsm = engine::GameObject::Create("unit").AddComponent<TestFSM>();
         fsm.defaultFSMStateID = start;
-        fsm.spec = std::move(spec);
+        fsm.stateList = std::move(stateList);
         return fsm;
     }
     qftest::TestWorld tw;
@@ -169,7 +169,7 @@ TEST_F(FSMTest, ATransitionToAMissingStateLeavesTheMachineInert) {
 }
 
 TEST_F(FSMTest, SetUpErrorsAndAnUnknownDefaultLeaveTheMachineInert) {
-    struct Case { const char* what; std::vector<TestFSM::StateSpec> spec; FSMStateID start; int errors; };
+    struct Case { const char* what; std::vector<TestFSM::StateSpec> stateList; FSMStateID start; int errors; };
     const Case cases[] = {
         {"default names no state", {{S::Idle, "idle", {{C::No, S::Idle}}}}, S::Dead, 0},
         {"same condition twice", {{S::Idle, "idle", {{C::No, S::Idle}, {C::No, S::Dead}}}}, S::Idle, 2},
@@ -177,7 +177,7 @@ TEST_F(FSMTest, SetUpErrorsAndAnUnknownDefaultLeaveTheMachineInert) {
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
-        auto& fsm = Make(c.start, c.spec);
+        auto& fsm = Make(c.start, c.stateList);
         trace.clear();
         tw.Step(2);
         EXPECT_EQ(fsm.currentFSMState(), nullptr) << c.what;
