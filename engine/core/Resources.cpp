@@ -6,15 +6,13 @@
 #include "engine/core/Log.h"
 
 namespace engine {
-namespace {
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+std::optional<std::string> Resources::ReadFileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
-}  // namespace
 
 Resources& Resources::Get() {
     static Resources instance;
@@ -23,7 +21,7 @@ Resources& Resources::Get() {
 
 Resources::Resources() {
     RegisterLoader<TextAsset>({".json", ".txt"}, [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
-        auto text = ReadWhole(file);
+        auto text = ReadFileText(file);
         if (!text) return nullptr;
         return std::make_shared<TextAsset>(std::move(*text));
     });
@@ -61,7 +59,7 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path,
 std::optional<std::string> Resources::ReadText(std::string_view path) const {
     auto file = Find(path, {".json", ".txt"});
     if (!file) return std::nullopt;
-    return ReadWhole(*file);
+    return ReadFileText(*file);
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(std::type_index type, std::string_view path) {

@@ -65,6 +65,9 @@ public:
     // Forgets every cached asset (tests; a designer's reload).
     void ClearCache() { cache_.clear(); }
 
+    // The whole content of a file, or nothing if it cannot be read.
+    static std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+
     // A path that would leave the store (empty, absolute, "..", backslashes) names nothing.
     static bool IsSafePath(std::string_view path);
 

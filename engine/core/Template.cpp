@@ -1,8 +1,5 @@
 #include "engine/core/Template.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -192,12 +189,9 @@ std::shared_ptr<const nlohmann::json> ParseDocument(std::string_view text, std::
 
 void RegisterTemplateLoader() {
     Resources::Get().RegisterLoader<TemplateAsset>({".prefab"}, [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return nullptr;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        const std::string text = ss.str();
-        auto doc = ParseDocument(text, file.string());
+        auto text = Resources::ReadFileText(file);
+        if (!text) return nullptr;
+        auto doc = ParseDocument(*text, file.string());
         if (!doc) return nullptr;
         std::string name = file.stem().string();
         if (auto it = doc->find("name"); doc->is_object() && it != doc->end() && it->is_string())
@@ -212,10 +206,12 @@ std::shared_ptr<const SceneAssetData> ReadSceneFile(std::string_view sceneName) 
         Log::Error("找不到场景: " + std::string(sceneName));
         return nullptr;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto doc = ParseDocument(ss.str(), file->string());
+    auto text = Resources::ReadFileText(*file);
+    if (!text) {
+        Log::Error("场景文件无法读取: " + file->string());
+        return nullptr;
+    }
+    auto doc = ParseDocument(*text, file->string());
     if (!doc) return nullptr;
     if (!doc->is_object()) {
         Log::Error(file->string() + ": 场景文件应为 JSON 对象");

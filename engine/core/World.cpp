@@ -46,7 +46,6 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::Step(double unscaledSeconds) {
     if (unscaledSeconds < 0) unscaledSeconds = 0;
-    inFrame_ = true;
     time_.frameCount++;
     time_.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
     time_.deltaTime = std::min(time_.unscaledDeltaTime, time_.maximumDeltaTime) * std::max(time_.timeScale, 0.0f);
@@ -76,7 +75,6 @@ void World::Step(double unscaledSeconds) {
     ProcessDestroyQueue();
     ProcessSceneSwitch();
     RunSystems(FramePhase::Render);
-    inFrame_ = false;
 }
 
 void World::RunSystems(FramePhase phase) {

@@ -46,7 +46,6 @@ public:
     // ---- the frame
     // Runs one frame that lasted `unscaledSeconds` of real time.
     void Step(double unscaledSeconds);
-    bool inFrame() const { return inFrame_; }
 
     // ---- objects
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -135,7 +134,6 @@ private:
     std::string pendingScene_;
     bool hasPendingScene_ = false;
     RoutineRunner routines_;
-    bool inFrame_ = false;
     bool shuttingDown_ = false;
     World* previous_ = nullptr;
 };

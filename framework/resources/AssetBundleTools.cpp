@@ -1,24 +1,16 @@
 #include "framework/resources/AssetBundleTools.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/io/Files.h"
 #include "framework/core/TypeNames.h"
 
 namespace net::quillfen {
 
 namespace {
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
-    auto read = engine::Files::ReadWholeFile(file);
-    if (!read.ok()) return std::nullopt;
-    return std::move(read.text);
-}
 
 // A name inside a package may not leave it.
 bool IsSafeName(std::string_view name) { return engine::Resources::IsSafePath(name); }
@@ -27,7 +19,7 @@ bool IsSafeName(std::string_view name) { return engine::Resources::IsSafePath(na
 
 AssetBundleTools::AssetBundleTools() : streamingAssetsPath_((engine::Resources::Get().root() / "StreamingAssets").string()) {
     RegisterLoader<engine::TemplateAsset>({".prefab"}, [](const std::filesystem::path& file) -> std::shared_ptr<engine::Asset> {
-        auto text = ReadWhole(file);
+        auto text = engine::Resources::ReadFileText(file);
         if (!text) return nullptr;
         auto doc = engine::ParseDocument(*text, file.string());
         if (!doc) return nullptr;
@@ -36,7 +28,7 @@ AssetBundleTools::AssetBundleTools() : streamingAssetsPath_((engine::Resources::
         return std::make_shared<engine::TemplateAsset>(doc, name, file.string());
     });
     RegisterLoader<engine::TextAsset>({".json", ".txt"}, [](const std::filesystem::path& file) -> std::shared_ptr<engine::Asset> {
-        auto text = ReadWhole(file);
+        auto text = engine::Resources::ReadFileText(file);
         return text ? std::make_shared<engine::TextAsset>(std::move(*text)) : nullptr;
     });
 }
@@ -57,7 +49,7 @@ bool AssetBundleTools::OpenMain(const std::string& abPath) {
     if (mainAssetBundle_) return true;
     const std::filesystem::path folder = abPath + mainPackageName;
     const std::filesystem::path file = folder / manifestFileName;
-    auto text = ReadWhole(file);
+    auto text = engine::Resources::ReadFileText(file);
     if (!text) {
         engine::Log::Error("资源包清单不存在: " + file.string());
         return false;
