@@ -47,6 +47,14 @@ public:
 protected:
     Component() = default;
 
+    // Per-frame Update and LateUpdate are opt-in: a component that overrides them calls
+    // EnableUpdate (usually in its constructor or Awake). Lower orders run first; equal orders keep
+    // the order in which components were registered.
+    void EnableUpdate(int order = 0) { wantsUpdate_ = true; updateOrder_ = order; }
+    void DisableUpdate() { wantsUpdate_ = false; }
+    bool wantsUpdate() const { return wantsUpdate_; }
+    int updateOrder() const { return updateOrder_; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -71,6 +79,8 @@ private:
     bool enabledCalled_ = false;
     bool started_ = false;
     bool startQueued_ = false;
+    bool wantsUpdate_ = false;
+    int updateOrder_ = 0;
 };
 
 }  // namespace engine
