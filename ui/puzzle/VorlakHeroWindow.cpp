@@ -46,7 +46,13 @@ void VorlakHeroWindow::Awake() {
         if (auto* ui = VorlakUICtl::Instance.get()) ui->ShowMainUI();
     });
     EventCenter::Instance().AddListener(EventKey::AcquireHero, this, &VorlakHeroWindow::OnAcquireHero);
+}
+
+void VorlakHeroWindow::Start() {
+    // Slots are made once the window's own objects are all awake (not while it is being
+    // activated), the first time it is shown.
     BuildSlots();
+    ReflashAllSlot();
 }
 
 void VorlakHeroWindow::OnEnable() {
@@ -55,7 +61,7 @@ void VorlakHeroWindow::OnEnable() {
     bus.AddListener(EventKey::SelHero, this, &VorlakHeroWindow::OnSelHero);
     bus.AddListener(EventKey::PackageItemChange, this, &VorlakHeroWindow::ReflashAllSlot);
     bus.AddListener(EventKey::GoldOrDiamondChange, this, &VorlakHeroWindow::ReflashAllSlot);
-    ReflashAllSlot();
+    if (built_) ReflashAllSlot();
 }
 
 void VorlakHeroWindow::OnDisable() {
@@ -72,6 +78,8 @@ void VorlakHeroWindow::OnDestroy() {
 }
 
 void VorlakHeroWindow::BuildSlots() {
+    if (built_) return;
+    built_ = true;
     auto* have = GetSavedComponent<engine::Transform>("con_HaveHeroContainer");
     auto* notHave = GetSavedComponent<engine::Transform>("con_NotHaveHeroContainer");
     if (!have || !notHave) return;

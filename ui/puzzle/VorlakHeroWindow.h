@@ -27,11 +27,13 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    bool built_ = false;
     void BuildSlots();
     void OnAcquireHero(int heroID);
     void OnUpgradeHero(int heroID);
