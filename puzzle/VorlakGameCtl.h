@@ -75,6 +75,21 @@ public:
     // skills. True only for the first confirmation of a stage.
     bool ConfirmFight();
 
+    // What a drop of `block` where it hangs now would do: valid when every cell is over a free
+    // board cell; `offset` moves the first such cell exactly onto its board cell.
+    struct CellTest {
+        engine::Ref<VorlakCarItem> item;  // the board cell under this block cell, if any
+        bool blocked = false;             // over another block or a covered cell
+    };
+    struct DropTest {
+        bool valid = true;
+        bool overNothing = false;
+        engine::Vec3 offset;
+        std::vector<engine::Ref<VorlakCarItem>> items;
+        std::vector<CellTest> cells;
+    };
+    DropTest TestDrop(VorlakBlockCotroller& block) const;
+
     VorlakGameStpe GetStep() const { return currentStep; }
     // The offered block in slot 0..2, or nothing.
     VorlakBlockPtr GetOfferedBlock(int index) const;
@@ -103,6 +118,8 @@ private:
     void OnBattleLoaded(int session, bool ok);
     void AbortStageLoad(const char* tip);
     // Marks the board cells under the held block's cells (cast down from `lift` above each cell).
+    // Shows on the board where the held block would land: green when it fits, red when not.
+    void UpdateDropPreview();
     void MarkCellsUnder(VorlakBlockCotroller& block, engine::Vec3 lift, bool used);
     engine::Vec3 ShowPointTarget(VorlakBlockCotroller& block) const;
     int CountUsedCells() const;
