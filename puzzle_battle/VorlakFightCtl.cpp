@@ -130,6 +130,8 @@ void VorlakFightCtl::LoadEnemy() {
             return;
         }
         enemyController = Ref<VorlakFightUnitBase>(enemy);
+        if (const LevelplanItem* plan = StageMgr::Instance().GetLevelplanItem(stageID); plan && plan->enemyData)
+            enemyName_ = plan->enemyData->Name;
         LoadHeros();
     }));
 }
@@ -200,6 +202,7 @@ bool VorlakFightCtl::CanStartFight() const { return loaded_ && enemyController &
 void VorlakFightCtl::StartFight() {
     if (fighting_ || !loaded_ || !enemyController) return;
     fighting_ = true;
+    ++battleSerial_;
     blows_.clear();
     ApplyPace();
     AudioMgr::Instance().PlayBGM(BGM::BGM_fight);
@@ -320,4 +323,31 @@ void VorlakFightCtl::OnClearStage() {
     loadFinished = {};
     loadFailed_ = {};
     engine::World::Current().time().timeScale = 1;
+}
+
+std::vector<VorlakUnitReport> VorlakFightCtl::DamageReport() const {
+    std::vector<VorlakUnitReport> rows;
+    for (const auto& ref : heroControllers) {
+        VorlakUnitReport row;
+        if (const VorlakFightUnitBase* h = ref.get()) {
+            for (const auto& d : playerHeroTransDatas)
+                if (d.id == h->ID) row.name = d.HeroName;
+        }
+        rows.push_back(row);
+    }
+    VorlakUnitReport enemy;
+    enemy.name = enemyName_;
+    enemy.isEnemy = true;
+    for (const VorlakBlow& b : blows_) {
+        if (b.heroIndex < 0 || b.heroIndex >= static_cast<int>(rows.size())) continue;
+        if (b.byHero) {
+            rows[b.heroIndex].dealt += b.damage;
+            enemy.taken += b.damage;
+        } else {
+            rows[b.heroIndex].taken += b.damage;
+            enemy.dealt += b.damage;
+        }
+    }
+    rows.push_back(enemy);
+    return rows;
 }

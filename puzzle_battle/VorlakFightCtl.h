@@ -26,6 +26,13 @@ struct VorlakBlow {
     bool operator==(const VorlakBlow&) const = default;
 };
 
+// What one fighter dealt and took in the battle, for the report.
+struct VorlakUnitReport {
+    std::string name;
+    bool isEnemy = false;
+    float dealt = 0, taken = 0;
+};
+
 class VorlakFightCtl : public engine::Component {
 public:
     static engine::Ref<VorlakFightCtl> Instance;
@@ -58,6 +65,10 @@ public:
     bool IsFighting() const { return fighting_; }
     bool IsLoaded() const { return loaded_; }
     const std::vector<VorlakBlow>& blows() const { return blows_; }
+    // The heroes in attack order, then the enemy.
+    std::vector<VorlakUnitReport> DamageReport() const;
+    // Counts the battles started; a report grants its rewards once per battle.
+    int battleSerial() const { return battleSerial_; }
     int MaxRound() const;
 
     // 1 or 2; kept in the player's settings. The pace changes, the battle does not.
@@ -90,6 +101,8 @@ private:
 
     engine::Action loadFailed_;
     int session_ = 0;
+    int battleSerial_ = 0;
+    std::string enemyName_;
     bool fighting_ = false;
     bool loaded_ = false;
     bool skillRefreshed_ = false;
