@@ -82,6 +82,12 @@ void GameCtl::Awake() {
 }
 
 void GameCtl::Start() {
+    if (requestedStage_ > 0) {
+        const int id = requestedStage_;
+        requestedStage_ = 0;
+        StartStage(id);
+        return;
+    }
     // A first launch goes straight into stage 1; later launches wait for the stage window.
     const int next = PlayerDataCtl::Instance().GetNextStageID();
     if (next != PlayerDataCtl::CampaignComplete && next <= 1 && currentGameStep == GameStep::None) StartStage();

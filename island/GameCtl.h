@@ -76,6 +76,8 @@ public:
     // Starts a given stage (command line, level editor play-test); false when it has no map.
     bool StartStage(int stageID);
     void ClearStage();
+    // The stage the first GameCtl starts instead of the profile's (the command line's --stage).
+    static void RequestStageAtStart(int stageID) { requestedStage_ = stageID; }
     void InitStageData(int stageID);
     void CreateInitIsland(const StageMapDataItem& item);
     void CreateTargetIsland(const StageMapDataItem& item);
@@ -179,6 +181,7 @@ private:
     bool AnyMonsterRegistered() const;
     void ClearFight();
 
+    static inline int requestedStage_ = 0;
     std::unique_ptr<engine::Trackable> session_;
     std::vector<engine::RoutineId> routines_;
     std::vector<engine::TweenHandle> tweens_;
