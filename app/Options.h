@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path script;
     std::filesystem::path screenshot;
     bool checkContent = false;
+    std::optional<int> stage;  // island stage to start right after start-up
     bool help = false;
 };
 
