@@ -5,8 +5,9 @@ faces, one look each) with their fragments and skills, and the quality frames.
 
     python3 tools/make_icons.py        # writes under assets/Textures/
 
-Colours come from PALETTE, the same list the game's screens use (ui/island/Palette.h).
+Colours come from assets/Json/UI/Palette.json, the one list the game's screens use too.
 """
+import json
 import math
 import os
 import struct
@@ -14,11 +15,10 @@ import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Textures")
 
-PALETTE = {
-    "sea": "#2B6CA3", "player": "#4A90E2", "enemy": "#D9493E", "gold": "#F2B640", "target": "#CFE3F2",
-    "cream": "#FFF4DC", "brown": "#5A3A22", "orange": "#F5922F", "blue": "#3D8BDA", "green": "#4CB05A",
-    "grey": "#9AA3AD", "white": "#FFFFFF", "purple": "#9B59D0", "red": "#E0433A", "dark": "#3A2A1E",
-}
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Json", "UI", "Palette.json")) as _f:
+    PALETTE = json.load(_f)
+PALETTE.update({"orange": PALETTE["primary"], "blue": PALETTE["secondary"], "green": PALETTE["confirm"],
+                "grey": PALETTE["disabled"]})
 
 
 def rgb(name_or_hex, a=1.0):
