@@ -35,7 +35,7 @@ void PlayerFightMsg::UseBattleCamera() {
     engine::Camera* cam = nullptr;
     if (auto* rig = VorlakCameraCtl::Instance.get(); rig && rig->SceneCamera)
         cam = rig->SceneCamera->GetComponentInChildren<engine::Camera>(true);
-    if (auto* scene = VorlakFightScene::Instance.get(); !cam && scene = VorlakFightScene::Instance.get(); scene && scene->battleView)
+    if (auto* scene = VorlakFightScene::Instance.get(); !cam && scene && scene->battleView)
         cam = scene->battleView->GetComponentInChildren<engine::Camera>(true);
     if (!cam) cam = engine::Camera::main();
     faceCamera = engine::Ref<engine::Camera>(cam);
