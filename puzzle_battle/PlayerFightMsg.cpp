@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerHeroTransData.h"
+#include "puzzle/VorlakCameraCtl.h"
 #include "puzzle_battle/BattleLook.h"
 #include "puzzle_battle/VorlakFightScene.h"
 
@@ -32,7 +33,9 @@ engine::Transform* PlayerFightMsg::DamageValueContainer() const {
 void PlayerFightMsg::UseBattleCamera() {
     if (faceCamera) return;
     engine::Camera* cam = nullptr;
-    if (auto* scene = VorlakFightScene::Instance.get(); scene && scene->battleView)
+    if (auto* rig = VorlakCameraCtl::Instance.get(); rig && rig->SceneCamera)
+        cam = rig->SceneCamera->GetComponentInChildren<engine::Camera>(true);
+    if (auto* scene = VorlakFightScene::Instance.get(); !cam && scene && scene->battleView)
         cam = scene->battleView->GetComponentInChildren<engine::Camera>(true);
     if (!cam) cam = engine::Camera::main();
     faceCamera = engine::Ref<engine::Camera>(cam);

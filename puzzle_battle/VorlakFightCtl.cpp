@@ -13,7 +13,9 @@
 #include "player/PlayerHeroDataCtl.h"
 #include "player/PlayerSettingsCtl.h"
 #include "player/StageMgr.h"
+#include "puzzle/VorlakGameCtl.h"
 #include "puzzle_battle/VorlakBattleHud.h"
+#include "puzzle_battle/VorlakFightReport.h"
 #include "puzzle_battle/VorlakFightScene.h"
 #include "puzzle_battle/VorlakFightUnitBase.h"
 
@@ -34,7 +36,15 @@ engine::Action VorlakFightCtl::Step(const char* key, F&& f) {
     });
 }
 
-void VorlakFightCtl::Awake() { Instance = Ref<VorlakFightCtl>(this); }
+void VorlakFightCtl::Awake() {
+    Instance = Ref<VorlakFightCtl>(this);
+    VorlakGameCtl::Battle.Set(*this, *this);
+}
+
+void VorlakFightCtl::ShowReport(ReportType type) {
+    if (auto* report = VorlakFightReport::Instance.get())
+        report->ShowReport(type == ReportType::Win ? VorlakFightReportType::Win : VorlakFightReportType::Lose);
+}
 
 void VorlakFightCtl::OnEnable() {
     auto& bus = EventCenter::Instance();
@@ -49,6 +59,7 @@ void VorlakFightCtl::OnDisable() {
 }
 
 void VorlakFightCtl::OnDestroy() {
+    VorlakGameCtl::Battle.Clear(*this);
     if (Instance.get() == this) Instance = {};
 }
 
@@ -73,11 +84,10 @@ void VorlakFightCtl::ApplyPace() {
     if (auto* hud = VorlakBattleHud::Instance.get()) hud->ShowSpeed(BattleSpeed());
 }
 
-void VorlakFightCtl::InitData(int id, engine::Action finished, engine::Action failed) {
+void VorlakFightCtl::InitData(int id, std::function<void(bool)> loaded) {
     ++session_;
     stageID = id;
-    loadFinished = std::move(finished);
-    loadFailed_ = std::move(failed);
+    loadFinished = std::move(loaded);
     fighting_ = false;
     loaded_ = false;
     skillRefreshed_ = false;
@@ -92,9 +102,9 @@ void VorlakFightCtl::InitData(int id, engine::Action finished, engine::Action fa
 
 void VorlakFightCtl::Fail(const std::string& why) {
     engine::Log::Error(why);
-    engine::Action failed = std::move(loadFailed_);
-    loadFailed_ = {};
-    failed();
+    auto done = std::move(loadFinished);
+    loadFinished = {};
+    if (done) done(false);
 }
 
 void VorlakFightCtl::InitFightScene() {
@@ -147,8 +157,9 @@ void VorlakFightCtl::LoadHeros() {
             for (VorlakFightUnitBase* h : heros) heroControllers.emplace_back(h);
             loaded_ = true;
             ApplyPace();
-            engine::Action done = loadFinished;
-            done();
+            auto done = std::move(loadFinished);
+            loadFinished = {};
+            if (done) done(true);
         }));
 }
 
@@ -321,7 +332,6 @@ void VorlakFightCtl::OnClearStage() {
     currentRoundNum = 0;
     CurrentAttackUnitIndex = 0;
     loadFinished = {};
-    loadFailed_ = {};
     engine::World::Current().time().timeScale = 1;
 }
 

@@ -4,6 +4,7 @@
 // board; on "start" it runs the turns: each standing hero runs to the enemy, strikes and runs
 // back, the enemy strikes back at that hero, until the enemy falls ("StageWin"), no hero stands
 // or the round limit passes ("StageLose"). Every blow is recorded, so two runs can be compared.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "player/PlayerHeroTransData.h"
+#include "puzzle/VorlakStageHooks.h"
 #include "puzzle_battle/VorlakFightStep.h"
 
 class VorlakFightUnitBase;
@@ -33,7 +35,7 @@ struct VorlakUnitReport {
     float dealt = 0, taken = 0;
 };
 
-class VorlakFightCtl : public engine::Component {
+class VorlakFightCtl : public engine::Component, public IVorlakBattle {
 public:
     static engine::Ref<VorlakFightCtl> Instance;
     // Shown when the line-up is empty.
@@ -42,19 +44,20 @@ public:
 
     std::vector<PlayerHeroTransData> playerHeroTransDatas;
     int stageID = -1;
-    engine::Action loadFinished;
+    std::function<void(bool)> loadFinished;
     engine::Ref<VorlakFightUnitBase> enemyController;
     std::vector<engine::Ref<VorlakFightUnitBase>> heroControllers;
     int CurrentAttackUnitIndex = 0;
     int currentRoundNum = 0;
 
-    // Loads the stage's battle; `loadFinished` when everything stands, `loadFailed` (with the
+    // Loads the stage's battle; `loaded(true)` when everything stands, `loaded(false)` (with the
     // reason logged) when the stage has no battle scene or no enemy.
-    void InitData(int stageID, engine::Action loadFinished, engine::Action loadFailed = {});
+    void InitData(int stageID, std::function<void(bool)> loaded) override;
     void StartFight();
     // Adds the exclusive bonus of heroes with an unlocked skill, once per stage.
-    void RefreshHeroSkill();
-    int GetTotalPower() const;
+    void RefreshHeroSkill() override;
+    int GetTotalPower() const override;
+    void ShowReport(ReportType type) override;
     const std::vector<PlayerHeroTransData>& GetPlayerHeroTransDatas() const { return playerHeroTransDatas; }
     void InitFightScene();
     void LoadEnemy();
@@ -99,7 +102,6 @@ private:
     template <class F>
     engine::Action Step(const char* key, F&& f);
 
-    engine::Action loadFailed_;
     int session_ = 0;
     int battleSerial_ = 0;
     std::string enemyName_;

@@ -16,6 +16,8 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/StageMgr.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakTotalBlockBagCtl.h"
 #include "puzzle_battle/VorlakFightCtl.h"
 
 using net::quillfen::EventCenter;
@@ -99,7 +101,8 @@ void VorlakFightReport::ShowReport(VorlakFightReportType type) {
         return;
     }
     AudioMgr::Instance().PlaySE(SE::StageSuccess);
-    onCheckBlockUnlock(stageID_);
+    if (onCheckBlockUnlock) onCheckBlockUnlock(stageID_);
+    else if (stageID_ >= 0) VorlakTotalBlockBagCtl::Instance().CheckBlockUnlock(stageID_);
     ShowWinReport();
 }
 
@@ -204,14 +207,35 @@ void VorlakFightReport::Leave(const engine::Action& where) {
     ClearChildren(itemContent.get());
     HidePanel();
     if (where) where();
+}
+
+// Without a stage controller (a test bench) leaving still clears the battle.
+static void ClearTheStage() {
+    if (auto* game = VorlakGameCtl::Instance.get()) game->ClearStage();
     else EventCenter::Instance().EventTrigger(EventKey::ClearStage);
 }
 
+static void ShowMainMenu() {
+    if (auto* view = VorlakGameCtl::StageView.get()) view->ShowMainUI();
+}
+
 void VorlakFightReport::ReturnMainPanel() {
-    Leave(onReturnMain);
+    Leave(onReturnMain ? onReturnMain : engine::Action::Anonymous([] { ClearTheStage(); ShowMainMenu(); }));
     EventCenter::Instance().EventTrigger(EventKey::ReflashPlayerData);
 }
 
-void VorlakFightReport::NextStage() { Leave(onNextStage); }
-void VorlakFightReport::JumpToHero() { Leave(onJumpToHero); }
-void VorlakFightReport::JumpToShop() { Leave(onJumpToShop); }
+void VorlakFightReport::NextStage() {
+    Leave(onNextStage ? onNextStage : engine::Action::Anonymous([] {
+        if (auto* game = VorlakGameCtl::Instance.get()) game->NextStage();
+        else ClearTheStage();
+    }));
+}
+
+// The hero window and the shop open from the main menu's screens, so the stage is left first.
+void VorlakFightReport::JumpToHero() {
+    Leave(onJumpToHero ? onJumpToHero : engine::Action::Anonymous([] { ClearTheStage(); ShowMainMenu(); }));
+}
+
+void VorlakFightReport::JumpToShop() {
+    Leave(onJumpToShop ? onJumpToShop : engine::Action::Anonymous([] { ClearTheStage(); ShowMainMenu(); }));
+}
