@@ -7,13 +7,14 @@ that sink onto their lip, outlined white labels on coloured ground.
 
 Layout is for the 1080 x 1920 reference canvas, y up, positions from the parent's centre.
 """
+import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_screens  # noqa: E402
 from make_screens import (BODY, HEADER, LEFT, MIDDLE, RIGHT, SMALL, TITLE, Node, P, canvas,  # noqa: E402
-                          dim, icon, img, label, panel, rect, save, stretch_inset, text)
+                          dim, icon, img, label, panel, rect, stretch_inset, text)
 
 
 def button(name, *args, **kw):
@@ -387,6 +388,150 @@ def unlock_window():
     return root
 
 
+# ---------------------------------------------------------------- the puzzle stage
+
+def block_button(k, x, y):
+    b = Node("btn_RotateBlock%d" % k, rect((x, y), (250, 250)),
+             [img("#FFFFFF30", "Textures/UI/round_flat", sliced=True), {"type": "VorlakBlockUI", "iconIndex": k}])
+    b.add(Node("img_CurrentBlockIcon%d" % k, rect((0, 0), (220, 220)), [img("#00000000", raycast=False)]))
+    return b
+
+
+def new_stage_ui():
+    root = full("NewStageUI", [])
+    pintu = root.add(full("PinTuWindow"))
+    top = pintu.add(Node("StageTop", rect((0, 0), (0, 300), (0, 1), (1, 1), (0.5, 1)), []))
+    top.add(button("btn_PauseGame", "", (-450, 40), (130, 130), "secondary", icon_sprite="Textures/UI/settings"))
+    name = top.add(Node("StageNameBG", rect((0, 50), (520, 110)), [img("primary", "Textures/UI/round", sliced=True,
+                                                                      raycast=False)]))
+    name.add(text("txt_CurrentStageName", "第1关", (0, 0), (500, 90), HEADER))
+    perfect = top.add(Node("btn_PrefectPuzzleReword", rect((440, 40), (150, 150)),
+                           [img("#FFFFFF00"), {"type": "Button"}, {"type": "PressFeedback", "sinkDepth": 4}]))
+    perfect.add(icon("img_PrefectPuzzleReword", "Textures/box/box_close", (0, 10), (130, 130)))
+    perfect.add(text("txt_PrefectLabel", "完美奖励", (0, -70), (200, 44), 28))
+    tag = perfect.add(Node("img_GetPrefectReword", rect((0, 0), (150, 60)), [img("confirm", "Textures/UI/round_flat", sliced=True,
+                                                                              raycast=False)], active=False))
+    tag.add(text("txt_GetPrefectRewordTag", "已领取", (0, 0), (150, 56), SMALL))
+    power = pintu.add(Node("PowerBar", rect((0, -290), (960, 110), (0.5, 1), (0.5, 1)), [
+        img("bar", "Textures/UI/round_flat", sliced=True, raycast=False)]))
+    power.add(icon("img_PowerIcon", "Textures/UI/sword", (-420, 0), (80, 80)))
+    power.add(text("txt_PowerLabel", "战力", (-320, 0), (120, 60), BODY))
+    power.add(text("txt_PlayerPower", "0", (-170, 0), (200, 70), HEADER, "reward"))
+    power.add(bar("sli_PuzzleStep", (200, 0), (460, 52), "green", 0))
+    power.add(Node("img_BoxCompleteLight", rect((200, 0), (500, 90)), [img("#F2B64088", "Textures/UI/round_flat", sliced=True,
+                                                                          raycast=False)], active=False))
+    power.add(text("txt_PuzzleStepLabel", "拼图进度", (200, 0), (460, 52), SMALL))
+    pintu.add(Node("img_TableBG", rect((0, 0), (10, 10)), [img("#00000000", raycast=False)], active=False))
+    pintu.add(full("TableEffectContainer"))
+    pintu.add(Node("con_CatContent", rect((-120, -500), (800, 200)), [{"type": "HorizontalLayoutGroup", "spacing": 8,
+                                                                         "childAlignment": 4}]))
+    fight = pintu.add(button("btn_StartFight", "", (400, -500), (230, 200), "primary", HEADER))
+    fight.find("face").add(icon("img_StartFightIcon", "Textures/UI/sword", (0, 20), (110, 110)))
+    fight.find("face").add(text("txt_StartFightLabel", "出战", (0, -60), (200, 60), BODY))
+    hint = pintu.add(Node("con_goToFight", rect((400, -340), (260, 90)), [img("reward", "Textures/UI/round_flat", sliced=True,
+                                                                             raycast=False)], active=False))
+    hint.add(text("txt_goToFight", "可以出战啦！", (0, 0), (250, 80), SMALL))
+    change = pintu.add(Node("con_ChangeBlock", rect((0, -780), (1080, 300)), []))
+    change.add(Node("TrayBG", rect((0, 0), (1060, 290)), [img("#00000055", "Textures/UI/round_flat", sliced=True, raycast=False)]))
+    for k, x in ((1, -270), (2, 0), (3, 270)):
+        change.add(block_button(k, x, 0))
+    fresh = change.add(button("btn_ReflashBlock", "", (-470, 0), (110, 200), "secondary", icon_sprite="Textures/icon/refresh"))
+    fresh.find("face").add(text("txt_ReflashBlockNum", "0", (0, -70), (100, 50), SMALL))
+    change.add(button("btn_Bag", "", (470, 0), (110, 200), "secondary", icon_sprite="Textures/UI/plus"))
+    bag = pintu.add(Node("con_Bag", {"stretch": True}, [], active=False))
+    bag.add(dim("img_BagDim"))
+    bp = bag.add(panel("BagPanel", (0, 0), (980, 1100)))
+    bp.add(text("txt_BagTitle", "方块背包", (0, 480), (600, 80), HEADER, "textOnCream", outline=False))
+    bp.add(Node("con_BagContent", rect((0, -40), (920, 880)), [{"type": "GridLayoutGroup", "cellSize": [210, 240],
+                                                                 "spacing": [16, 16], "constraint": 1, "constraintCount": 4,
+                                                                 "childAlignment": 1}]))
+    bp.add(button("btn_CloseBag", "", (440, 500), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
+
+    root.add(Node("FightWindow", stretch_inset(), []))
+    root.find("FightWindow").rect.update({"anchoredPosition": [1080, 0]})
+    loading = root.add(full("StageLoading", [], active=False))
+    loading.add(backdrop("#2B6CA3"))
+    loading.add(icon("img_LoadingCat", "Textures/hero/icon_8010", (0, 160), (360, 360)))
+    loading.add(text("txt_Loading", "准备关卡中…", (0, -120), (800, 100), HEADER))
+    for c in ("stageLoadingContainer", "PhoneWindowContainer", "UnlockWindowContainer", "VorlakThreeGerRewordContainer",
+              "ADWindowContainer", "PauseContainer"):
+        root.add(full(c))
+    root.comps.append({"type": "VorlakNewStageUI", "PinTuWindow": pintu, "FightWindow": root.find("FightWindow"),
+                       "stageLoadingContainer": root.find("stageLoadingContainer"), "StageLoading": loading})
+    root.comps.append({"type": "VorlakCatHeadGroup", "catContent": root.find("con_CatContent")})
+    return root
+
+
+def phone_window():
+    root = full("PhoneWindow", [{"type": "VorlakPhoneWindow"}])
+    root.add(dim())
+    p = root.add(panel("PhonePanel", (0, 0), (860, 700)))
+    p.add(text("txt_PhoneTitle", "现在出战吗？", (0, 250), (760, 90), HEADER, "textOnCream", outline=False))
+    p.add(text("txt_PhoneMsg", "棋盘还没有拼满，拼满后猫咪会更强哦！", (0, 110), (760, 120), BODY, "textOnCream",
+               outline=False))
+    tog = p.add(Node("tog_HideInToday", rect((-200, -40), (80, 80)), [img("slot", "Textures/UI/round_flat", sliced=True)]))
+    check = tog.add(Node("Checkmark", rect((0, 0), (56, 56)), [img("confirm", "Textures/UI/round_flat", sliced=True,
+                                                                  raycast=False)]))
+    tog.comps.append({"type": "Toggle", "isOn": False, "graphic": check})
+    tog.add(text("txt_HideInToday", "今日不再提示", (210, 0), (320, 60), BODY, "textOnCream", LEFT, outline=False))
+    p.add(button("btn_Cancel", "再想想", (-200, -220), (320, 140), "secondary"))
+    p.add(button("btn_StartFight", "出战", (200, -220), (320, 140), "primary"))
+    return root
+
+
+def pause_window():
+    root = full("VorlakPauseWindow", [{"type": "VorlakPauseWindow"}])
+    root.add(dim())
+    p = root.add(panel("PausePanel", (0, 0), (760, 860)))
+    p.add(text("txt_PauseTitle", "暂停", (0, 320), (600, 90), TITLE, "textOnCream", outline=False))
+    p.add(button("btn_ContinueStage", "继续", (0, 140), (480, 150), "confirm", HEADER))
+    p.add(button("btn_RestartStage", "重新开始", (0, -50), (480, 150), "secondary", HEADER))
+    p.add(button("btn_QuitStage", "退出关卡", (0, -240), (480, 150), "primary", HEADER))
+    return root
+
+
+def three_get_window():
+    root = full("threeGetWindow", [{"type": "VorlakThreeGerReword"}])
+    root.add(dim())
+    p = root.add(panel("PerfectPanel", (0, 0), (980, 900)))
+    get = p.add(Node("con_PrefectGet", {"stretch": True}, []))
+    get.add(text("txt_PrefectGetTitle", "完美拼图！选一份奖励", (0, 360), (900, 90), HEADER, "textOnCream", outline=False))
+    view = p.add(Node("con_PrefectView", {"stretch": True}, [], active=False))
+    view.add(text("txt_PrefectViewTitle", "拼满棋盘可以领取", (0, 360), (900, 90), HEADER, "textOnCream", outline=False))
+    gc = get.add(Node("con_GetItemContent", rect((0, 80), (940, 300)), []))
+    vc = view.add(Node("con_ShowItemContent", rect((0, 80), (940, 300)), []))
+    for k in (1, 2, 3):
+        x = (k - 2) * 300
+        gc.add(Node("con_GetItem%d" % k, rect((x, 0), (240, 260)), []))
+        vc.add(Node("con_ShowItem%d" % k, rect((x, 0), (240, 260)), []))
+        get.add(button("btn_Sel%d" % k, "领取", (x, -150), (220, 120), "confirm"))
+    get.add(button("btn_SelAll", "全部领取", (0, -320), (420, 140), "primary", HEADER))
+    view.add(button("btn_CloseShow", "知道了", (0, -300), (360, 140), "secondary"))
+    return root
+
+
+def stage_loading():
+    root = full("StageLoading", [{"type": "VorlakStageLoading"}])
+    root.add(dim())
+    band = root.add(Node("GoBand", rect((0, 0), (1200, 320)), [img("primary", "Textures/UI/round_flat", sliced=True,
+                                                                   raycast=False)]))
+    band.add(icon("img_GoSword", "Textures/UI/sword", (-300, 0), (200, 200)))
+    band.add(text("txt_Go", "出战！", (80, 0), (600, 200), TITLE + 40))
+    return root
+
+
+def bag_item():
+    root = Node("BagItem", rect((0, 0), (210, 240)), [])
+    b = root.add(Node("btn_SelectBlock", {"stretch": True}, [img("slot", "Textures/UI/slot", sliced=True), {"type": "Button"}]))
+    b.add(Node("img_SelectBlock", rect((0, 20), (120, 120)), [img("white", "Textures/UI/round", sliced=True, raycast=False,
+                                                                  borderScale=0.3)]))
+    b.add(text("txt_SelectBlockNum", "0", (0, -90), (200, 50), SMALL, "textOnCream", outline=False))
+    lock = b.add(Node("con_SelectBlockLock", {"stretch": True}, [img("#00000088", "Textures/UI/round_flat", sliced=True,
+                                                                     raycast=False)]))
+    lock.add(icon("img_SelectBlockLock", "Textures/UI/lock", (0, 10), (110, 110)))
+    return root
+
+
 SCREENS = {
     UI + "VorlakUI": vorlak_ui,
     UI + "catHeroSlot": hero_slot,
@@ -400,10 +545,26 @@ SCREENS = {
     UI + "RewardsWindow": rewards_window,
     UI + "ADWindow": ad_window,
     UI + "UnlockWindow": unlock_window,
+    UI + "Stage/NewStageUI": new_stage_ui,
+    UI + "Stage/PhoneWindow": phone_window,
+    UI + "Stage/VorlakPauseWindow": pause_window,
+    UI + "threeGetWindow": three_get_window,
+    UI + "Stage/StageLoading": stage_loading,
+    UI + "Stage/BagItem": bag_item,
 }
 
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+
+
+def save(rel, node):
+    # Object references nested in lists (press calls) are written as paths too.
+    path = os.path.join(ASSETS, rel + ".prefab")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(node.dump(), f, ensure_ascii=False, indent=1, default=lambda o: o.path())
+        f.write("\n")
+
+
 if __name__ == "__main__":
-    import make_screens
-    make_screens.ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
     for rel, make in SCREENS.items():
         save(rel, make())

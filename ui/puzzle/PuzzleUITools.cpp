@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
+#include "services/AdsCtl.h"
 
 namespace PuzzleUITools {
 
@@ -54,7 +55,13 @@ void ShowRewardAd(engine::Component& owner, std::function<void()> rewarded) {
     auto guarded = [alive, rewarded = std::move(rewarded)] {
         if (alive && rewarded) rewarded();
     };
-    guarded();
+    // Without an ad service (tests, tools) the reward is granted at once, as the ad entry would.
+    auto* ads = AdsCtl::Instance.get();
+    if (!ads) {
+        guarded();
+        return;
+    }
+    ads->ShowRewordAds(engine::Action::Bind(&owner, "rewardAd", std::move(guarded)));
 }
 
 }  // namespace PuzzleUITools

@@ -4,6 +4,8 @@
 #include "framework/events/EventCenter.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "puzzle_battle/VorlakFightCtl.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
 using net::quillfen::EventCenter;
@@ -44,7 +46,8 @@ void VorlakMainUIMgr::StartNextStage() {
         return;
     }
     if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) {
-        if (ui) ui->ShowTips("还没有出战的猫咪");
+        if (ui) ui->ShowTips(VorlakFightCtl::NoHeroTip);
         return;
     }
+    if (auto* game = VorlakGameCtl::Instance.get()) game->StartStage(PlayerDataCtl::Instance().GetNextStageID());
 }

@@ -9,6 +9,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/ui/UIBase.h"
 #include "player/KnapsackCtl.h"
+#include "puzzle/VorlakAutoCompose.h"
 #include "ui/puzzle/PuzzleUITools.h"
 #include "ui/puzzle/VorlakBoxOpen.h"
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
@@ -35,7 +36,14 @@ void VorlakUICtl::Deserialize(engine::FieldReader& r) {
 
 void VorlakUICtl::Awake() {
     Instance = engine::Ref<VorlakUICtl>(this);
+    HideControlMask();
+}
+
+// The windows are made once the whole canvas is awake: a window made under a container that is
+// still being activated, and hidden at once, would never wake up.
+void VorlakUICtl::Start() {
     InitUI();
+    if (pendingScreen_) Switch(*pendingScreen_);
 }
 
 void VorlakUICtl::OnDestroy() {
@@ -43,6 +51,8 @@ void VorlakUICtl::OnDestroy() {
 }
 
 void VorlakUICtl::InitUI() {
+    if (initialized_) return;
+    initialized_ = true;
     auto load = [this](const char* container, const char* path) -> engine::GameObject* {
         engine::GameObject* c = PuzzleUITools::FindDescendant(gameObject(), container);
         if (!c) {
@@ -76,6 +86,7 @@ VorlakUICtl::Screens VorlakUICtl::ScreensFor(Screen s) {
 }
 
 void VorlakUICtl::Switch(Screen screen) {
+    if (!initialized_) pendingScreen_ = screen;
     const Screens s = ScreensFor(screen);
     auto set = [](engine::GameObject* go, bool on) {
         if (go) go->SetActive(on);
@@ -139,7 +150,7 @@ void VorlakUICtl::ShowTips(const std::string& msg) {
 
 void VorlakUICtl::AfterReward(std::function<void()> callback) {
     if (callback) callback();
-    EventCenter::Instance().EventTrigger(EventKey::CheckAutoCompose);
+    if (auto* compose = VorlakAutoCompose::Instance.get()) compose->CheckAutoCompose();
 }
 
 bool VorlakUICtl::OpenTreasureBox(int treasureID, std::function<void()> callback) {

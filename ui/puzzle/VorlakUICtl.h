@@ -4,6 +4,7 @@
 // chest opening, reward window, input mask).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -73,9 +74,12 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    bool initialized_ = false;
+    std::optional<Screen> pendingScreen_;
     void Switch(Screen screen);
     void AfterReward(std::function<void()> callback);
 };
