@@ -85,6 +85,10 @@ void VorlakFightCtl::ApplyPace() {
 }
 
 void VorlakFightCtl::InitData(int id, std::function<void(bool)> loaded) {
+    InitDataWithLineUp(id, PlayerHeroDataCtl::Instance().GetBattleHeroDataItems(), std::move(loaded));
+}
+
+void VorlakFightCtl::InitDataWithLineUp(int id, std::vector<PlayerHeroTransData> lineUp, std::function<void(bool)> loaded) {
     ++session_;
     stageID = id;
     loadFinished = std::move(loaded);
@@ -96,7 +100,7 @@ void VorlakFightCtl::InitData(int id, std::function<void(bool)> loaded) {
     heroControllers.clear();
     CurrentAttackUnitIndex = 0;
     currentRoundNum = 0;
-    playerHeroTransDatas = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems();
+    playerHeroTransDatas = std::move(lineUp);
     InitFightScene();
 }
 

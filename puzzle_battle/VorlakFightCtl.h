@@ -53,6 +53,8 @@ public:
     // Loads the stage's battle; `loaded(true)` when everything stands, `loaded(false)` (with the
     // reason logged) when the stage has no battle scene or no enemy.
     void InitData(int stageID, std::function<void(bool)> loaded) override;
+    // The same with a given line-up instead of the player's (test benches, benchmarks).
+    void InitDataWithLineUp(int stageID, std::vector<PlayerHeroTransData> lineUp, std::function<void(bool)> loaded);
     void StartFight();
     // Adds the exclusive bonus of heroes with an unlocked skill, once per stage.
     void RefreshHeroSkill() override;
