@@ -62,6 +62,12 @@ TEST_F(VorlakFightCtlTest, HeroesStrikeInTurnTheEnemyAnswersEachAndTheLastBlowWi
     EXPECT_EQ(ctl->blows(), expected);
     EXPECT_EQ(RoundLabel(), "3/10");
     EXPECT_FALSE(ctl->IsFighting());
+    // The fight-loading animation's end (or a second press) never starts a second battle.
+    EventCenter::Instance().EventTrigger(EventKey::VorlakChangeToFightSceneLoadingFinished);
+    ctl->StartFight();
+    tw.Step(300);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(ctl->blows().size(), expected.size());
     // Everyone is back where they stand.
     EXPECT_LT(Hero(0).transform().localPosition().Length(), 1e-3f);
 }
