@@ -60,6 +60,14 @@ protected:
         return done && ok;
     }
 
+    // Clears the stage and loads it again for another battle.
+    bool Reload(int stageID = 2) {
+        wins = losses = 0;
+        net::quillfen::EventCenter::Instance().EventTrigger(net::quillfen::EventKey::ClearStage);
+        tw.Step();
+        return Load(stageID);
+    }
+
     // Runs the started battle to its end.
     void RunToEnd() {
         ctl->StartFight();

@@ -103,12 +103,9 @@ TEST_F(VorlakFightCtlTest, FallenHeroesAreSkippedAndTheBattleIsLostWhenNoneStand
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        wins = losses = 0;
         PlayerHeroDataCtl::ResetForTests();
-        EventCenter::Instance().EventTrigger(EventKey::ClearStage);
-        tw.Step();
         Own({8010, 8020});
-        ASSERT_TRUE(Load());
+        ASSERT_TRUE(Reload());
         ctl->SetBattleSpeed(2);
         Stats(Hero(0), c.hp0, 10, 100);
         Stats(Hero(1), c.hp1, 10, 100);
@@ -150,10 +147,7 @@ TEST_F(VorlakFightCtlTest, TheSameStageAndPlacementsGiveTheSameBattleAtEitherPac
     Own({8010, 8020, 8030});
     std::vector<std::vector<VorlakBlow>> runs;
     for (int speed : {1, 2, 1}) {
-        wins = losses = 0;
-        EventCenter::Instance().EventTrigger(EventKey::ClearStage);
-        tw.Step();
-        ASSERT_TRUE(Load(2));
+        ASSERT_TRUE(Reload());
         ctl->SetBattleSpeed(speed);
         EventCenter::Instance().EventTrigger(EventKey::VorlakAddNewBlock, 7);
         ctl->RefreshHeroSkill();
@@ -175,10 +169,7 @@ TEST_F(VorlakFightCtlTest, DoublePaceTakesAboutHalfTheTime) {
     Own({8010});
     double took[2] = {0, 0};
     for (int speed : {1, 2}) {
-        wins = losses = 0;
-        EventCenter::Instance().EventTrigger(EventKey::ClearStage);
-        tw.Step();
-        ASSERT_TRUE(Load());
+        ASSERT_TRUE(Reload());
         ctl->SetBattleSpeed(speed);
         Stats(Hero(0), 10000, 10, 100);
         Stats(Enemy(), 10000, 10, 100);
