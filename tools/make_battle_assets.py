@@ -214,7 +214,8 @@ def fighter(name, model_children, controller, height, fight_distance, is_enemy=F
             "NormalAttackHitedPrefab": "Vorlak/prefab/effect/hitNormal",
             "BossAttackHitedPrefab": "Vorlak/prefab/effect/hitCat",
             "SkillAttackHitedPrefab": "Vorlak/prefab/effect/hitSkill",
-            "SkillEffectPrefab": "Vorlak/prefab/effect/skillGlow"}
+            "SkillEffectPrefab": "Vorlak/prefab/effect/skillGlow",
+            "DieEffectPrefab": "Vorlak/prefab/effect/diePuff"}
     if always_skill:
         unit["isAlwayseSkill"] = True
     return {"name": name, "components": [unit],
@@ -408,6 +409,7 @@ def main():
     write("Vorlak/prefab/effect/hitNormal.prefab", effect("hitNormal", "#FFFFFF", [0.6, 0.6, 0.6], 0.25))
     write("Vorlak/prefab/effect/hitCat.prefab", effect("hitCat", "#FFE9A8", [0.7, 0.7, 0.7], 0.25))
     write("Vorlak/prefab/effect/hitSkill.prefab", effect("hitSkill", GOLD, [1.1, 1.1, 1.1], 0.35))
+    write("Vorlak/prefab/effect/diePuff.prefab", effect("diePuff", "#E6E6E6", [1.2, 1.2, 1.2], 0.5))
     write("Vorlak/prefab/effect/skillGlow.prefab", effect("skillGlow", "#FFF2B3", [1.4, 0.06, 1.4], 0.6))
 
     write("prefab/UI/StageUI/DamageText.prefab", damage_text())
