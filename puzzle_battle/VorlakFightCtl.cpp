@@ -50,12 +50,14 @@ void VorlakFightCtl::OnEnable() {
     auto& bus = EventCenter::Instance();
     bus.AddListener(EventKey::ClearStage, this, &VorlakFightCtl::OnClearStage);
     bus.AddListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
+    bus.AddListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
 }
 
 void VorlakFightCtl::OnDisable() {
     auto& bus = EventCenter::Instance();
     bus.RemoveListener(EventKey::ClearStage, this, &VorlakFightCtl::OnClearStage);
     bus.RemoveListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
+    bus.RemoveListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
 }
 
 void VorlakFightCtl::OnDestroy() {
@@ -85,10 +87,15 @@ void VorlakFightCtl::ApplyPace() {
 }
 
 void VorlakFightCtl::InitData(int id, std::function<void(bool)> loaded) {
+    InitDataWithLineUp(id, PlayerHeroDataCtl::Instance().GetBattleHeroDataItems(), std::move(loaded));
+}
+
+void VorlakFightCtl::InitDataWithLineUp(int id, std::vector<PlayerHeroTransData> lineUp, std::function<void(bool)> loaded) {
     ++session_;
     stageID = id;
     loadFinished = std::move(loaded);
     fighting_ = false;
+    fought_ = false;
     loaded_ = false;
     skillRefreshed_ = false;
     blows_.clear();
@@ -96,7 +103,7 @@ void VorlakFightCtl::InitData(int id, std::function<void(bool)> loaded) {
     heroControllers.clear();
     CurrentAttackUnitIndex = 0;
     currentRoundNum = 0;
-    playerHeroTransDatas = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems();
+    playerHeroTransDatas = std::move(lineUp);
     InitFightScene();
 }
 
@@ -211,8 +218,10 @@ bool VorlakFightCtl::AnyHeroStanding() const {
 bool VorlakFightCtl::CanStartFight() const { return loaded_ && enemyController && AnyHeroStanding(); }
 
 void VorlakFightCtl::StartFight() {
-    if (fighting_ || !loaded_ || !enemyController) return;
+    // One battle per loaded stage, however many times the start is asked for.
+    if (fighting_ || fought_ || !loaded_ || !enemyController) return;
     fighting_ = true;
+    fought_ = true;
     ++battleSerial_;
     blows_.clear();
     ApplyPace();

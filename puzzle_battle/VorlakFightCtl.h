@@ -53,6 +53,9 @@ public:
     // Loads the stage's battle; `loaded(true)` when everything stands, `loaded(false)` (with the
     // reason logged) when the stage has no battle scene or no enemy.
     void InitData(int stageID, std::function<void(bool)> loaded) override;
+    // The same with a given line-up instead of the player's (test benches, benchmarks).
+    void InitDataWithLineUp(int stageID, std::vector<PlayerHeroTransData> lineUp, std::function<void(bool)> loaded);
+    // Runs once per loaded stage; also started by "VorlakChangeToFightSceneLoadingFinished".
     void StartFight();
     // Adds the exclusive bonus of heroes with an unlocked skill, once per stage.
     void RefreshHeroSkill() override;
@@ -106,6 +109,7 @@ private:
     int battleSerial_ = 0;
     std::string enemyName_;
     bool fighting_ = false;
+    bool fought_ = false;
     bool loaded_ = false;
     bool skillRefreshed_ = false;
     std::vector<VorlakBlow> blows_;

@@ -147,8 +147,23 @@ void VorlakFightReport::AddSlot(int itemID, const std::string& name, int64_t amo
     if (engine::Transform* icon = slot->transform().Find("img_ItemIcon")) {
         auto* img = icon->gameObject().GetComponent<engine::Image>();
         const GameItem* item = GameItemTools::Instance().GetGameItemByID(itemID);
-        if (img && item && !item->prefabPath.empty()) {
-            if (auto tex = engine::Resources::Get().Load<engine::Texture>(item->prefabPath)) img->sprite = tex;
+        std::shared_ptr<engine::Texture> tex;
+        if (item && !item->prefabPath.empty() && engine::Resources::Get().Find(item->prefabPath, {".png"}))
+            tex = engine::Resources::Get().Load<engine::Texture>(item->prefabPath);
+        if (img && tex) {
+            img->sprite = tex;
+        } else if (img) {
+            // Without its picture an item still reads at a glance: a coloured tile with a mark.
+            struct Look { int id; engine::Color color; const char* mark; };
+            static const Look looks[] = {{XPItemID, engine::Color::RGBA8(0x7B, 0xC8, 0xF6), "经"},
+                                         {GoldItemID, engine::Color::RGBA8(0xF2, 0xB6, 0x40), "金"},
+                                         {DiamondItemID, engine::Color::RGBA8(0x6F, 0xE3, 0xF2), "钻"}};
+            img->color = engine::Color::RGBA8(0xC9, 0x9B, 0x6A);
+            const char* mark = "礼";
+            for (const Look& l : looks)
+                if (l.id == itemID) img->color = l.color, mark = l.mark;
+            if (engine::Transform* m = icon->Find("txt_ItemMark"))
+                if (auto* t = m->gameObject().GetComponent<engine::Text>()) t->setText(mark);
         }
     }
     engine::Transform* label = slot->transform().Find("txt_ItemNum");

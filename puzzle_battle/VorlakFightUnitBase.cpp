@@ -322,48 +322,27 @@ void VorlakFightUnitBase::SetAnim(bool run, int type, bool fire) {
     if (fire) a->SetTrigger("go");
 }
 
-void VorlakFightUnitBase::Idle() {
+// Every action replaces the effects of the one before, shows its own, then sets the clip.
+void VorlakFightUnitBase::Act(const std::string& effect, engine::Ref<engine::GameObject>& slot, bool run, int type, bool fire) {
     ClearActionEffects();
-    SpawnActionEffect(IdleEffectPrefab, IdleEffect);
-    SetAnim(false, 0, false);
+    SpawnActionEffect(effect, slot);
+    SetAnim(run, type, fire);
 }
 
-void VorlakFightUnitBase::Run() {
-    ClearActionEffects();
-    SpawnActionEffect(RunEffectPrefab, RunEffect);
-    SetAnim(true, 0, false);
-}
-
-void VorlakFightUnitBase::Attack() {
-    ClearActionEffects();
-    SpawnActionEffect(AttackEffectPrefab, AttackEffect);
-    SetAnim(false, 1, true);
-}
-
-void VorlakFightUnitBase::Skill() {
-    ClearActionEffects();
-    SpawnActionEffect(SkillEffectPrefab, SkillEffect);
-    SetAnim(false, 2, true);
-}
-
-void VorlakFightUnitBase::Hit(int id) {
-    ClearActionEffects();
-    SpawnActionEffect(HitEffectPrefab, HitEffect);
-    SetAnim(false, id, true);
-}
+void VorlakFightUnitBase::Idle() { Act(IdleEffectPrefab, IdleEffect, false, 0, false); }
+void VorlakFightUnitBase::Run() { Act(RunEffectPrefab, RunEffect, true, 0, false); }
+void VorlakFightUnitBase::Attack() { Act(AttackEffectPrefab, AttackEffect, false, 1, true); }
+void VorlakFightUnitBase::Skill() { Act(SkillEffectPrefab, SkillEffect, false, 2, true); }
+void VorlakFightUnitBase::Hit(int id) { Act(HitEffectPrefab, HitEffect, false, id, true); }
 
 void VorlakFightUnitBase::Die() {
-    ClearActionEffects();
-    SpawnActionEffect(DieEffectPrefab, DieEffect);
     if (playerFightMsg) playerFightMsg->gameObject().SetActive(false);
-    SetAnim(false, 20, true);
+    Act(DieEffectPrefab, DieEffect, false, 20, true);
 }
 
 void VorlakFightUnitBase::DieSerious() {
-    ClearActionEffects();
-    SpawnActionEffect(DieEffectPrefab, DieEffect);
     if (playerFightMsg) playerFightMsg->gameObject().SetActive(false);
-    SetAnim(false, 21, true);
+    Act(DieEffectPrefab, DieEffect, false, 21, true);
 }
 
 void VorlakFightUnitBase::HeroDie() {

@@ -105,6 +105,7 @@ private:
     void ClearActionEffects();
     void SpawnActionEffect(const std::string& prefab, engine::Ref<engine::GameObject>& slot);
     void SetAnim(bool run, int type, bool fire);
+    void Act(const std::string& effect, engine::Ref<engine::GameObject>& slot, bool run, int type, bool fire);
     void UpdateHpBar(float value);
     void StopMove();
     engine::Routine FinishLater(float seconds);

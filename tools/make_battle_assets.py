@@ -70,7 +70,8 @@ def text(name, s, size, color, pos=(0, 0), wh=(300, 60), align=4, **extra):
 
 
 def image(name, color, pos=(0, 0), wh=(100, 100), children=None, extra=None, **rt):
-    r = rect(anchoredPosition=list(pos), sizeDelta=list(wh))
+    # A stretched image fills its parent: its size comes from the anchors alone.
+    r = rect() if rt.get("stretch") else rect(anchoredPosition=list(pos), sizeDelta=list(wh))
     r.update(rt)
     o = {"name": name, "components": [r, {"type": "Image", "color": color}]}
     if extra:
@@ -183,10 +184,10 @@ def cat_head_controller():
 
 def fight_msg(height, show_energy=True):
     bar = lambda name, fill, y, h: {
-        "name": name, "components": [rect(anchoredPosition=[0, y], sizeDelta=[180, h]),
+        "name": name, "components": [rect(anchoredPosition=[0, y], sizeDelta=[140, h]),
                                      {"type": "Slider", "value": 1, "fillRect": "FightMsg/Panel/%s/Fill" % name, "interactable": False}],
-        "children": [image("BG", "#3A2A1E", wh=(180, h), stretch=True),
-                     image("Fill", fill, wh=(180, h), stretch=True)]}
+        "children": [image("BG", "#3A2A1E", stretch=True),
+                     image("Fill", fill, stretch=True)]}
     return {
         "name": "FightMsg", "position": [0, height, 0],
         "components": [rect(), {"type": "Canvas", "sortingOrder": 5}, {"type": "PlayerFightMsg"}],
@@ -194,14 +195,14 @@ def fight_msg(height, show_energy=True):
             "name": "Panel",
             "components": [rect(anchorMin=[0, 0], anchorMax=[0, 0], pivot=[0.5, 0], sizeDelta=[200, 130])],
             "children": [
-                text("txt_HeroName", "", 30, "#FFFFFF", pos=(0, 92), wh=(260, 40)),
-                {"name": "con_HeroLevelContainer", "components": [rect(anchoredPosition=[-112, 50], sizeDelta=[70, 34])],
-                 "children": [image("LevelBG", BROWN, wh=(70, 34), stretch=True),
-                              text("txt_HeroLevel", "", 24, "#FFFFFF", wh=(70, 34))]},
-                bar("sli_HeroHp", PLAYER_BLUE, 50, 20),
-                bar("sli_HeroEnergy", GOLD, 30, 10),
+                text("txt_HeroName", "", 26, "#FFFFFF", pos=(0, 80), wh=(240, 34)),
+                {"name": "con_HeroLevelContainer", "components": [rect(anchoredPosition=[-96, 50], sizeDelta=[52, 30])],
+                 "children": [image("LevelBG", BROWN, stretch=True),
+                              text("txt_HeroLevel", "", 20, "#FFFFFF", wh=(52, 30))]},
+                bar("sli_HeroHp", PLAYER_BLUE, 50, 18),
+                bar("sli_HeroEnergy", GOLD, 36, 8),
                 {"name": "con_HeroStarContainer",
-                 "components": [rect(anchoredPosition=[0, 12], sizeDelta=[200, 30]),
+                 "components": [rect(anchoredPosition=[0, 18], sizeDelta=[200, 26]),
                                 {"type": "HorizontalLayoutGroup", "childAlignment": 4, "spacing": 2}]},
                 {"name": "con_DamageValueContainer", "components": [rect(anchoredPosition=[0, 130], sizeDelta=[10, 10])]},
             ]}]}
@@ -213,7 +214,8 @@ def fighter(name, model_children, controller, height, fight_distance, is_enemy=F
             "NormalAttackHitedPrefab": "Vorlak/prefab/effect/hitNormal",
             "BossAttackHitedPrefab": "Vorlak/prefab/effect/hitCat",
             "SkillAttackHitedPrefab": "Vorlak/prefab/effect/hitSkill",
-            "SkillEffectPrefab": "Vorlak/prefab/effect/skillGlow"}
+            "SkillEffectPrefab": "Vorlak/prefab/effect/skillGlow",
+            "DieEffectPrefab": "Vorlak/prefab/effect/diePuff"}
     if always_skill:
         unit["isAlwayseSkill"] = True
     return {"name": name, "components": [unit],
@@ -259,19 +261,27 @@ def enemy_model(color, k, snout):
 
 
 def battle_scene(i, ground, ground_dark, sky):
-    hero_points = [(-2.4, 0, -0.2), (-3.6, 0, 1.6), (-3.8, 0, -1.9), (-5.0, 0, 0.6), (-5.2, 0, -1.0)]
+    hero_points = [(-2.0, 0, 0.0), (-3.3, 0, 2.6), (-3.5, 0, -2.6), (-4.6, 0, 1.1), (-4.8, 0, -1.3)]
     children = [
-        box("Sky", [0, 9, 14], [60, 24, 0.2], sky, order=-100),
+        box("Sky", [0, 12, 14], [80, 30, 0.2], sky, order=-100),
         box("HillA", [-7, 1.2, 10], [12, 4, 2], ground_dark, order=-90),
         box("HillB", [6, 1.8, 11], [10, 5, 2], ground_dark, order=-90),
-        box("Ground", [0, -0.25, 0], [30, 0.5, 18], ground, order=-80),
+        box("Ground", [0, -0.25, -8], [40, 0.5, 40], ground, order=-80),
         box("Path", [0, 0.005, 0], [12, 0.02, 2.2], "#E9D7A6", order=-79),
         box("Rock", [6.5, 0.3, 3.5], [1.2, 0.6, 1], "#9A9A9A"),
         box("Bush", [-7.5, 0.5, 3], [1.6, 1, 1.2], ground_dark),
+        box("BushNear", [4.8, 0.45, -6.5], [1.8, 0.9, 1.2], ground_dark),
+        box("RockNear", [-3.5, 0.25, -7.5], [1.4, 0.5, 1.0], "#A8A8A8"),
+        box("FlowerA", [-1.2, 0.15, -5.2], [0.3, 0.3, 0.3], "#F28DA0"),
+        box("FlowerB", [1.6, 0.15, -4.4], [0.3, 0.3, 0.3], "#FFE14A"),
+        box("FlowerC", [0.4, 0.15, -8.0], [0.3, 0.3, 0.3], "#FFFFFF"),
     ]
+    for k in range(9):
+        children.append(box("Fence%d" % k, [-8 + 2 * k, 0.45, -10.5], [0.25, 0.9, 0.25], "#C89B6A"))
+    children.append(box("FenceRail", [0, 0.65, -10.5], [17, 0.14, 0.14], "#C89B6A"))
     for k, (x, y, z) in enumerate(hero_points):
         children.append({"name": "HeroPos%d" % (k + 1), "position": [x, y, z], "rotation": [0, 90, 0]})
-    children.append({"name": "EnemyPos", "position": [3.2, 0, 0], "rotation": [0, -90, 0]})
+    children.append({"name": "EnemyPos", "position": [3.0, 0, -0.3], "rotation": [0, -90, 0]})
     return {"name": "battle_%d" % i, "children": children}
 
 
@@ -291,34 +301,34 @@ def battle_view():
                button("btn_BattleSpeed", "1倍速", BLUE_BTN, (-130, -110), (200, 96), font=38)]}
     # The pace switch sits at the top right corner.
     hud["children"][1]["components"][0].update(anchorMin=[1, 1], anchorMax=[1, 1])
-    cam = {"name": "BattleCamera", "position": [0.0, 6.5, 979.0], "rotation": [13, 0, 0],
+    cam = {"name": "BattleCamera", "position": [0.0, 13.0, 977.0], "rotation": [28, 0, 0],
            "components": [{"type": "Camera", "fieldOfView": 38, "farClipPlane": 200, "backgroundColor": "#8FD3F5", "depth": 5}]}
     return {"name": "BattleView", "children": [cam, hud]}
 
 
 def report_window():
     def reward_row():
-        return {"name": "itemContent", "components": [rect(anchoredPosition=[0, 40], sizeDelta=[760, 200]),
+        return {"name": "itemContent", "components": [rect(anchoredPosition=[0, 150], sizeDelta=[760, 200]),
                                                        {"type": "HorizontalLayoutGroup", "childAlignment": 4, "spacing": 24}]}
 
     def stats_box():
-        return {"name": "con_Stats", "components": [rect(anchoredPosition=[0, -150], sizeDelta=[760, 170]),
+        return {"name": "con_Stats", "components": [rect(anchoredPosition=[0, -150], sizeDelta=[760, 180]),
                                                      {"type": "VerticalLayoutGroup", "childAlignment": 1, "spacing": 4}]}
 
-    win = image("con_Win", CREAM, wh=(860, 900), children=[
-        image("Ribbon", GOLD, pos=(0, 410), wh=(640, 130), children=[text("Title", "胜利!", 76, "#FFFFFF", wh=(600, 120))]),
-        text("StarRow", "★ ★ ★", 80, GOLD, pos=(0, 280), wh=(600, 100)),
-        text("RewardTitle", "获得奖励", 40, BROWN, pos=(0, 175), wh=(600, 50)),
+    win = image("con_Win", CREAM, wh=(880, 1180), children=[
+        image("Ribbon", GOLD, pos=(0, 560), wh=(640, 130), children=[text("Title", "胜利!", 76, "#FFFFFF", wh=(600, 120))]),
+        text("StarRow", "★ ★ ★", 80, GOLD, pos=(0, 420), wh=(600, 100)),
+        text("RewardTitle", "获得奖励", 40, BROWN, pos=(0, 300), wh=(600, 50)),
         reward_row(),
-        text("StatsTitle", "本场战报  (造成 / 承受伤害)", 32, BROWN, pos=(0, -55), wh=(760, 44)),
+        text("StatsTitle", "本场战报  (造成 / 承受伤害)", 32, BROWN, pos=(0, -20), wh=(760, 44)),
         stats_box(),
-        button("btn_ReporterWinSpecialReword", "看广告 额外奖励", GREEN, (0, -290), (560, 110), font=40),
-        button("btn_winReturn", "返回", BLUE_BTN, (-190, -400), (300, 120)),
-        button("btn_winNext", "下一关", ORANGE, (190, -400), (300, 120)),
+        button("btn_ReporterWinSpecialReword", "看广告 额外奖励", GREEN, (0, -330), (560, 110), font=40),
+        button("btn_winReturn", "返回", BLUE_BTN, (-190, -480), (300, 120)),
+        button("btn_winNext", "下一关", ORANGE, (190, -480), (300, 120)),
     ])
-    lose = image("con_Lose", CREAM, wh=(860, 900), children=[
-        image("Ribbon", "#9AA3AD", pos=(0, 410), wh=(640, 130), children=[text("Title", "失败了", 76, "#FFFFFF", wh=(600, 120))]),
-        text("Hint", "再拼满一些格子, 或者让猫咪变得更强吧", 36, BROWN, pos=(0, 290), wh=(780, 60)),
+    lose = image("con_Lose", CREAM, wh=(880, 1000), children=[
+        image("Ribbon", "#9AA3AD", pos=(0, 470), wh=(640, 130), children=[text("Title", "失败了", 76, "#FFFFFF", wh=(600, 120))]),
+        text("Hint", "再拼满一些格子, 或者让猫咪变得更强吧", 36, BROWN, pos=(0, 340), wh=(800, 60)),
         {"name": "con_StatsLose", "components": [rect(anchoredPosition=[0, 150], sizeDelta=[760, 170]),
                                                   {"type": "VerticalLayoutGroup", "childAlignment": 1, "spacing": 4}]},
         button("btn_ReportLoseItem1", "升级英雄", ORANGE, (-200, -40), (340, 120), font=40),
@@ -338,7 +348,8 @@ def report_window():
 def reward_slot():
     return image("ReportItemSlot", "#FFFFFF", wh=(170, 200), extra=[], children=[
         image("Frame", "#F7E3B5", pos=(0, 20), wh=(150, 150)),
-        image("img_ItemIcon", "#FFFFFF", pos=(0, 20), wh=(110, 110)),
+        image("img_ItemIcon", "#FFFFFF", pos=(0, 20), wh=(110, 110),
+              children=[text("txt_ItemMark", "", 56, "#FFFFFF", wh=(110, 110))]),
         text("txt_ItemNum", "", 30, BROWN, pos=(0, -78), wh=(200, 44)),
     ])
 
@@ -398,6 +409,7 @@ def main():
     write("Vorlak/prefab/effect/hitNormal.prefab", effect("hitNormal", "#FFFFFF", [0.6, 0.6, 0.6], 0.25))
     write("Vorlak/prefab/effect/hitCat.prefab", effect("hitCat", "#FFE9A8", [0.7, 0.7, 0.7], 0.25))
     write("Vorlak/prefab/effect/hitSkill.prefab", effect("hitSkill", GOLD, [1.1, 1.1, 1.1], 0.35))
+    write("Vorlak/prefab/effect/diePuff.prefab", effect("diePuff", "#E6E6E6", [1.2, 1.2, 1.2], 0.5))
     write("Vorlak/prefab/effect/skillGlow.prefab", effect("skillGlow", "#FFF2B3", [1.4, 0.06, 1.4], 0.6))
 
     write("prefab/UI/StageUI/DamageText.prefab", damage_text())
