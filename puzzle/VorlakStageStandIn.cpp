@@ -29,7 +29,7 @@ using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
 
 namespace {
-constexpr float kPieceScale = 0.55f;
+constexpr float kPieceScale = 0.5f;
 int TrayLayer() {
     int layer = engine::Layers::NameToLayer("PuzzleTray");
     if (layer >= 0) return layer;
