@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
+#include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakGrid.h"
@@ -148,6 +149,10 @@ int VorlakStageStandIn::SlotUnder(Vec2 screen) const {
 
 void VorlakStageStandIn::Update() {
     VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    // A held block leaves its slot empty until it lands or comes back.
+    const VorlakBlockCotroller* held = game ? game->currentSelBlock.get() : nullptr;
+    for (auto& slot : slots_)
+        if (auto* piece = slot.piece.get()) piece->SetActive(!(held && held->id == slot.blockID));
     engine::InputSystem* input = engine::InputSystem::Current();
     if (!game || !input || input->touches().empty()) return;
     const engine::Touch& t = input->touches().front();
