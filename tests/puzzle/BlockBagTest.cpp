@@ -10,6 +10,7 @@ namespace puzzletest {
 namespace {
 
 struct BlockBag : ProfileFixture {
+    qftest::TestWorld tw;  // the shipped tables
     void Reload() {
         VorlakBlockBagCtl::ResetForTests();
         VorlakTotalBlockBagCtl::ResetForTests();

@@ -25,6 +25,7 @@ TEST(VorlakGridTest, CellsSitOnTheSharedLatticeWithIntegerHalving) {
 }
 
 TEST(ShippedBoardsTest, EveryGroupOfEveryBoardCanCoverItsBoardWithRotations) {
+    qftest::TestWorld tw;  // the shipped tables
     const auto& boards = CarDataTools::Instance().carDataItems();
     ASSERT_FALSE(boards.empty());
     for (const auto& board : boards) {
