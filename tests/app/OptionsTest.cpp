@@ -24,7 +24,8 @@ std::optional<std::string> XdgEnv(const char* name) {
 
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
-                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--stage", "7"},
+                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--stage", "7",
+                           "--puzzle-stage", "2"},
                           "/opt/bin", FakeEnv);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
@@ -38,6 +39,7 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_TRUE(o.checkContent);
     EXPECT_EQ(o.stage, 7);
     EXPECT_NE(UsageText().find("--stage ID"), std::string::npos);
+    EXPECT_EQ(o.puzzleStage, 2);
 }
 
 TEST(OptionsTest, Defaults) {
@@ -53,6 +55,7 @@ TEST(OptionsTest, BadInputIsOneLineError) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
         {"--seed", "x"}, {"--data-dir"}, {"--assets", ""}, {"--stage"}, {"--stage", "one"},
+        {"--puzzle-stage"}, {"--puzzle-stage", "two"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args, "/opt/bin", FakeEnv);
@@ -76,6 +79,8 @@ TEST(ExecutableTest, ExitCodes) {
     EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
     EXPECT_EQ(RunBinary("--headless --frames 10 --stage 99999 " + data), 2);  // no such stage
     EXPECT_EQ(RunBinary("--headless --frames 10 --stage 2 " + data), 0);
+    EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 " + data), 0);
+    EXPECT_EQ(RunBinary("--headless --frames 10 --puzzle-stage 4242 " + data), 2);
 }
 
 TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {
