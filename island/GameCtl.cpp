@@ -859,18 +859,14 @@ void GameCtl::SwitchCamera() {
 
 // ---------------------------------------------------------------- helpers for others
 
-engine::Vec3 GameCtl::GetCreateSoldierPos() const {
+engine::Vec3 GameCtl::GetCreateSoldierPos() {
     IslandController* p = Ctl(playerIsland);
     return p ? p->GetRandomIslandItemPos() : Vec3::Zero();
 }
 
-engine::Transform* GameCtl::GetCreateSoldierContainer() const {
+engine::Transform* GameCtl::GetCreateSoldierContainer() {
     IslandController* p = Ctl(playerIsland);
     return p && p->soldierContainer ? &p->soldierContainer->transform() : nullptr;
-}
-
-void GameCtl::CreateSoldier(engine::Component& unit) {
-    if (IslandController* p = Ctl(playerIsland)) p->soldiers.emplace_back(&unit);
 }
 
 engine::Vec3 GameCtl::GetCurrentBlockPos() {
