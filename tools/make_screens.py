@@ -57,8 +57,16 @@ class Node:
         comps = []
         if self.rect is not None:
             comps.append(dict(type="RectTransform", **self.rect))
+        def resolve(v):
+            if isinstance(v, Node):
+                return v.path()
+            if isinstance(v, list):
+                return [resolve(x) for x in v]
+            if isinstance(v, dict):
+                return {k: resolve(x) for k, x in v.items()}
+            return v
         for c in self.comps:
-            comps.append({k: (v.path() if isinstance(v, Node) else v) for k, v in c.items()})
+            comps.append(resolve(c))
         if comps:
             out["components"] = comps
         if self.children:
@@ -142,7 +150,7 @@ def button(name, s="", pos=(0, 0), size=(300, 130), kind="primary", font=BODY, i
     root.comps.append({"type": "Button", "targetGraphic": face, "pressedColor": "#FFFFFF",
                        "disabledColor": "#9AA3ADFF"})
     root.comps.append({"type": "PressFeedback", "face": face, "sinkDepth": 6,
-                       "onPress": [{"target": ".", "call": "PlayAudio.PlaySE1"}]})
+                       "onPress": [{"target": root, "call": "PlayAudio.PlaySE1"}]})
     root.comps.append({"type": "PlayAudio", "playSE": 25})
     if icon_sprite:
         isz = min(size[1] - 40, 90)
@@ -186,7 +194,7 @@ def toggle(name, s, pos, size=(300, 130), on=False, group=None, icon_sprite=None
         t["group"] = group
     root.comps.append(t)
     root.comps.append({"type": "PressFeedback", "face": None, "sinkDepth": 0, "pressedScale": 0.95,
-                       "onPress": [{"target": ".", "call": "PlayAudio.PlaySE1"}]})
+                       "onPress": [{"target": root, "call": "PlayAudio.PlaySE1"}]})
     root.comps[-1].pop("face")
     root.comps.append({"type": "PlayAudio", "playSE": 25})
     if icon_sprite:
@@ -520,8 +528,8 @@ def hero_slot():
     root = Node("HeroSlot", rect((0, 0), (230, 300)), [{"type": "HeroSlot"}])
     b = root.add(Node("btn_img_OpenHeroDetail", {"stretch": True},
                       [img("slot", "Textures/UI/slot", sliced=True), {"type": "Button", "pressedColor": "#FFFFFF"},
-                       {"type": "PressFeedback", "pressedScale": 0.95, "sinkDepth": 0,
-                        "onPress": [{"target": ".", "call": "PlayAudio.PlaySE1"}]}, {"type": "PlayAudio", "playSE": 25}]))
+                       {"type": "PressFeedback", "pressedScale": 0.95, "sinkDepth": 0}, {"type": "PlayAudio", "playSE": 25}]))
+    b.comps[2]["onPress"] = [{"target": b, "call": "PlayAudio.PlaySE1"}]
     b.add(icon("img_HeroIcon", "Textures/hero/icon_8010", (0, 50), (170, 170)))
     b.add(icon("img_HeroFrame", "Textures/BG/HeroBg_Green", (0, 50), (186, 186)))
     b.add(text("txt_heroName", "", (0, -62), (220, 44), SMALL, "textOnCream"))
