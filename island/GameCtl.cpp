@@ -88,9 +88,7 @@ void GameCtl::Start() {
         StartStage(id);
         return;
     }
-    // A first launch goes straight into stage 1; later launches wait for the stage window.
-    const int next = PlayerDataCtl::Instance().GetNextStageID();
-    if (next != PlayerDataCtl::CampaignComplete && next <= 1 && currentGameStep == GameStep::None) StartStage();
+    // Otherwise the game opens on the main menu and its stage window starts the next stage.
 }
 
 void GameCtl::OnDestroy() {
@@ -861,18 +859,14 @@ void GameCtl::SwitchCamera() {
 
 // ---------------------------------------------------------------- helpers for others
 
-engine::Vec3 GameCtl::GetCreateSoldierPos() const {
+engine::Vec3 GameCtl::GetCreateSoldierPos() {
     IslandController* p = Ctl(playerIsland);
     return p ? p->GetRandomIslandItemPos() : Vec3::Zero();
 }
 
-engine::Transform* GameCtl::GetCreateSoldierContainer() const {
+engine::Transform* GameCtl::GetCreateSoldierContainer() {
     IslandController* p = Ctl(playerIsland);
     return p && p->soldierContainer ? &p->soldierContainer->transform() : nullptr;
-}
-
-void GameCtl::CreateSoldier(engine::Component& unit) {
-    if (IslandController* p = Ctl(playerIsland)) p->soldiers.emplace_back(&unit);
 }
 
 engine::Vec3 GameCtl::GetCurrentBlockPos() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/CombatStage.h"
 #include "config/army/IslandUnitData.h"
 #include "config/stage/StageMapDataItem.h"
 #include "engine/core/Component.h"
@@ -25,7 +26,7 @@
 
 class IslandController;
 
-class GameCtl : public engine::Component {
+class GameCtl : public engine::Component, public CombatStage {
 public:
     static engine::Ref<GameCtl> Instance;
 
@@ -110,9 +111,12 @@ public:
     void DesatroyBlockIsland(IslandController* controller);
 
     // ---- for the soldier factory and the tutorials
-    engine::Vec3 GetCreateSoldierPos() const;
-    engine::Transform* GetCreateSoldierContainer() const;
-    void CreateSoldier(engine::Component& unit);
+    engine::Vec3 GetCreateSoldierPos() override;
+    engine::Transform* GetCreateSoldierContainer() override;
+    void CreateSoldier(SolderControllerBase& unit) override;
+    std::vector<engine::Vec3> GetHeroPoses(int count) override;
+    engine::Transform* GetPlayerUnitContainer() override { return GetCreateSoldierContainer(); }
+    void AddPlayerUnit(SolderControllerBase& unit) override { CreateSoldier(unit); }
     engine::Vec3 GetCurrentBlockPos();
     void CreateGuideHero();
     IslandController* GetPlayerIslandController() const;

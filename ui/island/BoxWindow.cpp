@@ -28,10 +28,10 @@ bool BoxWindow::InitBox(int treasureID, engine::Action getCallBack) {
     getCallBack_ = std::move(getCallBack);
     ChangeImageSprite("img_BoxCloseIcon", SpriteTools::Instance().GetBoxSprite(treasureID, false));
     ChangeImageSprite("img_BoxOpenIcon", SpriteTools::Instance().GetBoxSprite(treasureID, true));
-    ShowUI<engine::Transform>("img_BoxCloseIcon");
-    HideUI<engine::Transform>("img_BoxOpenIcon");
-    HideUI<engine::Transform>("con_BoxGetReword");
-    ShowUI<engine::Transform>("btn_OpenBox");
+    IslandUITools::SetShown(*this, "img_BoxCloseIcon", true);
+    IslandUITools::SetShown(*this, "img_BoxOpenIcon", false);
+    IslandUITools::SetShown(*this, "con_BoxGetReword", false);
+    IslandUITools::SetShown(*this, "btn_OpenBox", true);
     return true;
 }
 
@@ -56,7 +56,7 @@ std::vector<ReportRewardItem> BoxWindow::DrawRewards(int treasureID) {
 void BoxWindow::OpenBox() {
     if (opened_ || treasureID_ == 0) return;
     opened_ = true;
-    HideUI<engine::Transform>("btn_OpenBox");
+    IslandUITools::SetShown(*this, "btn_OpenBox", false);
     rewords_ = DrawRewards(treasureID_);
     auto& bag = KnapsackCtl::Instance();
     for (const ReportRewardItem& r : rewords_) bag.ChangeItemNum(r.itemId, r.num);
@@ -68,9 +68,9 @@ void BoxWindow::OpenBox() {
         IslandUITools::SetText(*slot, "txt_RewordNum", "X" + std::to_string(r.num));
         IslandUITools::SetText(*slot, "txt_RewordName", r.gameItem ? r.gameItem->name : "");
     }
-    HideUI<engine::Transform>("img_BoxCloseIcon");
-    ShowUI<engine::Transform>("img_BoxOpenIcon");
-    ShowUI<engine::Transform>("con_BoxGetReword");
+    IslandUITools::SetShown(*this, "img_BoxCloseIcon", false);
+    IslandUITools::SetShown(*this, "img_BoxOpenIcon", true);
+    IslandUITools::SetShown(*this, "con_BoxGetReword", true);
     AudioMgr::Instance().PlaySE(SE::Complete);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/debug/DebugTools.h"
+#include "framework/ui/UIBase.h"
 
 namespace IslandUITools {
 
@@ -43,6 +45,18 @@ void SetText(engine::GameObject& root, std::string_view name, const std::string&
 void SetSprite(engine::GameObject& root, std::string_view name, std::shared_ptr<engine::Texture> sprite) {
     if (engine::GameObject* go = FindDescendent(root, name))
         if (auto* img = go->GetComponent<engine::Image>()) img->sprite = std::move(sprite);
+}
+
+void SetShown(net::quillfen::UIBase& ui, std::string_view name, bool shown) {
+    engine::GameObject* go = nullptr;
+    if (auto* t = ui.GetSavedComponent<engine::Transform>(name)) go = &t->gameObject();
+    else if (auto* b = ui.GetSavedComponent<engine::Button>(name)) go = &b->gameObject();
+    else if (auto* x = ui.GetSavedComponent<engine::Text>(name)) go = &x->gameObject();
+    else if (auto* i = ui.GetSavedComponent<engine::Image>(name)) go = &i->gameObject();
+    else if (auto* g = ui.GetSavedComponent<engine::Toggle>(name)) go = &g->gameObject();
+    else if (auto* l = ui.GetSavedComponent<engine::Slider>(name)) go = &l->gameObject();
+    if (go) go->SetActive(shown);
+    else net::quillfen::DebugTools::LogError("对应组件不存在" + std::string(name));
 }
 
 }  // namespace IslandUITools

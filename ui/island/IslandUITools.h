@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
 
+namespace net::quillfen {
+class UIBase;
+}
+
 namespace IslandUITools {
 
 // A new instance of the template under `container`, stretched over it (or placed at its origin);
@@ -17,5 +21,7 @@ engine::GameObject* LoadInto(std::string_view path, engine::Transform* container
 engine::GameObject* FindDescendent(engine::GameObject& root, std::string_view name);
 void SetText(engine::GameObject& root, std::string_view name, const std::string& text);
 void SetSprite(engine::GameObject& root, std::string_view name, std::shared_ptr<engine::Texture> sprite);
+// Shows or hides the screen's control of that name, whatever its kind (logged when absent).
+void SetShown(net::quillfen::UIBase& screen, std::string_view name, bool shown);
 
 }  // namespace IslandUITools

@@ -1,6 +1,7 @@
 #include "ui/island/TipsWindow.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "ui/island/IslandUITools.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/World.h"
 
@@ -13,14 +14,14 @@ void TipsWindow::Awake() {
 }
 
 void TipsWindow::ShowText(const std::string& msg) {
-    HideUI<engine::Transform>("con_IconMode");
-    ShowUI<engine::Transform>("txt_TxtMode");
+    IslandUITools::SetShown(*this, "con_IconMode", false);
+    IslandUITools::SetShown(*this, "txt_TxtMode", true);
     SetText("txt_TxtMode", msg);
 }
 
 void TipsWindow::ShowIcon(std::shared_ptr<engine::Texture> icon, const std::string& msg) {
-    HideUI<engine::Transform>("txt_TxtMode");
-    ShowUI<engine::Transform>("con_IconMode");
+    IslandUITools::SetShown(*this, "txt_TxtMode", false);
+    IslandUITools::SetShown(*this, "con_IconMode", true);
     ChangeImageSprite("img_TipsIcon", std::move(icon));
     SetText("txt_IconMode", msg);
 }

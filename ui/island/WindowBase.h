@@ -56,6 +56,8 @@ public:
     // The report waits this long after "StageOver" (the game setting; template may override).
     float reportDelay() const;
     bool isReportPending() const { return reportTask_ != 0; }
+    // A new stage begins: its result may open the report again.
+    void OnNewStage();
 
     void Deserialize(engine::FieldReader& reader) override;
 
@@ -73,6 +75,7 @@ private:
     void OpenReport(ReportType type, int stageID);
     engine::Transform* Tips();
 
+    float reportDelayOverride_ = -1;  // "reportDelay" in the template; below 0: the game setting
     int reportTask_ = 0;
     // One report per stage: a second "StageOver" of the same stage is ignored.
     bool reportDone_ = false;
