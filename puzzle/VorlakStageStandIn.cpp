@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
+#include "puzzle/PuzzleLayers.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakGameCtl.h"
@@ -31,12 +32,6 @@ using net::quillfen::EventKey;
 
 namespace {
 constexpr float kPieceScale = 0.5f;
-int TrayLayer() {
-    int layer = engine::Layers::NameToLayer("PuzzleTray");
-    if (layer >= 0) return layer;
-    engine::Layers::Define(13, "PuzzleTray");
-    return 13;
-}
 }  // namespace
 
 void VorlakStageStandIn::Deserialize(engine::FieldReader& r) { (void)r; }
@@ -46,7 +41,7 @@ void VorlakStageStandIn::Awake() {
         if (auto* t = transform().Find("TraySlot" + std::to_string(k))) traySlots.emplace_back(&t->gameObject());
     for (auto& s : traySlots)
         if (auto* go = s.get()) {
-            go->setLayer(TrayLayer());
+            go->setLayer(PuzzleLayers::Tray());
             if (!go->GetComponent<engine::BoxCollider>()) go->AddComponent<engine::BoxCollider>().size = {6, 1, 6};
         }
     if (!VorlakGameCtl::StageView.get()) VorlakGameCtl::StageView.Set(*this, *this);
@@ -140,7 +135,7 @@ int VorlakStageStandIn::SlotUnder(Vec2 screen) const {
     VorlakCameraCtl* ctl = VorlakCameraCtl::Instance.get();
     engine::Camera* cam = ctl ? ctl->PuzzleCamera() : nullptr;
     if (!cam) return -1;
-    auto hit = engine::Physics::Raycast(cam->ScreenPointToRay(screen), 1000, 1u << TrayLayer());
+    auto hit = engine::Physics::Raycast(cam->ScreenPointToRay(screen), 1000, 1u << PuzzleLayers::Tray());
     if (!hit || !hit->collider) return -1;
     for (size_t k = 0; k < traySlots.size(); ++k)
         if (traySlots[k].get() == &hit->collider->gameObject()) return static_cast<int>(k);
