@@ -6,4 +6,3 @@
 int PuzzleLayers::Ground() { return engine::Layers::NameOrDefine("Ground", 8); }
 int PuzzleLayers::Car() { return engine::Layers::NameOrDefine("Car", 11); }
 int PuzzleLayers::TouchPlan() { return engine::Layers::NameOrDefine("TouchPlan", 12); }
-int PuzzleLayers::Tray() { return engine::Layers::NameOrDefine("PuzzleTray", 13); }

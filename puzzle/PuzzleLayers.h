@@ -9,6 +9,5 @@ public:
     static int Ground();
     static int Car();
     static int TouchPlan();
-    static int Tray();  // the stand-in screen's block tray
     static uint32_t Mask(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
 };

@@ -1,4 +1,4 @@
-#include "puzzle/VorlakStageStandIn.h"
+#include "tests/puzzle/VorlakStageStandIn.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
-#include "puzzle/PuzzleLayers.h"
+#include "engine/physics/Layers.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakGameCtl.h"
@@ -32,6 +32,7 @@ using net::quillfen::EventKey;
 
 namespace {
 constexpr float kPieceScale = 0.5f;
+int TrayLayer() { return engine::Layers::NameOrDefine("PuzzleTray", 13); }
 }  // namespace
 
 void VorlakStageStandIn::Deserialize(engine::FieldReader& r) { (void)r; }
@@ -41,7 +42,7 @@ void VorlakStageStandIn::Awake() {
         if (auto* t = transform().Find("TraySlot" + std::to_string(k))) traySlots.emplace_back(&t->gameObject());
     for (auto& s : traySlots)
         if (auto* go = s.get()) {
-            go->setLayer(PuzzleLayers::Tray());
+            go->setLayer(TrayLayer());
             if (!go->GetComponent<engine::BoxCollider>()) go->AddComponent<engine::BoxCollider>().size = {6, 1, 6};
         }
     if (!VorlakGameCtl::StageView.get()) VorlakGameCtl::StageView.Set(*this, *this);
@@ -135,7 +136,7 @@ int VorlakStageStandIn::SlotUnder(Vec2 screen) const {
     VorlakCameraCtl* ctl = VorlakCameraCtl::Instance.get();
     engine::Camera* cam = ctl ? ctl->PuzzleCamera() : nullptr;
     if (!cam) return -1;
-    auto hit = engine::Physics::Raycast(cam->ScreenPointToRay(screen), 1000, 1u << PuzzleLayers::Tray());
+    auto hit = engine::Physics::Raycast(cam->ScreenPointToRay(screen), 1000, 1u << TrayLayer());
     if (!hit || !hit->collider) return -1;
     for (size_t k = 0; k < traySlots.size(); ++k)
         if (traySlots[k].get() == &hit->collider->gameObject()) return static_cast<int>(k);
