@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/timer/TimerTools.h"
 #include "island/GameCtl.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "puzzle_battle/VorlakFightReport.h"
 #include "ui/island/WindowBase.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
@@ -54,8 +56,29 @@ void VorlakUICtl::Awake() {
 // still being activated, and hidden at once, would never wake up.
 void VorlakUICtl::Start() {
     InitUI();
+    WireReport();
     if (pendingScreen_ && *pendingScreen_ != Screen::None) Switch(*pendingScreen_);
     else EnterIslandMode();
+}
+
+void VorlakUICtl::WireReport() {
+    auto* report = VorlakFightReport::Instance.get();
+    if (!report) return;
+    // From the report the player may go on to the cat list or the shop; the stage is left first.
+    auto leaveTo = [this](Screen screen) {
+        return engine::Action::Bind(this, screen == Screen::Hero ? "reportToHeroes" : "reportToShop", [this, screen] {
+            if (auto* game = VorlakGameCtl::Instance.get()) game->ClearStage();
+            Switch(screen);
+        });
+    };
+    report->onJumpToHero = leaveTo(Screen::Hero);
+    report->onJumpToShop = leaveTo(Screen::Shop);
+    if (!report->showRewardedAd) {
+        engine::Ref<VorlakFightReport> owner(report);
+        report->showRewardedAd = engine::ActionT<engine::Action>::Bind(report, "reportAd", [owner](engine::Action grant) {
+            if (auto* r = owner.get()) PuzzleUITools::ShowRewardAd(*r, [grant] { grant(); });
+        });
+    }
 }
 
 void VorlakUICtl::EnterPuzzleMode() {

@@ -87,6 +87,7 @@ protected:
 
 private:
     void OnReturnToMap();
+    void WireReport();
     bool initialized_ = false;
     bool puzzleMode_ = false;
     engine::Ref<engine::GameObject> puzzleButton_;
