@@ -332,7 +332,7 @@ def box_open():
     root = full("BoxOpen", [{"type": "VorlakBoxOpen"}])
     root.add(dim())
     root.add(text("txt_BoxTitle", "打开宝箱", (0, 640), (900, 110), TITLE))
-    chest = root.add(Node("Chest", rect((0, 240), (420, 420)), [
+    chest = root.add(Node("Chest", rect((0, 260), (520, 520)), [
         {"type": "Animator", "controllerData": {
             "parameters": [{"name": "open", "type": "trigger"}],
             "clips": [{"name": "idle", "length": 1.2, "loop": True,
@@ -342,16 +342,17 @@ def box_open():
             "states": [{"name": "idle", "clip": "idle"}, {"name": "open", "clip": "open"}],
             "defaultState": "idle",
             "transitions": [{"from": "any", "to": "open", "conditions": [{"param": "open", "mode": "if"}]}]}}]))
-    chest.add(icon("img_BoxClose", "Textures/box/box_close", (0, 0), (400, 400)))
-    chest.add(Node("img_BoxOpen1", rect((0, 0), (400, 400)), [img("white", "Textures/box/box_open1", raycast=False)], active=False))
-    chest.add(Node("img_BoxOpen2", rect((0, 0), (400, 400)), [img("white", "Textures/box/box_open2", raycast=False)], active=False))
+    chest.add(Node("ChestGlow", rect((0, 0), (520, 520)), [img("#F2B64040", "Textures/UI/round_flat", sliced=True, raycast=False)]))
+    chest.add(icon("img_BoxClose", "Textures/box/box_close", (0, 0), (440, 440)))
+    chest.add(Node("img_BoxOpen1", rect((0, 0), (440, 440)), [img("white", "Textures/box/box_open1", raycast=False)], active=False))
+    chest.add(Node("img_BoxOpen2", rect((0, 0), (440, 440)), [img("white", "Textures/box/box_open2", raycast=False)], active=False))
     rewards = root.add(Node("con_Rewards", rect((0, -220), (1000, 420)), [], active=False))
     for n in (1, 2, 3):
         for k in range(1, n + 1):
             x = (k - (n + 1) / 2) * 300
             rewards.add(Node("con_Item%d_%d" % (n, k), rect((x, 0), (240, 260)), []))
-    root.add(button("btn_OpenBox", "打开", (0, -260), (420, 160), "primary", HEADER))
-    root.add(button("btn_GetReword", "收下", (0, -640), (420, 160), "confirm", HEADER))
+    root.add(button("btn_OpenBox", "打开", (0, -300), (420, 160), "primary", HEADER))
+    root.add(button("btn_GetReword", "收下", (0, -620), (420, 160), "confirm", HEADER, active=False))
     return root
 
 

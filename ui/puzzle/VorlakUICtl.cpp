@@ -205,7 +205,7 @@ void VorlakUICtl::ShowTips(IconTipsType type) {
     ui->HideUI<engine::Text>("txt_TxtMode");
     ui->ShowUI<engine::Transform>("con_IconMode");
     const int item = type == IconTipsType::NoDiamond ? KnapsackCtl::DiamondID : KnapsackCtl::GoldID;
-    ui->ChangeImageSprite("img_TipsIcon", PuzzleUITools::ItemSprite(item));
+    PuzzleUITools::SetPicture(*ui, "img_TipsIcon", PuzzleUITools::ItemSprite(item));
     ui->SetText("txt_IconMode", type == IconTipsType::NoDiamond ? "钻石不足" : "金币不足");
 }
 
@@ -244,7 +244,7 @@ void VorlakUICtl::ShowGetRewardsWindow(int gameItemID, int num, std::function<vo
     engine::GameObject* go = PuzzleUITools::LoadInto(kRewardsWindow, TipsContainer ? &TipsContainer->transform() : nullptr);
     auto* ui = go ? go->GetComponent<UIBase>() : nullptr;
     if (!ui) return;
-    ui->ChangeImageSprite("img_rewordIcon", PuzzleUITools::ItemSprite(gameItemID));
+    PuzzleUITools::SetPicture(*ui, "img_rewordIcon", PuzzleUITools::ItemSprite(gameItemID));
     ui->SetText("txt_RewordNum", "X" + std::to_string(num));
     engine::Ref<VorlakUICtl> self(this);
     engine::Ref<engine::GameObject> window(go);
