@@ -25,8 +25,8 @@ namespace {
 // Bar colours: the player's side in green, the enemy's in red, so a glance tells them apart.
 const engine::Color kPlayerBar = engine::Color::RGBA8(84, 214, 96);
 const engine::Color kMonsterBar = engine::Color::RGBA8(232, 72, 60);
-const engine::Color kDamageOnMonster = engine::Color::RGBA8(255, 236, 120);
-const engine::Color kDamageOnPlayer = engine::Color::RGBA8(255, 120, 100);
+const engine::Color kDamage = engine::Color::RGBA8(255, 255, 255);
+const engine::Color kSkillDamage = engine::Color::RGBA8(255, 204, 51);
 
 template <class Record>
 void CopyStats(SolderControllerBase& u, const Record& d) {
@@ -74,7 +74,7 @@ void SolderControllerBase::Awake() {
 
 void SolderControllerBase::OnDestroy() { DestroyEffect(); }
 
-void SolderControllerBase::SetHP(float value) {
+void SolderControllerBase::SetHP(float value, bool fromSkill) {
     const float before = hp;
     hp = value;
     if (auto* bar = healthBar.get()) {
@@ -91,7 +91,7 @@ void SolderControllerBase::SetHP(float value) {
     if (lost >= 1 && gameObject().activeInHierarchy() && maxHp > 0) {
         const float scale = transform().lossyScale().y;
         DamageNumber::Spawn(transform().position() + engine::Vec3{0, 2.0f * scale + 0.3f, 0},
-                            static_cast<int>(std::min(lost, 1.0e6f)), isSoldier ? kDamageOnPlayer : kDamageOnMonster);
+                            static_cast<int>(std::min(lost, 1.0e6f)), fromSkill ? kSkillDamage : kDamage);
     }
 }
 

@@ -53,6 +53,18 @@ TEST_F(EffectsTest, AWaitingSelfRemovalDiesWithItsParent) {
     StepSeconds(0.5);
     EXPECT_FALSE(ref);
     EXPECT_EQ(notified, 1);
+
+    // Hidden before its time (its unit fell and was deactivated): it goes once shown again.
+    auto& hidden = engine::GameObject::Create("flash").AddComponent<DestorySelf>();
+    hidden.delay = 0.2f;
+    engine::Ref<engine::GameObject> flash(&hidden.gameObject());
+    Step();
+    flash->SetActive(false);
+    StepSeconds(0.5);
+    ASSERT_TRUE(flash);
+    flash->SetActive(true);
+    StepSeconds(0.5);
+    EXPECT_FALSE(flash);
 }
 
 TEST_F(EffectsTest, ParticlesScaleWithTheEffectAndAZeroScaleIsRefused) {
