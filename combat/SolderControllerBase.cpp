@@ -99,41 +99,31 @@ void SolderControllerBase::ApplyBarColour(bool monster) {
     if (auto* bar = healthBar.get()) bar->color = monster ? kMonsterBar : kPlayerBar;
 }
 
+template <class Record>
+void SolderControllerBase::InitFrom(const Record& d, SoldierType type, int id) {
+    armType = type;
+    isSoldier = type != SoldierType::Monster;
+    ID = id;
+    // The bar starts full: the max is there before the setter runs.
+    maxHp = d.HP;
+    hp = d.HP;
+    SetHP(d.HP);
+    CopyStats(*this, d);
+    ApplyBarColour(!isSoldier);
+}
+
 void SolderControllerBase::InitSoldierData(const MonsterData* d) {
     if (!d) return;
-    armType = SoldierType::Monster;
-    isSoldier = false;
-    ID = d->ID;
-    maxHp = d->HP;
-    hp = d->HP;
-    SetHP(d->HP);
-    CopyStats(*this, *d);
+    InitFrom(*d, SoldierType::Monster, d->ID);
     ChangeSoldierID = d->ChangeSoldierID;
-    ApplyBarColour(true);
 }
 
 void SolderControllerBase::InitSoldierData(const ArmyData* d) {
-    if (!d) return;
-    armType = SoldierType::Soldier;
-    isSoldier = true;
-    ID = d->ID;
-    maxHp = d->HP;
-    hp = d->HP;
-    SetHP(d->HP);
-    CopyStats(*this, *d);
-    ApplyBarColour(false);
+    if (d) InitFrom(*d, SoldierType::Soldier, d->ID);
 }
 
 void SolderControllerBase::InitSoldierData(const PlayerHeroTransData* d) {
-    if (!d) return;
-    armType = SoldierType::Hero;
-    isSoldier = true;
-    ID = d->id;
-    maxHp = d->HP;
-    hp = d->HP;
-    SetHP(d->HP);
-    CopyStats(*this, *d);
-    ApplyBarColour(false);
+    if (d) InitFrom(*d, SoldierType::Hero, d->id);
 }
 
 void SolderControllerBase::InitAnimator() {

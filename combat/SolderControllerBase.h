@@ -110,6 +110,8 @@ protected:
     void SetAllRendererMaterials(IslandType type, int model);
 
 private:
+    template <class Record>
+    void InitFrom(const Record& d, SoldierType type, int id);
     engine::Ref<engine::GameObject> SpawnEffect(const std::string& prefab);
     void ApplyBarColour(bool monster);
 };
