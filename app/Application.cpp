@@ -12,6 +12,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "player/PlayerDataTools.h"
+#include "player/StageMgr.h"
+#include "puzzle/VorlakGameCtl.h"
 
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
@@ -24,6 +26,11 @@ int Application::Run() {
         return ContentValidator::RunContentCheck(std::cout) > 0 ? 1 : 0;
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
+    if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
+        std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
+        return 2;
+    }
+    std::optional<int> pendingPuzzleStage = options_.puzzleStage;
 
     engine::World world;
     if (options_.headless) {
@@ -43,6 +50,12 @@ int Application::Run() {
     while (!options_.frames || frame < *options_.frames) {
         if (!frontend->PumpEvents(world)) break;
         world.Step(frontend->NextFrameSeconds());
+        // The puzzle stage starts once the game scene (and its stage controller) is up.
+        if (pendingPuzzleStage)
+            if (auto* game = VorlakGameCtl::Instance.get()) {
+                game->StartStage(*pendingPuzzleStage);
+                pendingPuzzleStage.reset();
+            }
         frontend->Present(world);
         ++frame;
         if (FrontendWantsExit(*frontend, exitCode)) break;

@@ -21,11 +21,14 @@ Ref<VorlakCameraCtl> VorlakCameraCtl::Instance;
 
 void VorlakCameraCtl::Deserialize(engine::FieldReader& r) {
     r("MainCamera", MainCamera); r("UICamera", UICamera); r("SceneCamera", SceneCamera); r("HeroShowCamera", HeroShowCamera);
+    r("CameraLookAt", CameraLookAt);
     r("_cameraSize", _cameraSize); r("useRenderTextures", useRenderTextures);
 }
 
 void VorlakCameraCtl::Awake() {
     Instance = Ref<VorlakCameraCtl>(this);
+    if (auto* cam = MainCamera.get())
+        if (auto* target = CameraLookAt.get()) cam->transform().LookAt(target->transform().position());
     InitCamera();
     if (!useRenderTextures)
         if (auto* cam = MainCamera.get()) cam->SetActive(false);  // shown when a stage starts

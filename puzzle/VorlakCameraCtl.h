@@ -14,6 +14,7 @@ public:
     static engine::Ref<VorlakCameraCtl> Instance;
 
     engine::Ref<engine::GameObject> MainCamera, UICamera, SceneCamera, HeroShowCamera;
+    engine::Ref<engine::GameObject> CameraLookAt;  // the board camera aims here at creation
     std::shared_ptr<engine::Texture> puzzleRenderTexture, fightSceneRenderTexture;
     float _cameraSize = 1;
     bool useRenderTextures = false;

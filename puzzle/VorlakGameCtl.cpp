@@ -63,7 +63,6 @@ void VorlakGameCtl::Awake() {
     currentStageID = -1;
     // The block bag takes rewards of shape entries from the first reward on.
     VorlakTotalBlockBagCtl::Instance();
-    AudioMgr::Instance().PlayBGM(BGM::BGM_block);
 }
 
 void VorlakGameCtl::Start() {
@@ -111,6 +110,9 @@ void VorlakGameCtl::StartStage(int stageID) {
         cam->ShowStageCamera();
     }
     if (auto* view = StageView.get()) view->ShowStageUI();
+    // The game scene holds both modes, so the puzzle music starts with a puzzle stage rather than
+    // with the scene (and comes back after a battle that changed it).
+    AudioMgr::Instance().PlayBGM(BGM::BGM_block);
 
     isUseToolBlock = false;
     currentStageID = stageID;

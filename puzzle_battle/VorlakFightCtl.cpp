@@ -51,6 +51,7 @@ void VorlakFightCtl::OnEnable() {
     bus.AddListener(EventKey::ClearStage, this, &VorlakFightCtl::OnClearStage);
     bus.AddListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
     bus.AddListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
+    bus.AddListener(EventKey::VorlakChangeToFightScene, this, &VorlakFightCtl::ShowBattle);
 }
 
 void VorlakFightCtl::OnDisable() {
@@ -58,6 +59,11 @@ void VorlakFightCtl::OnDisable() {
     bus.RemoveListener(EventKey::ClearStage, this, &VorlakFightCtl::OnClearStage);
     bus.RemoveListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
     bus.RemoveListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
+    bus.RemoveListener(EventKey::VorlakChangeToFightScene, this, &VorlakFightCtl::ShowBattle);
+}
+
+void VorlakFightCtl::ShowBattle() {
+    if (auto* scene = VorlakFightScene::Instance.get()) scene->ShowBattleView(true);
 }
 
 void VorlakFightCtl::OnDestroy() {
@@ -222,6 +228,7 @@ void VorlakFightCtl::StartFight() {
     if (fighting_ || fought_ || !loaded_ || !enemyController) return;
     fighting_ = true;
     fought_ = true;
+    ShowBattle();
     ++battleSerial_;
     blows_.clear();
     ApplyPace();
