@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "puzzle_battle/PlayerFightMsg.h"
 #include "puzzle_battle/VorlakBattleHud.h"
 #include "tests/puzzle_battle/BattleFixture.h"
 
@@ -40,6 +41,18 @@ TEST_F(VorlakFightCtlTest, LoadsTheStagesSceneEnemyAndHeroesOnTheirSpawnPoints) 
     }
     EXPECT_GT(ctl->GetTotalPower(), 0);
     EXPECT_TRUE(ctl->CanStartFight());
+    // The board has the screen while it is built: no battle picture, no fighter panels over it.
+    auto panelShown = [this] {
+        engine::Transform* p = Enemy().playerFightMsg->transform().Find("Panel");
+        return p && p->gameObject().activeInHierarchy();
+    };
+    tw.Step(2);
+    EXPECT_FALSE(scene->battleView->activeSelf());
+    EXPECT_FALSE(panelShown());
+    EventCenter::Instance().EventTrigger(EventKey::VorlakChangeToFightScene);
+    tw.Step(2);
+    EXPECT_TRUE(scene->battleView->activeSelf());
+    EXPECT_TRUE(panelShown());
 }
 
 TEST_F(VorlakFightCtlTest, HeroesStrikeInTurnTheEnemyAnswersEachAndTheLastBlowWins) {
