@@ -82,6 +82,14 @@ TEST_F(StageFlow, ABoardIsFilledByPointerFromPickUpToThePerfectReward) {
     EXPECT_EQ(Used(), 0);
     EXPECT_EQ(game->totalBlocks, 0);
 
+    // Partly off the board: with its first cell on the last corner the rest hangs over the edge.
+    PickFromSlot(0);
+    DropFirstCellOver(Cell(4, 4)->transform().position());
+    EXPECT_EQ(game->GetStep(), VorlakGameStpe::BlockAutoMove);
+    tw.StepSeconds(0.3);
+    EXPECT_EQ(Used(), 0);
+    EXPECT_FALSE(first->blockController->isInCar);
+
     // Placed: it snaps cell on cell.
     auto plan = PlanFor(0);
     ASSERT_TRUE(plan);
@@ -273,6 +281,51 @@ TEST_F(StageFlow, TheFightFreezesTheBoardAndIsConfirmedOnce) {
     EXPECT_EQ(game->GetStep(), VorlakGameStpe::FightWin);
     net::quillfen::EventCenter::Instance().EventTrigger(net::quillfen::EventKey::StageLose);
     EXPECT_EQ(game->GetStep(), VorlakGameStpe::FightWin);
+}
+
+// The battle side as the stage sees it: counts what it was asked.
+struct FakeBattle : engine::Component, IVorlakBattle {
+    bool loads = true;
+    int inits = 0, refreshes = 0;
+    std::vector<ReportType> reports;
+    void InitData(int, std::function<void(bool)> loaded) override {
+        ++inits;
+        loaded(loads);
+    }
+    void RefreshHeroSkill() override { ++refreshes; }
+    int GetTotalPower() const override { return 0; }
+    void ShowReport(ReportType type) override { reports.push_back(type); }
+};
+
+TEST_F(StageFlow, TheBattleIsAskedOnceForEachStepAndNothingAfterTheStageIsCleared) {
+    auto& battle = engine::GameObject::Create("Battle").AddComponent<FakeBattle>();
+    VorlakGameCtl::Battle.Set(battle, battle);
+    Start(2);
+    EXPECT_EQ(battle.inits, 1);
+    for (int slot = 0; slot < 2; ++slot) {
+        auto p = PlanFor(slot);
+        ASSERT_TRUE(p);
+        PlaceFromSlot(slot, *p);
+    }
+    EXPECT_TRUE(game->ConfirmFight());
+    EXPECT_FALSE(game->ConfirmFight());
+    EXPECT_EQ(battle.refreshes, 1);
+    auto& bus = net::quillfen::EventCenter::Instance();
+    bus.EventTrigger(net::quillfen::EventKey::StageWin);
+    bus.EventTrigger(net::quillfen::EventKey::StageWin);
+    EXPECT_EQ(battle.reports, std::vector<ReportType>{ReportType::Win});
+    game->ClearStage();
+    bus.EventTrigger(net::quillfen::EventKey::StageLose);  // a battle turn finishing late
+    EXPECT_EQ(battle.reports.size(), 1u);
+
+    // A stage whose battle side cannot load goes back to the menu instead of waiting forever.
+    battle.loads = false;
+    game->StartStage(2);
+    tw.Step(3);
+    EXPECT_EQ(game->currentStageID, -1);
+    EXPECT_FALSE(game->baseBoard);
+    EXPECT_EQ(view->tips, std::vector<std::string>{VorlakGameCtl::kNoStageTip});
+    VorlakGameCtl::Battle.Clear(battle);
 }
 
 TEST_F(StageFlow, AStageThatCannotBeLoadedGoesBackToTheMenuWithATip) {

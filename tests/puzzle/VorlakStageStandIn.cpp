@@ -1,4 +1,4 @@
-#include "puzzle/VorlakStageStandIn.h"
+#include "tests/puzzle/VorlakStageStandIn.h"
 
 #include <string>
 
@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
+#include "engine/physics/Layers.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakGameCtl.h"
@@ -31,12 +32,7 @@ using net::quillfen::EventKey;
 
 namespace {
 constexpr float kPieceScale = 0.5f;
-int TrayLayer() {
-    int layer = engine::Layers::NameToLayer("PuzzleTray");
-    if (layer >= 0) return layer;
-    engine::Layers::Define(13, "PuzzleTray");
-    return 13;
-}
+int TrayLayer() { return engine::Layers::NameOrDefine("PuzzleTray", 13); }
 }  // namespace
 
 void VorlakStageStandIn::Deserialize(engine::FieldReader& r) { (void)r; }

@@ -1,8 +1,8 @@
 #pragma once
-// A bare stage screen for running the board without the puzzle screens: the three offered blocks
-// appear as small pieces in a tray under the board, a short tap on one rotates it, and a press of
-// half a second or a drag picks it up ("SelBlock"), like the block buttons do. Everything else
-// (loading screen, cat heads, reward window) is answered at once.
+// A bare stage screen for driving the board in tests without the puzzle screens: the three
+// offered blocks appear as small pieces in a tray under the board, a short tap on one rotates it,
+// and a press of half a second or a drag picks it up ("SelBlock"), like the block buttons do.
+// Everything else (loading screen, cat heads, reward window) is answered at once.
 #include <string>
 #include <vector>
 
