@@ -239,6 +239,7 @@ void VorlakFightCtl::StartFight() {
     if (!AnyHeroStanding()) {
         // Nobody can strike: the battle is lost at once instead of running through empty rounds.
         engine::Log::Error(NoHeroTip);
+        if (auto* view = VorlakGameCtl::StageView.get()) view->ShowTip(NoHeroTip);
         EndBattle(false);
         return;
     }

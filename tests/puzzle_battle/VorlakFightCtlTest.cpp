@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "puzzle/VorlakGameCtl.h"
 #include "puzzle_battle/PlayerFightMsg.h"
 #include "puzzle_battle/VorlakBattleHud.h"
 #include "tests/puzzle_battle/BattleFixture.h"
@@ -16,6 +17,22 @@ namespace {
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
 using qftest::BattleFixture;
+
+// The stage screen as far as the battle talks to it.
+class TipCatcher : public engine::Component, public IVorlakStageView {
+public:
+    std::vector<std::string> tips;
+    void ShowStageUI() override {}
+    void ShowMainUI() override {}
+    void ShowTip(const std::string& text) override { tips.push_back(text); }
+    void ShowControlMask(bool) override {}
+    void SetBlockItemData(int, const VorlakBlock&) override {}
+    void ChangeItemSprite(int, int) override {}
+    void UseBlock(int) override {}
+    void ReflashFightBtnType() override {}
+    void LoadCatHeads(std::function<void()> done) override { done(); }
+    void ShowGetPrefectRewordWindow(std::function<void()> closed) override { closed(); }
+};
 
 class VorlakFightCtlTest : public BattleFixture {
 protected:
@@ -249,7 +266,9 @@ TEST_F(VorlakFightCtlTest, ABattleLeftInTheMiddleFiresNothingAfterwards) {
     EXPECT_EQ(ctl->currentRoundNum, 0);
 }
 
-TEST_F(VorlakFightCtlTest, AnEmptyLineUpLoadsAtOnceAndIsLostAtOnce) {
+TEST_F(VorlakFightCtlTest, AnEmptyLineUpLoadsAtOnceAndIsLostAtOnceWithATip) {
+    auto& view = engine::GameObject::Create("StageView").AddComponent<TipCatcher>();
+    VorlakGameCtl::StageView.Set(view, view);
     ASSERT_TRUE(Load());
     EXPECT_TRUE(ctl->heroControllers.empty());
     EXPECT_FALSE(ctl->CanStartFight());
@@ -257,6 +276,8 @@ TEST_F(VorlakFightCtlTest, AnEmptyLineUpLoadsAtOnceAndIsLostAtOnce) {
     ctl->StartFight();
     EXPECT_EQ(losses, 1);
     EXPECT_TRUE(ctl->blows().empty());
+    EXPECT_EQ(view.tips, (std::vector<std::string>{VorlakFightCtl::NoHeroTip}));
+    VorlakGameCtl::StageView.Clear(view);
 }
 
 TEST_F(VorlakFightCtlTest, AStageWithoutABattleSceneFailsTheLoadInsteadOfHanging) {
