@@ -127,6 +127,8 @@ void VorlakFightCtl::InitFightScene() {
         Fail("关卡不存在" + std::to_string(stageID));
         return;
     }
+    // Whatever an earlier stage left standing (a load that failed half-way) goes first.
+    scene->ClearStage();
     const int session = session_;
     scene->LoadStage(sceneID, engine::ActionT<bool>::Bind(this, "InitFightScene", [this, session](bool ok) {
         if (session != session_) return;

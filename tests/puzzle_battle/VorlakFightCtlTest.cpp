@@ -325,6 +325,13 @@ TEST_F(VorlakFightCtlTest, SpawnPointsComeFromEachStagesOwnScene) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->parent(), &scene->sceneObj->transform());
     EXPECT_EQ(Enemy().transform().parent()->parent(), &scene->sceneObj->transform());
+    // Loading again without a clear in between leaves one scene, not two.
+    ASSERT_TRUE(Load(2));
+    tw.Step();
+    int scenes = 0;
+    for (const auto& c : scene->sceneContainer->transform().children())
+        if (!c->isDestroying()) ++scenes;
+    EXPECT_EQ(scenes, 1);
 }
 
 }  // namespace
