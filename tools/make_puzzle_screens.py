@@ -64,11 +64,12 @@ def stars(name, pos, count=3, size=(240, 44)):
 
 
 def title_bar(s, close_name=None):
-    root = Node("TitleBar", rect((0, -230), (0, 140), (0, 1), (1, 1)), [])
-    root.add(Node("Ribbon", rect((0, 0), (760, 130)), [img("primary", "Textures/UI/round", sliced=True, raycast=False)]))
-    root.add(text("txt_Title", s, (0, 0), (700, 110), HEADER))
+    # Just below the top bar (170 high), which stays over every puzzle window.
+    root = Node("TitleBar", rect((0, -237), (0, 120), (0, 1), (1, 1)), [])
+    root.add(Node("Ribbon", rect((0, 0), (760, 110)), [img("primary", "Textures/UI/round", sliced=True, raycast=False)]))
+    root.add(text("txt_Title", s, (0, 0), (700, 100), HEADER))
     if close_name:
-        root.add(button(close_name, "", (430, 0), (130, 130), "secondary", icon_sprite="Textures/UI/close"))
+        root.add(button(close_name, "", (430, 0), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
     return root
 
 
@@ -155,14 +156,14 @@ def hero_window():
     root = full("CatheroWindow", [{"type": "VorlakHeroWindow"}])
     root.add(backdrop("#3E7DB8"))
     root.add(title_bar("我的猫咪", "btn_CloseHeroWindow"))
-    own = root.add(panel("OwnedPanel", (0, 310), (1020, 760)))
+    own = root.add(panel("OwnedPanel", (0, 260), (1020, 740)))
     own.add(text("txt_OwnedHeader", "已拥有", (0, 330), (600, 70), HEADER, "textOnCream"))
     own.add(Node("con_HaveHeroContainer", rect((0, -40), (1000, 660)),
                  [{"type": "GridLayoutGroup", "cellSize": [240, 320], "spacing": [6, 12], "constraint": 1,
                    "constraintCount": 4, "childAlignment": 1}]))
-    other = root.add(panel("NotOwnedPanel", (0, -560), (1020, 760), color="cream"))
-    other.add(text("txt_NotOwnedHeader", "待收集", (0, 330), (600, 70), HEADER, "textOnCream"))
-    other.add(Node("con_NotHaveHeroContainer", rect((0, -40), (1000, 660)),
+    other = root.add(panel("NotOwnedPanel", (0, -590), (1020, 720), color="cream"))
+    other.add(text("txt_NotOwnedHeader", "待收集", (0, 315), (600, 70), HEADER, "textOnCream"))
+    other.add(Node("con_NotHaveHeroContainer", rect((0, -45), (1000, 650)),
                    [{"type": "GridLayoutGroup", "cellSize": [240, 320], "spacing": [6, 12], "constraint": 1,
                      "constraintCount": 4, "childAlignment": 1}]))
     return root
@@ -187,10 +188,10 @@ def no_resource_window():
 
 
 def stat_row(name, label_s, ico, y):
-    row = Node(name + "Row", rect((0, y), (440, 80)), [img("slot", "Textures/UI/round_flat", sliced=True, raycast=False)])
-    row.add(icon(name + "Icon", ico, (-180, 0), (64, 64)))
-    row.add(text(name + "Label", label_s, (-70, 0), (140, 64), BODY, "textOnCream", LEFT, outline=False))
-    row.add(text(name, "0", (110, 0), (200, 64), BODY, "textOnCream", RIGHT, outline=False))
+    row = Node(name + "Row", rect((0, y), (380, 80)), [img("slot", "Textures/UI/round_flat", sliced=True, raycast=False)])
+    row.add(icon(name + "Icon", ico, (-150, 0), (64, 64)))
+    row.add(text(name + "Label", label_s, (-50, 0), (140, 64), BODY, "textOnCream", LEFT, outline=False))
+    row.add(text(name, "0", (80, 0), (190, 64), BODY, "textOnCream", RIGHT, outline=False))
     return row
 
 
@@ -198,7 +199,7 @@ def hero_info_window():
     root = full("CatheroInfoWindow", [{"type": "VorlakHeroInfoWindow"}])
     root.add(backdrop("#2F6FA8"))
     root.add(title_bar("猫咪详情", "btn_HeroInfocClose"))
-    show = root.add(panel("ShowPanel", (0, 420), (1020, 700)))
+    show = root.add(panel("ShowPanel", (0, 290), (1020, 700)))
     fx = show.add(Node("con_HeroInfoHeroEffectContainer", rect((-220, 30), (400, 400)), []))
     fx.add(Node("PortraitBG", rect((0, 0), (380, 380)), [img("secondary", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     fx.add(icon("img_HeroInfoPortrait", "Textures/hero/icon_8010", (0, 0), (360, 360)))
@@ -211,12 +212,13 @@ def hero_info_window():
     show.add(stat_row("txt_HeroInfoAtk", "攻击", "Textures/UI/sword", -20))
     show.add(stat_row("txt_HeroInfoDef", "防御", "Textures/UI/shield", -120))
     for r in show.children[-3:]:
-        r.rect["anchoredPosition"][0] = 250
+        r.rect["anchoredPosition"][0] = 230
     show.add(button("btn_ShowSkillMsg", "专属", (250, -250), (300, 120), "secondary"))
-    show.add(button("btn_HeroInfoPre", "", (-470, 30), (110, 150), "secondary", icon_sprite="Textures/UI/plus"))
-    show.add(button("btn_HeroInfoNext", "", (470, 30), (110, 150), "secondary", icon_sprite="Textures/UI/plus"))
+    # Browsing arrows on the panel's edges, clear of the portrait and the stat rows.
+    show.add(button("btn_HeroInfoPre", "<", (-480, 30), (90, 150), "secondary", HEADER))
+    show.add(button("btn_HeroInfoNext", ">", (480, 30), (90, 150), "secondary", HEADER))
 
-    ex = root.add(panel("ExclusivePanel", (0, -100), (1020, 280)))
+    ex = root.add(panel("ExclusivePanel", (0, -230), (1020, 280)))
     ex.add(icon("img_HeroExclusiveIcon", "Textures/UI/shield", (-390, 0), (170, 170)))
     ex.add(Node("con_HaveNotExclusive", rect((-390, 0), (170, 170)), [img("#00000066", "Textures/UI/round_flat",
                                                                           sliced=True, raycast=False)]))
@@ -224,7 +226,7 @@ def hero_info_window():
     ex.add(text("txt_HeroExclusiveNum", "0/10", (60, -20), (700, 60), BODY, "primary", LEFT, outline=False))
     ex.add(text("txt_ExclusiveEscription", "", (60, -90), (700, 60), SMALL, "textOnCream", LEFT, outline=False))
 
-    acts = root.add(panel("ActionPanel", (0, -560), (1020, 580)))
+    acts = root.add(panel("ActionPanel", (0, -600), (1020, 440)))
     star = acts.add(Node("con_HeroRisingStar", rect((-255, 0), (480, 520)), []))
     frag = star.add(Node("con_HeroFragment", rect((0, 110), (440, 120)), []))
     frag.add(bar("sli_HeroFragment", (0, 0), (420, 56), "purple", 0.3))
@@ -273,28 +275,28 @@ def shop_window():
     root = full("CatShopWindow", [{"type": "VorlakShopWindow"}])
     root.add(backdrop("#3E7DB8"))
     root.add(title_bar("商店", "btn_CloseShopWindow"))
-    root.add(shop_card("DiamondAds", (-260, 390), "免费钻石", DIAMOND_ICON, [
+    root.add(shop_card("DiamondAds", (-260, 375), "免费钻石", DIAMOND_ICON, [
         text("txt_GetDiamondByAdsNum", "X50", (0, -40), (400, 60), BODY, "primary", outline=False),
         text("txt_GetDiamondByAdsCanNumLabel", "今日剩余", (-60, -100), (240, 50), SMALL, "textOnCream", outline=False),
         text("txt_GetDiamondByAdsCanNum", "5", (90, -100), (80, 50), SMALL, "textOnCream", outline=False),
         button("btn_GetDiamondByAds", "看广告", (0, -200), (380, 130), "confirm", icon_sprite="Textures/UI/ad")]))
-    root.add(shop_card("AdsBox", (260, 390), "幸运宝箱", "Textures/box/box_close", [
+    root.add(shop_card("AdsBox", (260, 375), "幸运宝箱", "Textures/box/box_close", [
         text("txt_AdsBoxTime", "本次领取后，下次领取免费", (0, -40), (460, 50), 28, "textOnCream", outline=False),
         text("txt_FreeBoxNumLabel", "今日剩余", (-60, -100), (240, 50), SMALL, "textOnCream", outline=False),
         text("txt_FreeBoxNum", "5", (90, -100), (80, 50), SMALL, "textOnCream", outline=False),
         button("btn_GetFreeBox", "看广告", (0, -200), (380, 130), "confirm", icon_sprite="Textures/UI/ad"),
         button("btn_GetRealFreeBox", "免费领取", (0, -200), (380, 130), "primary")]))
-    card = root.add(panel("DiamondBox", (0, -90), (1020, 340)))
+    card = root.add(panel("DiamondBox", (0, -105), (1020, 340)))
     card.add(icon("img_DiamondBoxIcon", "Textures/box/box_close", (-380, 30), (220, 220)))
     card.add(text("txt_DiamondBoxTitle", "钻石宝箱", (-380, -120), (260, 60), BODY, "textOnCream", outline=False))
-    card.add(icon("img_DiamondBoxClock", "Textures/UI/clock", (-150, 100), (60, 60)))
-    card.add(text("txt_DiamondBoxFree", "00:00:00", (20, 100), (300, 60), BODY, "textOnCream", LEFT, outline=False))
+    card.add(icon("img_DiamondBoxClock", "Textures/UI/clock", (-180, 100), (60, 60)))
+    card.add(text("txt_DiamondBoxFree", "00:00:00", (25, 100), (300, 60), BODY, "textOnCream", LEFT, outline=False))
     card.add(text("txt_DiamondBoxAdsNum", "5", (420, 100), (100, 60), BODY, "textOnCream", outline=False))
     card.add(button("btn_AdsGetClassicBox", "看广告", (80, -50), (300, 130), "confirm", icon_sprite="Textures/UI/ad"))
-    paid = card.add(button("btn_GetClassicBox", "", (380, -50), (280, 130), "primary", icon_sprite=DIAMOND_ICON))
+    paid = card.add(button("btn_GetClassicBox", "", (365, -50), (260, 130), "primary", icon_sprite=DIAMOND_ICON))
     paid.find("face").add(text("txt_GetClassicBoxCost", "160", (30, 0), (180, 90), BODY))
     card.add(button("btn_GetClassicBoxFree", "免费开启", (230, -50), (420, 140), "primary", HEADER))
-    gold = root.add(panel("GoldRows", (0, -590), (1020, 600)))
+    gold = root.add(panel("GoldRows", (0, -605), (1020, 600)))
     gold.add(text("txt_GoldRowsTitle", "金币", (0, 250), (400, 70), HEADER, "textOnCream", outline=False))
     for i in range(3):
         y = 130 - i * 160

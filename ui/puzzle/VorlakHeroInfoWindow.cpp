@@ -39,6 +39,7 @@ void VorlakHeroInfoWindow::Awake() {
     AddClickListener("btn_HeroInfoNext", [this] { ShowNext(); });
     AddClickListener("btn_HeroInfoPre", [this] { ShowPre(); });
     AddClickListener("btn_ShowSkillMsg", [this] { ShowUI<engine::Transform>("con_skill2textWindow"); });
+    AddClickListener("btn_CloseSkillMsg", [this] { CloseSkillPanel(); });
     AddClickListener("btn_HeroInfocClose", [this] { Close(); });
     CloseSkillPanel();
 }
