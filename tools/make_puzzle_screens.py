@@ -156,14 +156,15 @@ def hero_window():
     root = full("CatheroWindow", [{"type": "VorlakHeroWindow"}])
     root.add(backdrop("#3E7DB8"))
     root.add(title_bar("我的猫咪", "btn_CloseHeroWindow"))
-    own = root.add(panel("OwnedPanel", (0, 260), (1020, 740)))
-    own.add(text("txt_OwnedHeader", "已拥有", (0, 330), (600, 70), HEADER, "textOnCream"))
-    own.add(Node("con_HaveHeroContainer", rect((0, -40), (1000, 660)),
+    # Either list can hold two rows of four.
+    own = root.add(panel("OwnedPanel", (0, 245), (1020, 760)))
+    own.add(text("txt_OwnedHeader", "已拥有", (0, 335), (600, 70), HEADER, "textOnCream"))
+    own.add(Node("con_HaveHeroContainer", rect((0, -35), (1000, 660)),
                  [{"type": "GridLayoutGroup", "cellSize": [240, 320], "spacing": [6, 12], "constraint": 1,
                    "constraintCount": 4, "childAlignment": 1}]))
-    other = root.add(panel("NotOwnedPanel", (0, -590), (1020, 720), color="cream"))
-    other.add(text("txt_NotOwnedHeader", "待收集", (0, 315), (600, 70), HEADER, "textOnCream"))
-    other.add(Node("con_NotHaveHeroContainer", rect((0, -45), (1000, 650)),
+    other = root.add(panel("NotOwnedPanel", (0, -535), (1020, 760), color="cream"))
+    other.add(text("txt_NotOwnedHeader", "待收集", (0, 335), (600, 70), HEADER, "textOnCream"))
+    other.add(Node("con_NotHaveHeroContainer", rect((0, -35), (1000, 660)),
                    [{"type": "GridLayoutGroup", "cellSize": [240, 320], "spacing": [6, 12], "constraint": 1,
                      "constraintCount": 4, "childAlignment": 1}]))
     return root
@@ -252,10 +253,9 @@ def hero_info_window():
     sp = skill.add(panel("SkillPanel", (0, 0), (900, 760)))
     sp.add(text("txt_ExclusiveName", "专属装备", (0, 290), (800, 80), HEADER, "textOnCream", outline=False))
     sp.add(text("txt_ExclusiveNum", "(0/10)", (0, 210), (800, 60), BODY, "primary", outline=False))
-    sp.add(text("txt_ExclusiveMsg", "", (0, -20), (780, 380), BODY, "textOnCream", LEFT, outline=False))
-    sp.add(text("txt_HeroInfoSkill2Description", "", (0, -250), (780, 80), SMALL, "textOnCream", outline=False))
-    close = skill.add(button("btn_CloseSkillMsg", "知道了", (0, -300), (320, 130), "confirm"))
-    close.rect["anchoredPosition"] = [0, -460]
+    sp.add(text("txt_ExclusiveMsg", "", (0, 20), (780, 340), BODY, "textOnCream", LEFT, outline=False))
+    sp.add(text("txt_HeroInfoSkill2Description", "", (0, -200), (780, 80), SMALL, "textOnCream", outline=False))
+    sp.add(button("btn_CloseSkillMsg", "知道了", (0, -305), (320, 130), "confirm"))
     root.add(no_resource_window())
     return root
 
@@ -291,10 +291,12 @@ def shop_window():
     card.add(text("txt_DiamondBoxTitle", "钻石宝箱", (-380, -120), (260, 60), BODY, "textOnCream", outline=False))
     card.add(icon("img_DiamondBoxClock", "Textures/UI/clock", (-180, 100), (60, 60)))
     card.add(text("txt_DiamondBoxFree", "00:00:00", (25, 100), (300, 60), BODY, "textOnCream", LEFT, outline=False))
-    card.add(text("txt_DiamondBoxAdsNum", "5", (420, 100), (100, 60), BODY, "textOnCream", outline=False))
+    card.add(text("txt_DiamondBoxAdsNumLabel", "今日剩余", (330, 100), (200, 50), SMALL, "textOnCream", outline=False))
+    card.add(text("txt_DiamondBoxAdsNum", "5", (450, 100), (80, 60), BODY, "textOnCream", outline=False))
     card.add(button("btn_AdsGetClassicBox", "看广告", (80, -50), (300, 130), "confirm", icon_sprite="Textures/UI/ad"))
     paid = card.add(button("btn_GetClassicBox", "", (365, -50), (260, 130), "primary", icon_sprite=DIAMOND_ICON))
-    paid.find("face").add(text("txt_GetClassicBoxCost", "160", (30, 0), (180, 90), BODY))
+    paid.find("face").find("icon").rect["anchoredPosition"] = [-60, 0]
+    paid.find("face").add(text("txt_GetClassicBoxCost", "160", (40, 0), (150, 90), BODY))
     card.add(button("btn_GetClassicBoxFree", "免费开启", (230, -50), (420, 140), "primary", HEADER))
     gold = root.add(panel("GoldRows", (0, -605), (1020, 600)))
     gold.add(text("txt_GoldRowsTitle", "金币", (0, 250), (400, 70), HEADER, "textOnCream", outline=False))
@@ -307,7 +309,8 @@ def shop_window():
                      LEFT, outline=False))
         b = row.add(button("btn_GetGoldByDiamond%d" % (i + 1), "", (300, 0), (300, 120), "secondary",
                            icon_sprite=DIAMOND_ICON))
-        b.find("face").add(text("txt_GetGoldByDiamondCost%d" % (i + 1), "20", (30, 0), (180, 90), BODY))
+        b.find("face").find("icon").rect["anchoredPosition"] = [-60, 0]
+        b.find("face").add(text("txt_GetGoldByDiamondCost%d" % (i + 1), "20", (40, 0), (150, 90), BODY))
     return root
 
 
