@@ -7,9 +7,11 @@
 #include <iostream>
 
 #include "config/validate/ContentValidator.h"
+#include "engine/core/FixedStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "player/PlayerDataTools.h"
 
@@ -21,7 +23,11 @@ int Application::Run() {
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (options_.checkContent) {
         engine::World world;  // loaders log through the engine; no scene is needed
-        return ContentValidator::RunContentCheck(std::cout) > 0 ? 1 : 0;
+        const int tableErrors = ContentValidator::RunContentCheck(std::cout);
+        const auto problems = engine::CheckTemplatesAndScenes(world);
+        for (const auto& p : problems) std::cout << "错误: " << p << '\n';
+        std::cout << "模板与场景检查完成: " << problems.size() << " 个错误\n";
+        return tableErrors > 0 || !problems.empty() ? 1 : 0;
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
 
@@ -38,14 +44,21 @@ int Application::Run() {
         return 1;
     }
 
+    // --frames counts logical steps, so a limit ends a windowed run where it ends a headless one.
     int exitCode = 0;
     int64_t frame = 0;
-    while (!options_.frames || frame < *options_.frames) {
+    bool running = true;
+    auto limitReached = [&] { return options_.frames && frame >= *options_.frames; };
+    while (running && !limitReached()) {
         if (!frontend->PumpEvents(world)) break;
-        world.Step(frontend->NextFrameSeconds());
+        const int steps = frontend->StepsDue();
+        for (int i = 0; i < steps && running && !limitReached(); ++i) {
+            frontend->BeforeStep(world);
+            world.Step(engine::FixedStep::kSeconds);
+            ++frame;
+            if (frontend->WantsExit(exitCode)) running = false;
+        }
         frontend->Present(world);
-        ++frame;
-        if (FrontendWantsExit(*frontend, exitCode)) break;
     }
     if (!options_.screenshot.empty() && !frontend->WriteScreenshot(world, options_.screenshot)) {
         engine::Log::Error("截图失败: " + options_.screenshot.string());

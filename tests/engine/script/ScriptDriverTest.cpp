@@ -107,6 +107,7 @@ TEST_F(ScriptFixture, DragMovesThePointerOverTime) {
     std::vector<Vec2> seen;
     struct Probe : Component {
         std::vector<Vec2>* out;
+        Probe() { EnableUpdate(); }
         void Update() override {
             if (auto* in = InputSystem::Current())
                 if (const Touch* t = in->FindTouch(0)) out->push_back(t->position);
