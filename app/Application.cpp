@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "player/PlayerDataTools.h"
 
 Application::Application(Options options) : options_(std::move(options)) {}
@@ -28,6 +29,15 @@ int Application::Run() {
         for (const auto& p : problems) std::cout << "错误: " << p << '\n';
         std::cout << "模板与场景检查完成: " << problems.size() << " 个错误\n";
         return tableErrors > 0 || !problems.empty() ? 1 : 0;
+    }
+    // One game per profile: a second one would tear the first one's saves.
+    auto profile = engine::FolderLock::Acquire(options_.dataDir);
+    if (!profile.lock) {
+        if (profile.inUse) {
+            engine::Log::Error("存档目录 " + options_.dataDir.string() + " 正被另一个运行中的游戏使用, 本次退出");
+            return 1;
+        }
+        engine::Log::Error("存档目录无法加锁, 继续运行: " + profile.error);
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
 

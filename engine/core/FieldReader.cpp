@@ -1,6 +1,9 @@
 #include "engine/core/FieldReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Log.h"
 
@@ -12,12 +15,19 @@ const nlohmann::json& EmptySettings() {
 }
 }  // namespace
 
-FieldReader::FieldReader(nlohmann::json& describeInto) : FieldReader(EmptySettings(), nullptr, "") {
+FieldReader::FieldReader(nlohmann::ordered_json& describeInto) : FieldReader(EmptySettings(), nullptr, "") {
     describe_ = &describeInto;
 }
 
-nlohmann::json FieldReader::Describe(Component& component) {
-    nlohmann::json out = nlohmann::json::object();
+double FieldReader::Rounded(float v) {
+    if (!std::isfinite(v)) return v;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(v));
+    return std::strtod(text, nullptr);
+}
+
+nlohmann::ordered_json FieldReader::Describe(Component& component) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
     FieldReader reader(out);
     component.Deserialize(reader);
     return out;

@@ -29,7 +29,7 @@ public:
         : settings_(settings), resolver_(std::move(resolver)), where_(std::move(where)) {}
 
     // key -> current value of every field `component` reads, in its own list's order.
-    static nlohmann::json Describe(Component& component);
+    static nlohmann::ordered_json Describe(Component& component);
 
     bool Has(std::string_view key) const {
         MarkRead(key);
@@ -71,35 +71,39 @@ public:
     std::vector<std::string> UnreadKeys(std::initializer_list<std::string_view> reserved) const;
 
 private:
-    explicit FieldReader(nlohmann::json& describeInto);
+    explicit FieldReader(nlohmann::ordered_json& describeInto);
+    static double Rounded(float v);  // as a designer would write it, not the float's double expansion
     void Warn(std::string_view key) const;
     void MarkRead(std::string_view key) const;
 
     template <class T>
-    nlohmann::json DescribeValue(const T& v) const {
-        if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    nlohmann::ordered_json DescribeValue(const T& v) const {
+        using J = nlohmann::ordered_json;
+        if constexpr (std::is_same_v<T, float>) {
+            return Rounded(v);
+        } else if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
             return v;
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<int64_t>(v);
         } else if constexpr (std::is_same_v<T, Vec2>) {
-            return nlohmann::json::array({v.x, v.y});
+            return J::array({Rounded(v.x), Rounded(v.y)});
         } else if constexpr (std::is_same_v<T, Vec3>) {
-            return nlohmann::json::array({v.x, v.y, v.z});
+            return J::array({Rounded(v.x), Rounded(v.y), Rounded(v.z)});
         } else if constexpr (std::is_same_v<T, Quat>) {
             const Vec3 e = v.ToEuler();
-            return nlohmann::json::array({e.x, e.y, e.z});
+            return J::array({Rounded(e.x), Rounded(e.y), Rounded(e.z)});
         } else if constexpr (std::is_same_v<T, Color>) {
-            return nlohmann::json::array({v.r, v.g, v.b, v.a});
+            return J::array({Rounded(v.r), Rounded(v.g), Rounded(v.b), Rounded(v.a)});
         } else if constexpr (std::is_same_v<T, Rect>) {
-            return nlohmann::json::array({v.x, v.y, v.width, v.height});
+            return J::array({Rounded(v.x), Rounded(v.y), Rounded(v.width), Rounded(v.height)});
         } else if constexpr (std::is_same_v<T, Ref<GameObject>>) {
             const GameObject* go = v.get();
-            return go ? nlohmann::json(go->name()) : nlohmann::json(nullptr);
+            return go ? J(go->name()) : J(nullptr);
         } else if constexpr (IsRef<T>::value) {
             const auto* c = v.get();
-            return c ? nlohmann::json(c->gameObject().name()) : nlohmann::json(nullptr);
+            return c ? J(c->gameObject().name()) : J(nullptr);
         } else if constexpr (IsVector<T>::value) {
-            nlohmann::json list = nlohmann::json::array();
+            J list = J::array();
             for (const auto& item : v) list.push_back(DescribeValue(item));
             return list;
         } else {
@@ -194,7 +198,7 @@ private:
     const nlohmann::json& settings_;
     Resolver resolver_;
     std::string where_;
-    nlohmann::json* describe_ = nullptr;
+    nlohmann::ordered_json* describe_ = nullptr;
     mutable std::vector<std::string> readKeys_;
     mutable bool readsEverything_ = false;
     std::string missingRef_;

@@ -169,7 +169,7 @@ TEST(TemplateCheckTest, DescribingReadsNothingAndListsCurrentValues) {
     auto* aimer = go->GetComponent<TestAimer>();
     aimer->speed = 7;
     const auto described = FieldReader::Describe(*aimer);
-    EXPECT_EQ(described, (nlohmann::json{{"speed", 7.0}, {"target", "Eye"}}));
+    EXPECT_EQ(described.dump(), R"({"speed":7.0,"target":"Eye"})");
     EXPECT_FLOAT_EQ(aimer->speed, 7);
     ASSERT_TRUE(aimer->target);
 }
