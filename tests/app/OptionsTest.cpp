@@ -116,6 +116,26 @@ TEST(ExecutableTest, CheckContentNamesFileAndObjectOfABrokenTemplate) {
     fs::remove_all(copy);
 }
 
+TEST(ExecutableTest, AFlagOfTheWrongKindInAControllerIsReportedNotFatal) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(QF_BINARY_DIR) / "test-wrong-kind-assets";
+    fs::remove_all(copy);
+    fs::copy(fs::path(QF_SOURCE_DIR) / "assets", copy, fs::copy_options::recursive);
+    const fs::path controller = copy / "prefab/Island/IslandCompose.json";
+    nlohmann::json data;
+    std::ifstream(controller) >> data;
+    ASSERT_TRUE(data.contains("clips") && !data["clips"].empty());
+    data["clips"][0]["loop"] = 1;
+    std::ofstream(controller) << data.dump(1);
+    std::string out;
+    EXPECT_EQ(RunBinary("--check-content --assets " + copy.string(), &out), 1);
+    EXPECT_NE(out.find("Scenes/GameScene.scene: Animator controller prefab/Island/IslandCompose: \"loop\" should be true or false"),
+              std::string::npos) << out;
+    const std::string data_dir = "--data-dir " + std::string(QF_BINARY_DIR) + "/test-data-wrong-kind";
+    EXPECT_EQ(RunBinary("--headless --frames 400 --assets " + copy.string() + " " + data_dir), 0);
+    fs::remove_all(copy);
+}
+
 TEST(ExecutableTest, ASecondGameOnTheSameProfileSaysSoAndExitsOne) {
     const std::string dir = std::string(QF_BINARY_DIR) + "/test-data-locked";
     auto held = engine::FolderLock::Acquire(dir);
