@@ -90,7 +90,8 @@ private:
     int updateOrder_ = 0;
     bool registered_ = false;   // known to the world (its object is in a scene)
     uint64_t registrationSeq_ = 0;
-    uint64_t tickTicket_ = 0;   // matches the world's tick-list entry while it holds one
+    bool inTicks_ = false;      // in the world's tick list
+    int tickOrder_ = 0;         // the order it was filed under there
 };
 
 }  // namespace engine

@@ -79,47 +79,64 @@ void World::Step(double unscaledSeconds) {
 // ---------------------------------------------------------------- per-frame updates
 
 namespace {
-bool TickBefore(int order, uint64_t seq, int otherOrder, uint64_t otherSeq) {
-    return order != otherOrder ? order < otherOrder : seq < otherSeq;
+template <class T>
+bool TickBefore(const T& a, const T& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
 }
 }  // namespace
 
 void World::RunTicks(bool late) {
     MergeJoiningTicks();
     // Components joining during the pass wait for the next one: they have not started yet anyway.
+    // One who leaves during the pass leaves a hole, closed once the pass is over.
     ticking_ = true;
     const size_t n = ticks_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Tick t = ticks_[i];
-        Component* c = t.component;
-        if (c->tickTicket_ != t.ticket) continue;
-        if (!c->started_ || !c->enabledCalled_ || c->isDestroying()) continue;
-        if (late) c->LateUpdate();
-        else c->Update();
+    if (late) {
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = ticks_[i].component;
+            if (c && c->started_ && c->enabledCalled_ && !c->isDestroying()) c->LateUpdate();
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = ticks_[i].component;
+            if (c && c->started_ && c->enabledCalled_ && !c->isDestroying()) c->Update();
+        }
     }
     ticking_ = false;
     MergeJoiningTicks();
+    if (staleTicks_) CompactTicks();
 }
 
 void World::JoinUpdates(Component& c) {
-    if (!c.wantsUpdate_ || !c.registered_ || c.destroyed_) return;
-    if (c.tickTicket_) return;
-    c.tickTicket_ = ++nextTicket_;
-    const Tick t{c.updateOrder_, c.registrationSeq_, &c, c.tickTicket_};
+    if (!c.wantsUpdate_ || !c.registered_ || c.destroyed_ || c.inTicks_) return;
+    c.inTicks_ = true;
+    c.tickOrder_ = c.updateOrder_;
+    const Tick t{c.tickOrder_, c.registrationSeq_, &c};
     if (ticking_) {
         joiningTicks_.push_back(t);
         return;
     }
-    auto at = std::upper_bound(ticks_.begin(), ticks_.end(), t, [](const Tick& a, const Tick& b) {
-        return TickBefore(a.order, a.seq, b.order, b.seq);
-    });
-    ticks_.insert(at, t);
+    ticks_.insert(std::upper_bound(ticks_.begin(), ticks_.end(), t, TickBefore), t);
 }
 
 void World::LeaveUpdates(Component& c) {
-    if (!c.tickTicket_) return;
-    c.tickTicket_ = 0;
-    ++staleTicks_;
+    if (!c.inTicks_) return;
+    c.inTicks_ = false;
+    for (auto it = joiningTicks_.begin(); it != joiningTicks_.end(); ++it) {
+        if (it->component != &c) continue;
+        joiningTicks_.erase(it);
+        return;
+    }
+    const Tick key{c.tickOrder_, c.registrationSeq_, &c};
+    auto it = std::lower_bound(ticks_.begin(), ticks_.end(), key, TickBefore);
+    if (it == ticks_.end() || it->component != &c) return;
+    // During a pass the list must not move under the loop: leave a hole instead.
+    if (ticking_) {
+        it->component = nullptr;
+        ++staleTicks_;
+    } else {
+        ticks_.erase(it);
+    }
 }
 
 void World::RejoinUpdates(Component& c) {
@@ -131,30 +148,15 @@ void World::MergeJoiningTicks() {
     if (joiningTicks_.empty()) return;
     auto joining = std::move(joiningTicks_);
     joiningTicks_.clear();
-    for (const Tick& t : joining) {
-        if (t.component->tickTicket_ != t.ticket) continue;
-        auto at = std::upper_bound(ticks_.begin(), ticks_.end(), t, [](const Tick& a, const Tick& b) {
-            return TickBefore(a.order, a.seq, b.order, b.seq);
-        });
-        ticks_.insert(at, t);
-    }
+    for (const Tick& t : joining) ticks_.insert(std::upper_bound(ticks_.begin(), ticks_.end(), t, TickBefore), t);
 }
 
 void World::CompactTicks() {
-    auto stale = [](const Tick& t) { return t.component->tickTicket_ != t.ticket || t.component->destroyed_; };
-    ticks_.erase(std::remove_if(ticks_.begin(), ticks_.end(), stale), ticks_.end());
-    joiningTicks_.erase(std::remove_if(joiningTicks_.begin(), joiningTicks_.end(), stale), joiningTicks_.end());
+    ticks_.erase(std::remove_if(ticks_.begin(), ticks_.end(), [](const Tick& t) { return !t.component; }), ticks_.end());
     staleTicks_ = 0;
 }
 
-size_t World::tickingComponentCount() const {
-    size_t n = 0;
-    for (const Tick& t : ticks_)
-        if (t.component->tickTicket_ == t.ticket) ++n;
-    for (const Tick& t : joiningTicks_)
-        if (t.component->tickTicket_ == t.ticket) ++n;
-    return n;
-}
+size_t World::tickingComponentCount() const { return ticks_.size() + joiningTicks_.size() - staleTicks_; }
 
 void World::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Run(phase, *this);
@@ -494,13 +496,11 @@ void World::ProcessDestroyQueue() {
             }
         }
     }
-    if (staleTicks_) CompactTicks();
     if (graveyard.empty()) return;
     // Forget the raw pointers before the objects go.
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_; }),
                       components_.end());
-    CompactTicks();
     // Stopped routines' frames hold locals that may still point at their hosts: end them first.
     routines_.DestroyStoppedFrames();
     graveyard.clear();

@@ -143,20 +143,18 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Component*> components_;  // live components, registration order; compacted after destruction
-    // Components that opted in to per-frame updates, sorted by (order, registration). Entries are
-    // checked against the component's ticket; stale ones are dropped before anything is freed.
+    // Components that opted in to per-frame updates, sorted by (order, registration); a component
+    // leaves before it is freed (a hole while a pass runs, closed after it).
     struct Tick {
         int order;
         uint64_t seq;
         Component* component;
-        uint64_t ticket;
     };
     std::vector<Tick> ticks_;
     std::vector<Tick> joiningTicks_;  // joined during a pass; merged after it
     size_t staleTicks_ = 0;
     bool ticking_ = false;
     uint64_t nextSeq_ = 0;
-    uint64_t nextTicket_ = 0;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Object>> destroyQueue_;
     std::vector<std::shared_ptr<AsyncOperation>> async_;
