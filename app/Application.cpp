@@ -15,6 +15,8 @@
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "player/PlayerDataTools.h"
+#include "player/StageMgr.h"
+#include "puzzle/VorlakGameCtl.h"
 
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
@@ -40,6 +42,11 @@ int Application::Run() {
         engine::Log::Error("存档目录无法加锁, 继续运行: " + profile.error);
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
+    if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
+        std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
+        return 2;
+    }
+    std::optional<int> pendingPuzzleStage = options_.puzzleStage;
 
     engine::World world;
     if (options_.headless) {
@@ -66,6 +73,12 @@ int Application::Run() {
             frontend->BeforeStep(world);
             world.Step(engine::FixedStep::kSeconds);
             ++frame;
+            // The puzzle stage starts once the game scene (and its stage controller) is up.
+            if (pendingPuzzleStage)
+                if (auto* game = VorlakGameCtl::Instance.get()) {
+                    game->StartStage(*pendingPuzzleStage);
+                    pendingPuzzleStage.reset();
+                }
             if (frontend->WantsExit(exitCode)) running = false;
         }
         frontend->Present(world);

@@ -25,7 +25,7 @@ std::optional<std::string> XdgEnv(const char* name) {
 
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
-                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content"},
+                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--puzzle-stage", "2"},
                           "/opt/bin", FakeEnv);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
@@ -37,6 +37,7 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.screenshot, "o.png");
     EXPECT_TRUE(o.checkContent);
+    EXPECT_EQ(o.puzzleStage, 2);
 }
 
 TEST(OptionsTest, Defaults) {
@@ -51,7 +52,7 @@ TEST(OptionsTest, Defaults) {
 TEST(OptionsTest, BadInputIsOneLineError) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
-        {"--seed", "x"}, {"--data-dir"}, {"--assets", ""},
+        {"--seed", "x"}, {"--data-dir"}, {"--assets", ""}, {"--puzzle-stage"}, {"--puzzle-stage", "two"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args, "/opt/bin", FakeEnv);
@@ -78,6 +79,8 @@ TEST(ExecutableTest, ExitCodes) {
     EXPECT_EQ(RunBinary("--bogus"), 2);
     EXPECT_EQ(RunBinary("--frames nope"), 2);
     EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
+    EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 " + data), 0);
+    EXPECT_EQ(RunBinary("--headless --frames 10 --puzzle-stage 4242 " + data), 2);
 }
 
 TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {
