@@ -50,6 +50,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        Component::ApplyDefaultUpdates(ref);
         Attach(std::move(component));
         return ref;
     }

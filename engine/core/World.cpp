@@ -116,7 +116,7 @@ void World::JoinUpdates(Component& c) {
         joiningTicks_.push_back(t);
         return;
     }
-    ticks_.insert(std::upper_bound(ticks_.begin(), ticks_.end(), t, TickBefore), t);
+    ticks_.insert(std::upper_bound(ticks_.begin(), ticks_.end(), t, TickBefore<Tick>), t);
 }
 
 void World::LeaveUpdates(Component& c) {
@@ -128,7 +128,7 @@ void World::LeaveUpdates(Component& c) {
         return;
     }
     const Tick key{c.tickOrder_, c.registrationSeq_, &c};
-    auto it = std::lower_bound(ticks_.begin(), ticks_.end(), key, TickBefore);
+    auto it = std::lower_bound(ticks_.begin(), ticks_.end(), key, TickBefore<Tick>);
     if (it == ticks_.end() || it->component != &c) return;
     // During a pass the list must not move under the loop: leave a hole instead.
     if (ticking_) {
@@ -148,7 +148,7 @@ void World::MergeJoiningTicks() {
     if (joiningTicks_.empty()) return;
     auto joining = std::move(joiningTicks_);
     joiningTicks_.clear();
-    for (const Tick& t : joining) ticks_.insert(std::upper_bound(ticks_.begin(), ticks_.end(), t, TickBefore), t);
+    for (const Tick& t : joining) ticks_.insert(std::upper_bound(ticks_.begin(), ticks_.end(), t, TickBefore<Tick>), t);
 }
 
 void World::CompactTicks() {
