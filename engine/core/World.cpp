@@ -86,6 +86,7 @@ bool TickBefore(const T& a, const T& b) {
 }  // namespace
 
 void World::RunTicks(bool late) {
+    if (staleTicks_) CompactTicks();
     MergeJoiningTicks();
     // Components joining during the pass wait for the next one: they have not started yet anyway.
     // One who leaves during the pass leaves a hole, closed once the pass is over.
@@ -127,15 +128,16 @@ void World::LeaveUpdates(Component& c) {
         joiningTicks_.erase(it);
         return;
     }
+    // Leaving makes a hole, closed by the next compaction: the list must not move under a running
+    // pass, and a scene of thousands going at once must not shift the list once per component.
+    // A hole keeps its key, so an earlier hole of this same component may sit just before it.
     const Tick key{c.tickOrder_, c.registrationSeq_, &c};
-    auto it = std::lower_bound(ticks_.begin(), ticks_.end(), key, TickBefore<Tick>);
-    if (it == ticks_.end() || it->component != &c) return;
-    // During a pass the list must not move under the loop: leave a hole instead.
-    if (ticking_) {
+    for (auto it = std::lower_bound(ticks_.begin(), ticks_.end(), key, TickBefore<Tick>);
+         it != ticks_.end() && it->order == key.order && it->seq == key.seq; ++it) {
+        if (it->component != &c) continue;
         it->component = nullptr;
         ++staleTicks_;
-    } else {
-        ticks_.erase(it);
+        return;
     }
 }
 

@@ -143,8 +143,8 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Component*> components_;  // live components, registration order; compacted after destruction
-    // Components that opted in to per-frame updates, sorted by (order, registration); a component
-    // leaves before it is freed (a hole while a pass runs, closed after it).
+    // Components filed for per-frame updates, sorted by (order, registration); a component leaves
+    // before it is freed, as a hole (null) closed before and after each pass.
     struct Tick {
         int order;
         uint64_t seq;

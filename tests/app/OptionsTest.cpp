@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/Options.h"
 #include "engine/io/Files.h"
@@ -62,14 +64,16 @@ TEST(OptionsTest, BadInputIsOneLineError) {
     }
 }
 
-int RunBinary(const std::string& args, std::string* output = nullptr) {
-    const std::string log = std::string(QF_BINARY_DIR) + "/test-app-output.txt";
-    const std::string cmd = std::string(QF_BINARY_DIR) + "/bin/quillfen " + args + " >" + log + " 2>&1";
+int RunBinary(const std::string& args, std::string* output = nullptr, const std::string& prefix = "") {
+    // One log per test process: ctest runs these side by side.
+    const std::string log = std::string(QF_BINARY_DIR) + "/test-app-output-" + std::to_string(getpid()) + ".txt";
+    const std::string cmd = prefix + std::string(QF_BINARY_DIR) + "/bin/quillfen " + args + " >" + log + " 2>&1";
     const int status = std::system(cmd.c_str());
     if (output) {
         std::ifstream in(log);
         output->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    std::remove(log.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -81,6 +85,15 @@ TEST(ExecutableTest, ExitCodes) {
     EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
     EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 " + data), 0);
     EXPECT_EQ(RunBinary("--headless --frames 10 --puzzle-stage 4242 " + data), 2);
+}
+
+TEST(ExecutableTest, WithoutADisplayAWindowedRunSaysSoAndExitsOne) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is present";
+    const std::string data = "--data-dir " + std::string(QF_BINARY_DIR) + "/test-data-no-display";
+    std::string out;
+    // The suite runs with the dummy video driver chosen on purpose; a player would not have it.
+    EXPECT_EQ(RunBinary("--frames 5 " + data, &out, "env -u SDL_VIDEODRIVER -u CI "), 1);
+    EXPECT_NE(out.find("没有找到显示器"), std::string::npos) << out;
 }
 
 TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {

@@ -111,6 +111,28 @@ TEST(UpdateOptInTest, ComponentsMadeOrDestroyedDuringThePassAreSafe) {
     EXPECT_EQ(t.world.tickingComponentCount(), 2u);
 }
 
+TEST(UpdateOptInTest, LeavingAndComingBackUnderTheSameOrderLeavesNoStaleEntry) {
+    qftest::TestWorld t;
+    auto& a = t.world.CreateObject("a").AddComponent<Ticker>("a");
+    t.world.CreateObject("b").AddComponent<Ticker>("b");
+    t.Step();
+    // Out, in and out again between passes: the entry that counts is the last one.
+    a.Stop();
+    a.Ask(0);
+    a.Stop();
+    EXPECT_EQ(t.world.tickingComponentCount(), 1u);
+    t.Step();
+    EXPECT_EQ(a.updates, 1);
+    a.Ask(0);
+    t.Step();
+    EXPECT_EQ(a.updates, 2);
+    a.Stop();
+    a.Ask(0);
+    Object::Destroy(a.gameObject());
+    t.Step(2);  // a freed component left in the list would be called here
+    EXPECT_EQ(t.world.tickingComponentCount(), 1u);
+}
+
 // Holds state only: declares no per-frame hook.
 class Cell : public Component {
 public:
