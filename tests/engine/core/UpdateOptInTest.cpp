@@ -182,13 +182,16 @@ TEST(UpdateOptInTest, ComponentsThatDeclareUpdateTickAtOrderZeroWithoutAsking) {
     auto made = ComponentRegistry::Get().Create("TestLegacyTicker");
     ASSERT_TRUE(made);
     auto& fromFile = static_cast<Legacy&>(t.world.CreateObject("file").AddComponent(made));
+    auto& ready = t.world.CreateObject("ready").AddComponent(std::make_shared<Legacy>());
     t.Step();
-    EXPECT_EQ(g_ticks, (std::vector<std::string>{"before", "legacy", "legacy", "default", "legacy", "after"}));
+    EXPECT_EQ(g_ticks,
+              (std::vector<std::string>{"before", "legacy", "legacy", "default", "legacy", "legacy", "after"}));
+    EXPECT_EQ(ready.updates, 1);
     EXPECT_EQ(legacy.updates, 1);
     EXPECT_EQ(inherited.updates, 1);
     EXPECT_EQ(fromFile.updates, 1);
     EXPECT_EQ(late.lateUpdates, 1);
-    EXPECT_EQ(t.world.tickingComponentCount(), 7u);
+    EXPECT_EQ(t.world.tickingComponentCount(), 8u);
 }
 
 }  // namespace
