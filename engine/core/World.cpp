@@ -91,15 +91,15 @@ void World::RunTicks(bool late) {
     // Components joining during the pass wait for the next one: they have not started yet anyway.
     // One who leaves during the pass leaves a hole, closed once the pass is over.
     ticking_ = true;
-    const size_t n = ticks_.size();
+    const size_t n = tickers_.size();
     if (late) {
         for (size_t i = 0; i < n; ++i) {
-            Component* c = ticks_[i].component;
+            Component* c = tickers_[i];
             if (c && c->started_ && c->enabledCalled_ && !c->isDestroying()) c->LateUpdate();
         }
     } else {
         for (size_t i = 0; i < n; ++i) {
-            Component* c = ticks_[i].component;
+            Component* c = tickers_[i];
             if (c && c->started_ && c->enabledCalled_ && !c->isDestroying()) c->Update();
         }
     }
@@ -108,16 +108,21 @@ void World::RunTicks(bool late) {
     if (staleTicks_) CompactTicks();
 }
 
+void World::InsertTick(const Tick& t) {
+    const TickKey key{t.order, t.seq};
+    const auto at = std::upper_bound(tickKeys_.begin(), tickKeys_.end(), key, TickBefore<TickKey>);
+    const auto index = at - tickKeys_.begin();
+    tickKeys_.insert(at, key);
+    tickers_.insert(tickers_.begin() + index, t.component);
+}
+
 void World::JoinUpdates(Component& c) {
     if (!c.wantsUpdate_ || !c.registered_ || c.destroyed_ || c.inTicks_) return;
     c.inTicks_ = true;
     c.tickOrder_ = c.updateOrder_;
     const Tick t{c.tickOrder_, c.registrationSeq_, &c};
-    if (ticking_) {
-        joiningTicks_.push_back(t);
-        return;
-    }
-    ticks_.insert(std::upper_bound(ticks_.begin(), ticks_.end(), t, TickBefore<Tick>), t);
+    if (ticking_) joiningTicks_.push_back(t);
+    else InsertTick(t);
 }
 
 void World::LeaveUpdates(Component& c) {
@@ -131,11 +136,12 @@ void World::LeaveUpdates(Component& c) {
     // Leaving makes a hole, closed by the next compaction: the list must not move under a running
     // pass, and a scene of thousands going at once must not shift the list once per component.
     // A hole keeps its key, so an earlier hole of this same component may sit just before it.
-    const Tick key{c.tickOrder_, c.registrationSeq_, &c};
-    for (auto it = std::lower_bound(ticks_.begin(), ticks_.end(), key, TickBefore<Tick>);
-         it != ticks_.end() && it->order == key.order && it->seq == key.seq; ++it) {
-        if (it->component != &c) continue;
-        it->component = nullptr;
+    const TickKey key{c.tickOrder_, c.registrationSeq_};
+    for (auto i = static_cast<size_t>(std::lower_bound(tickKeys_.begin(), tickKeys_.end(), key, TickBefore<TickKey>) -
+                                      tickKeys_.begin());
+         i < tickKeys_.size() && tickKeys_[i].order == key.order && tickKeys_[i].seq == key.seq; ++i) {
+        if (tickers_[i] != &c) continue;
+        tickers_[i] = nullptr;
         ++staleTicks_;
         return;
     }
@@ -150,15 +156,23 @@ void World::MergeJoiningTicks() {
     if (joiningTicks_.empty()) return;
     auto joining = std::move(joiningTicks_);
     joiningTicks_.clear();
-    for (const Tick& t : joining) ticks_.insert(std::upper_bound(ticks_.begin(), ticks_.end(), t, TickBefore<Tick>), t);
+    for (const Tick& t : joining) InsertTick(t);
 }
 
 void World::CompactTicks() {
-    ticks_.erase(std::remove_if(ticks_.begin(), ticks_.end(), [](const Tick& t) { return !t.component; }), ticks_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < tickers_.size(); ++i) {
+        if (!tickers_[i]) continue;
+        tickers_[kept] = tickers_[i];
+        tickKeys_[kept] = tickKeys_[i];
+        ++kept;
+    }
+    tickers_.resize(kept);
+    tickKeys_.resize(kept);
     staleTicks_ = 0;
 }
 
-size_t World::tickingComponentCount() const { return ticks_.size() + joiningTicks_.size() - staleTicks_; }
+size_t World::tickingComponentCount() const { return tickers_.size() + joiningTicks_.size() - staleTicks_; }
 
 void World::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Run(phase, *this);

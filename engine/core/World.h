@@ -119,6 +119,8 @@ private:
     void RegisterTree(GameObject& object);
     void JoinUpdates(Component& component);
     void RunTicks(bool late);
+    struct Tick;
+    void InsertTick(const Tick& t);
     void MergeJoiningTicks();
     void CompactTicks();
     void EnableComponent(Component& c);
@@ -144,13 +146,19 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Component*> components_;  // live components, registration order; compacted after destruction
     // Components filed for per-frame updates, sorted by (order, registration); a component leaves
-    // before it is freed, as a hole (null) closed before and after each pass.
+    // before it is freed, as a hole (null) closed before and after each pass. Keys and components
+    // sit in two parallel lists so that the pass walks plain pointers.
+    struct TickKey {
+        int order;
+        uint64_t seq;
+    };
     struct Tick {
         int order;
         uint64_t seq;
         Component* component;
     };
-    std::vector<Tick> ticks_;
+    std::vector<TickKey> tickKeys_;
+    std::vector<Component*> tickers_;
     std::vector<Tick> joiningTicks_;  // joined during a pass; merged after it
     size_t staleTicks_ = 0;
     bool ticking_ = false;
