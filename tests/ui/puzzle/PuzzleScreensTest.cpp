@@ -71,6 +71,20 @@ TEST_F(PuzzleScreens, HeroLevelUpBreakthroughAndStarAreKeptOverARestart) {
     EXPECT_EQ(PlayerHeroDataCtl::Instance().GetHeroDataItem(8010)->heroLevelUpMode, HeroLevelUpMode::Update);
 }
 
+TEST_F(PuzzleScreens, ALevelUpWithoutTheGoldSpendsNothingAndPointsTheWay) {
+    KnapsackCtl::Instance().ChangeItemNum(KnapsackCtl::GoldID, -4900);
+    // The second owned slot (火箭炮手, level 3 for 300 gold), then a cat not owned (神射手).
+    ASSERT_EQ(RunText("wait 4\nclick btn_PuzzleMode\nframes 3\nclick btn_HeroWindowShow\nframes 5\n"
+                      "tap 417 520\nframes 5\nexpect-text txt_HeroInfoName 火箭炮手\n"
+                      "click btn_img_HeroInfoUpgrade\nframes 5\nexpect-active btn_GetByStage\n"
+                      "expect-text txt_HeroInfoLevel 3级\n"
+                      "click btn_CloseNoResource\nframes 3\nclick btn_HeroInfocClose\nframes 3\n"
+                      "tap 417 1360\nframes 5\nexpect-inactive btn_HeroInfocClose\n"),
+              "");
+    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 100);
+    EXPECT_EQ(HeroLevel(8020), 3);
+}
+
 TEST_F(PuzzleScreens, TheTwoModesTakeTurnsOnOneProfile) {
     // Gold bought in the puzzle shop is the island's gold too, and the way back leads to the
     // same puzzle menu.
