@@ -105,7 +105,10 @@ void GameCtl::Start() {
 }
 
 void GameCtl::OnDestroy() {
-    ClearStage();
+    // The scene is going: only end the session; the islands and units go with the scene.
+    session_ = std::make_unique<engine::Trackable>();
+    for (auto& t : tweens_) t.Kill();
+    net::quillfen::CountdownTools::Instance().RemoveCountdown();
     if (Instance.get() == this) Instance.reset();
 }
 
@@ -170,8 +173,6 @@ bool GameCtl::StartStage(int stageID) {
         engine::Log::Error("关卡" + std::to_string(stageID) + "没有地图，无法开始");
         return false;
     }
-    ClearFight();
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
     ClearStage();
     if (StageHud* hud = StageHud::Current()) hud->ShowStageMainUI();
     InitStageData(stageID);
@@ -187,6 +188,10 @@ void GameCtl::ClearStage() {
     for (auto& t : tweens_) t.Kill();
     tweens_.clear();
     net::quillfen::CountdownTools::Instance().RemoveCountdown();
+    // The fight and the boss island belong to the stage too: their units' death timers and the
+    // rush end here as well.
+    ClearFight();
+    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
 
     TotalSolderNum = LoadedSolderNum = TotalBlockNum = LoadedBlockNum = 0;
     isIslandLoaded = isSolderLoaded = false;
@@ -850,8 +855,6 @@ void GameCtl::EndStage(ReportType result) {
 }
 
 void GameCtl::OnReturnToMap() {
-    ClearFight();
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
     ClearStage();
     net::quillfen::CountdownTools::Instance().RemoveCountdown();
     EventCenter::Instance().EventTrigger(EventKey::ClearStage);

@@ -151,3 +151,63 @@ TEST_F(StageFlowTest, AfterTheLastStageNothingStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+using qftest::StageFlowTest;
+
+// Leaving the stage in the middle of any step: nothing of the cleared stage fires afterwards,
+// and the next stage starts clean.
+TEST_F(StageFlowTest, ClearStageInTheMiddleOfEveryStepLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+    };
+    auto placeFirst = [&] {
+        WaitForPlacing();
+        DragBlock(*game->islandBlocks.front(), 0, 0);
+    };
+    auto placeAll = [&] {
+        WaitForPlacing();
+        PlaceAllBlocks();
+    };
+    const std::vector<Case> cases = {
+        {"loading", [&] { tw.Step(3); }},
+        {"fly-in", [&] { StepUntil([&] { return game->isSolderLoaded; }); tw.StepSeconds(game->islandBlocks.empty() ? 0 : 1.5); }},
+        {"fly-back", [&] { WaitForPlacing(); DragBlock(*game->islandBlocks.front(), 0, 4); }},
+        {"landing", placeFirst},
+        {"fight", [&] { placeFirst(); StepUntil([&] { return game->currentGameStep == GameStep::Fight; }); }},
+        {"merge", [&] { placeAll(); StepUntil([&] { return game->currentGameStep == GameStep::IslandCompose; }, 60 * 30); }},
+        {"warning", [&] { placeAll(); StepUntil([&] { return events.Count("StartChallangeBoss") > 0; }, 60 * 30); }},
+        {"rush", [&] { placeAll(); StepUntil([&] { return game->currentGameStep == GameStep::BossFight; }, 60 * 30); }},
+        {"report", [&] {
+             hud->goOn = true;
+             placeAll();
+             StepUntil([&] { return events.Count("StageOver:1") + events.Count("StageOver:2") > 0; }, 60 * 200);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.seen.clear();
+        ASSERT_TRUE(game->StartStage(1));
+        c.reach();
+        game->ClearStage();
+        hud->goOn = false;
+        ASSERT_EQ(game->currentGameStep, GameStep::None);
+        const size_t before = events.seen.size();
+        tw.StepSeconds(8);
+        EXPECT_EQ(events.seen.size(), before) << "last: " << events.seen.back();
+        EXPECT_EQ(game->currentGameStep, GameStep::None);
+        EXPECT_TRUE(game->islandBlocks.empty());
+        EXPECT_FALSE(game->playerIsland);
+        EXPECT_FALSE(scene->HelicopterObj);
+        EXPECT_TRUE(FightMgr::Instance().LiveSoldiers().empty());
+        EXPECT_TRUE(BossIsland::Instance->monsterControllers.empty());
+    }
+    // The next stage after all that still plays normally up to its placing step.
+    ASSERT_TRUE(game->StartStage(1));
+    WaitForPlacing();
+    EXPECT_EQ(game->islandBlocks.size(), 2u);
+}
+
+}  // namespace
