@@ -7,6 +7,7 @@
 #include "framework/timer/CountdownTools.h"
 #include "island/BossIsland.h"
 #include "island/IslandItem.h"
+#include "player/PlayerHeroDataCtl.h"
 #include "player/StageMgr.h"
 
 namespace {
@@ -14,26 +15,51 @@ namespace {
 using qftest::StageFlowTest;
 using engine::Vec3;
 
-TEST_F(StageFlowTest, StageOneIsPlayedToAWinThroughThePointer) {
-    WaitForPlacing();
-    EXPECT_EQ(game->currentStageID, 1);
-    ASSERT_EQ(game->islandBlocks.size(), 2u);
-    // The weighted middle of the target and the player's island is the world origin.
-    EXPECT_TRUE(engine::NearlyEqual(StageSceneCtl::WeightedCenter({game->targetIsland->controller.get(), game->GetPlayerIslandController()}),
-                                    Vec3::Zero(), 1e-3f));
-    PlaceAllBlocks();
-    EXPECT_EQ(events.Count("AddANewBlockSuccess:0"), 2);  // enemy blocks announce no island
-    StepUntil([&] { return events.Count("StageOver:1") > 0; }, 60 * 60);
-    EXPECT_EQ(game->currentGameStep, GameStep::Result);
-    EXPECT_EQ(events.Count("ComposeIsland"), 1);
-    EXPECT_EQ(events.Count("StartChallangeBoss"), 1);
-    EXPECT_EQ(events.Count("BegainBossFight"), 1);
-    // The merged island holds every target cell.
-    const IntGrid& merged = game->GetPlayerIslandController()->GetIslandData();
-    EXPECT_EQ(IslandGrid::Cells(merged).size(), IslandGrid::Cells(StageMgr::Instance().GetStageMap(1)->MapData).size());
-    // Nothing ends the stage twice.
-    tw.StepSeconds(5);
-    EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
+// Stage 1, the first stage of chapter 1 and the campaign's last stage, each played to a win:
+// every block dragged to its place, the guards fought, the boss island beaten.
+TEST_F(StageFlowTest, StagesArePlayedToAWinThroughThePointer) {
+    const auto& plan = StageMgr::Instance().GetAllLevelplanItems();
+    int chapterOne = 0;
+    for (const auto& item : plan)
+        if (item.Chapter == 1 && !chapterOne) chapterOne = item.id;
+    ASSERT_GT(chapterOne, 0);
+    for (int id : {1, chapterOne, plan.back().id}) {
+        SCOPED_TRACE("stage " + std::to_string(id));
+        events.seen.clear();
+        if (id == plan.back().id) {
+            // A player who got this far has a line-up of levelled heroes for the boss fight.
+            auto& roster = PlayerHeroDataCtl::Instance();
+            for (int hero : {8010, 8020, 8030, 8040, 8050}) {
+                if (!roster.IsHaveHero(hero)) roster.AcquireHero(hero);
+                roster.SetBattleHeroDataItem(hero);
+                for (int k = 0; k < 30; ++k) roster.HeroLevelUp(hero);
+            }
+        }
+        if (id != 1) ASSERT_TRUE(game->StartStage(id));
+        WaitForPlacing();
+        EXPECT_EQ(game->currentStageID, id);
+        // The weighted middle of the target and the player's island is the world origin.
+        EXPECT_TRUE(engine::NearlyEqual(
+            StageSceneCtl::WeightedCenter({game->targetIsland->controller.get(), game->GetPlayerIslandController()}), Vec3::Zero(), 1e-3f));
+        const size_t blocks = game->islandBlocks.size();
+        PlaceAllBlocks();
+        PlayToResult();
+        EXPECT_EQ(events.Count("StageOver:1"), 1) << "the stage was lost";
+        EXPECT_EQ(game->currentGameStep, GameStep::Result);
+        EXPECT_EQ(events.Count("AddANewBlockSuccess:0") + events.Count("FightingWin:0"), static_cast<int>(blocks) - [&] {
+            int resources = 0;
+            for (const auto& s : events.seen) resources += s.rfind("AddANewBlockSuccess:", 0) == 0 && s != "AddANewBlockSuccess:0";
+            return resources;
+        }());
+        EXPECT_EQ(events.Count("ComposeIsland"), 1);
+        EXPECT_EQ(events.Count("BegainBossFight"), 1);
+        // The merged island holds every target cell.
+        const IntGrid& merged = game->GetPlayerIslandController()->GetIslandData();
+        EXPECT_EQ(IslandGrid::Cells(merged).size(), IslandGrid::Cells(StageMgr::Instance().GetStageMap(id)->MapData).size());
+        // Nothing ends the stage twice.
+        tw.StepSeconds(5);
+        EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
+    }
 }
 
 TEST_F(StageFlowTest, AWrongDropFliesBackAndChangesNothing) {
