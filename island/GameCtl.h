@@ -25,6 +25,7 @@
 #include "island/IslandData.h"
 
 class IslandController;
+class IslandShadow;
 
 class GameCtl : public engine::Component, public CombatStage {
 public:
@@ -199,4 +200,6 @@ private:
     bool composeHandled_ = false;
     bool bossChallenge_ = false;
     bool bossFightStarted_ = false;
+    engine::Ref<IslandShadow> shadow_;  // under the held block
+    void DropShadow();
 };
