@@ -553,6 +553,8 @@ void GameCtl::TouchUp(IslandController*) {
     landing_ = true;
 }
 
+IslandShadow* GameCtl::HeldShadow() const { return shadow_.get(); }
+
 void GameCtl::DropShadow() {
     if (IslandShadow* s = shadow_.get()) engine::Object::Destroy(&s->gameObject());
     shadow_.reset();

@@ -7,6 +7,7 @@
 #include "framework/timer/CountdownTools.h"
 #include "island/BossIsland.h"
 #include "island/IslandItem.h"
+#include "island/IslandShadow.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "player/StageMgr.h"
 
@@ -35,7 +36,9 @@ TEST_F(StageFlowTest, StagesArePlayedToAWinThroughThePointer) {
                 for (int k = 0; k < 30; ++k) roster.HeroLevelUp(hero);
             }
         }
-        if (id != 1) ASSERT_TRUE(game->StartStage(id));
+        if (id != 1) {
+            ASSERT_TRUE(game->StartStage(id));
+        }
         WaitForPlacing();
         EXPECT_EQ(game->currentStageID, id);
         // The weighted middle of the target and the player's island is the world origin.
@@ -149,7 +152,19 @@ TEST_F(StageFlowTest, TheHeldBlockFollowsTheFingerAndShowsWhereItWouldLand) {
     for (IslandItem* item : markers->LiveItems())
         if (item->IslandPos && item->IslandPos->activeSelf()) ++shown;
     EXPECT_EQ(shown, IslandGrid::CellCount(block->controller->GetIslandData()));
+    // Its shadow lies on the sea right under it, one square per cell, and goes with the drop.
+    IslandShadow* shadow = game->HeldShadow();
+    ASSERT_NE(shadow, nullptr);
+    tw.Step();
+    const Vec3 s = shadow->transform().position(), b = c->transform().position();
+    EXPECT_NEAR(s.x, b.x, 1e-3f);
+    EXPECT_NEAR(s.z, b.z, 1e-3f);
+    EXPECT_LT(s.y, b.y - 1.0f);
+    EXPECT_EQ(static_cast<int>(shadow->transform().children().size()), IslandGrid::CellCount(c->GetIslandData()));
     Push(engine::PlatformEvent::Kind::PointerUp, to);
+    tw.Step(2);
+    EXPECT_EQ(game->HeldShadow(), nullptr);
+    EXPECT_EQ(tw.world.Find("HeldBlockShadow"), nullptr);
     tw.StepSeconds(1);
 }
 
@@ -157,7 +172,7 @@ TEST_F(StageFlowTest, TheBossTimeOutLosesOnceAndNothingFollows) {
     WaitForPlacing();
     PlaceAllBlocks();
     StepUntil([&] { return events.Count("BegainBossFight") > 0 || events.Count("StageOver:1") > 0; }, 60 * 60);
-    if (events.Count("StageOver:1") > 0) GTEST_SKIP() << "the boss island of stage 1 carries no units yet";
+    ASSERT_EQ(events.Count("StageOver:1"), 0) << "stage 1's boss island carries units; it cannot be won before the fight";
     ASSERT_TRUE(net::quillfen::CountdownTools::Instance().isRunning());
     // Nobody fights: freeze the units by taking them out of the war zone, then let the clock run.
     for (auto* u : FightMgr::Instance().LiveSoldiers()) u->isInWarZone = false;
