@@ -73,9 +73,33 @@ std::vector<IslandItem*> IslandController::LiveItems() const {
 }
 
 IslandItem* IslandController::GetItem(int i, int j) const {
-    for (IslandItem* item : LiveItems())
-        if (item->data.i == i && item->data.j == j) return item;
+    if (indexedVersion_ != itemsVersion_ || indexedCount_ != islandItems.size()) RebuildCellIndex();
+    if (i >= 0 && j >= 0 && i < indexRows_ && j < indexCols_) {
+        const auto& r = cellIndex_[static_cast<size_t>(i) * static_cast<size_t>(indexCols_) + static_cast<size_t>(j)];
+        if (!r.weak().lock()) return nullptr;  // no item was there, and none came since
+        if (IslandItem* item = r.get(); item && !item->isDestroying() && item->data.i == i && item->data.j == j) return item;
+    }
+    // Outside the index, or its entry went stale: the full walk decides.
+    for (const auto& r : islandItems)
+        if (IslandItem* item = r.get(); item && !item->isDestroying() && item->data.i == i && item->data.j == j) return item;
     return nullptr;
+}
+
+void IslandController::RebuildCellIndex() const {
+    indexRows_ = indexCols_ = 0;
+    for (const auto& r : islandItems)
+        if (IslandItem* item = r.get(); item && !item->isDestroying() && item->data.i >= 0 && item->data.j >= 0) {
+            indexRows_ = std::max(indexRows_, item->data.i + 1);
+            indexCols_ = std::max(indexCols_, item->data.j + 1);
+        }
+    cellIndex_.assign(static_cast<size_t>(indexRows_) * static_cast<size_t>(indexCols_), engine::Ref<IslandItem>());
+    for (const auto& r : islandItems)
+        if (IslandItem* item = r.get(); item && !item->isDestroying() && item->data.i >= 0 && item->data.j >= 0) {
+            auto& slot = cellIndex_[static_cast<size_t>(item->data.i) * static_cast<size_t>(indexCols_) + static_cast<size_t>(item->data.j)];
+            if (!slot) slot = r;  // the first one, as the walk would find it
+        }
+    indexedVersion_ = itemsVersion_;
+    indexedCount_ = islandItems.size();
 }
 
 const IntGrid& IslandController::GetIslandData() const { return islandData ? *islandData : kNoGrid; }
@@ -164,6 +188,7 @@ void IslandController::AddItem(GameObject& cell, const IslandItemData& itemData,
     }
     item->Init(itemData, isAsync);
     islandItems.emplace_back(item);
+    ++itemsVersion_;
     if (type == IslandType::Enemy || type == IslandType::Resource || type == IslandType::Block) {
         const int islandLayer = IslandLayers::Island();
         ForEachInTree(gameObject(), [&](GameObject& o) {
@@ -188,6 +213,7 @@ void IslandController::ChangeIslandItem(int i, int j, int type) {
         engine::Object::Destroy(&item->gameObject());
         islandItems.erase(std::remove_if(islandItems.begin(), islandItems.end(), [&](const Ref<IslandItem>& r) { return r.get() == item || !r; }),
                           islandItems.end());
+        ++itemsVersion_;
     }
     for (const GridPos& n : IslandGrid::Neighbours(i, j)) {
         if (!IslandGrid::IsCell(*islandData, n.i, n.j)) continue;
@@ -241,7 +267,8 @@ void IslandController::HideTouchIslandPos(int i, int j) {
     if (IslandItem* item = GetItem(i, j)) item->HideIslandPos();
 }
 void IslandController::HideAllTouchIslandPos() {
-    for (IslandItem* item : LiveItems()) item->HideIslandPos();
+    for (const auto& r : islandItems)
+        if (IslandItem* item = r.get(); item && !item->isDestroying()) item->HideIslandPos();
 }
 
 int IslandController::IsIslandHaveBlock(int i, int j) const { return IslandGrid::ValueAt(GetIslandData(), i, j); }

@@ -131,4 +131,12 @@ private:
 
     int id_ = 0;
     bool isInWarZone_ = false;
+    // Cell objects by (i, j), rebuilt whenever islandItems changed since the last look-up; the
+    // held block's markers look up every cell of the block each frame of a drag.
+    mutable std::vector<engine::Ref<IslandItem>> cellIndex_;
+    mutable int indexRows_ = 0, indexCols_ = 0;
+    mutable size_t indexedCount_ = static_cast<size_t>(-1);
+    mutable unsigned indexedVersion_ = ~0u;
+    unsigned itemsVersion_ = 0;
+    void RebuildCellIndex() const;
 };

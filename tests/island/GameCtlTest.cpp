@@ -184,6 +184,45 @@ TEST_F(StageFlowTest, TheBossTimeOutLosesOnceAndNothingFollows) {
     EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
 }
 
+// A landed enemy block always leads somewhere: without guards (entries that gave no unit) it is
+// won at once, and with nobody on the player's side able to fight its guards the stage is lost.
+TEST_F(StageFlowTest, AnEnemyBlockNeverLeavesTheStageHanging) {
+    struct Case {
+        const char* name;
+        bool killGuards, killArmy;
+        const char* expect;
+    };
+    for (const Case& c : {Case{"no guards", true, false, "FightingWin"}, Case{"nobody can fight", false, true, "StageOver:2"}}) {
+        SCOPED_TRACE(c.name);
+        events.seen.clear();
+        ASSERT_TRUE(game->StartStage(1));
+        WaitForPlacing();
+        std::shared_ptr<IslandData> block;
+        for (const auto& b : game->islandBlocks)
+            if (b->type == IslandType::Enemy && !block) block = b;
+        ASSERT_TRUE(block);
+        if (c.killGuards)
+            for (auto* u : block->controller->Units())
+                if (!u->isSoldier) engine::Object::Destroy(&u->gameObject());
+        if (c.killArmy) {
+            ASSERT_FALSE(FightMgr::Instance().LiveSoldiers().empty());
+            for (auto* u : FightMgr::Instance().LiveSoldiers()) u->isCanAttack = false;
+        }
+        tw.Step(2);
+        DragBlock(*block, 0, 0);
+        tw.StepSeconds(3);
+        const std::string want = std::string(c.expect) == "FightingWin" ? "FightingWin:" + std::to_string(block->id) : c.expect;
+        EXPECT_EQ(events.Count(want), 1);
+        if (c.killGuards) {
+            EXPECT_NE(game->currentGameStep, GameStep::Fight);
+            EXPECT_EQ(events.Count("StageOver:2"), 0);
+        } else {
+            EXPECT_EQ(game->currentGameStep, GameStep::Result);
+        }
+        game->ClearStage();
+    }
+}
+
 TEST_F(StageFlowTest, AfterTheLastStageNothingStarts) {
     for (const auto& item : StageMgr::Instance().GetAllLevelplanItems()) PlayerDataCtl::Instance().PassStage(item.id);
     ASSERT_TRUE(PlayerDataCtl::Instance().IsCampaignComplete());
