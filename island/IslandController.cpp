@@ -73,33 +73,10 @@ std::vector<IslandItem*> IslandController::LiveItems() const {
 }
 
 IslandItem* IslandController::GetItem(int i, int j) const {
-    if (indexedVersion_ != itemsVersion_ || indexedCount_ != islandItems.size()) RebuildCellIndex();
-    if (i >= 0 && j >= 0 && i < indexRows_ && j < indexCols_) {
-        const auto& r = cellIndex_[static_cast<size_t>(i) * static_cast<size_t>(indexCols_) + static_cast<size_t>(j)];
-        if (!r.weak().lock()) return nullptr;  // no item was there, and none came since
-        if (IslandItem* item = r.get(); item && !item->isDestroying() && item->data.i == i && item->data.j == j) return item;
-    }
-    // Outside the index, or its entry went stale: the full walk decides.
-    for (const auto& r : islandItems)
-        if (IslandItem* item = r.get(); item && !item->isDestroying() && item->data.i == i && item->data.j == j) return item;
-    return nullptr;
-}
-
-void IslandController::RebuildCellIndex() const {
-    indexRows_ = indexCols_ = 0;
-    for (const auto& r : islandItems)
-        if (IslandItem* item = r.get(); item && !item->isDestroying() && item->data.i >= 0 && item->data.j >= 0) {
-            indexRows_ = std::max(indexRows_, item->data.i + 1);
-            indexCols_ = std::max(indexCols_, item->data.j + 1);
-        }
-    cellIndex_.assign(static_cast<size_t>(indexRows_) * static_cast<size_t>(indexCols_), engine::Ref<IslandItem>());
-    for (const auto& r : islandItems)
-        if (IslandItem* item = r.get(); item && !item->isDestroying() && item->data.i >= 0 && item->data.j >= 0) {
-            auto& slot = cellIndex_[static_cast<size_t>(item->data.i) * static_cast<size_t>(indexCols_) + static_cast<size_t>(item->data.j)];
-            if (!slot) slot = r;  // the first one, as the walk would find it
-        }
-    indexedVersion_ = itemsVersion_;
-    indexedCount_ = islandItems.size();
+    auto it = itemAt_.find(CellKey(i, j));
+    if (it == itemAt_.end()) return nullptr;
+    IslandItem* item = it->second.get();
+    return item && !item->isDestroying() ? item : nullptr;
 }
 
 const IntGrid& IslandController::GetIslandData() const { return islandData ? *islandData : kNoGrid; }
@@ -188,7 +165,7 @@ void IslandController::AddItem(GameObject& cell, const IslandItemData& itemData,
     }
     item->Init(itemData, isAsync);
     islandItems.emplace_back(item);
-    ++itemsVersion_;
+    itemAt_[CellKey(itemData.i, itemData.j)] = engine::Ref<IslandItem>(item);
     if (type == IslandType::Enemy || type == IslandType::Resource || type == IslandType::Block) {
         const int islandLayer = IslandLayers::Island();
         ForEachInTree(gameObject(), [&](GameObject& o) {
@@ -211,9 +188,9 @@ void IslandController::ChangeIslandItem(int i, int j, int type) {
         else CreateNewItem(record, IslandType::Player, false);
     } else if (IslandItem* item = GetItem(i, j)) {
         engine::Object::Destroy(&item->gameObject());
+        itemAt_.erase(CellKey(i, j));
         islandItems.erase(std::remove_if(islandItems.begin(), islandItems.end(), [&](const Ref<IslandItem>& r) { return r.get() == item || !r; }),
                           islandItems.end());
-        ++itemsVersion_;
     }
     for (const GridPos& n : IslandGrid::Neighbours(i, j)) {
         if (!IslandGrid::IsCell(*islandData, n.i, n.j)) continue;
@@ -339,7 +316,7 @@ void IslandController::ReflashCollider(const IntGrid& data, int ir, int jr) {
 void IslandController::ReflashBossFightCollider(const IntGrid& finalData, int) {
     for (const auto& w : IslandGrid::BossFightWalls(GetIslandData(), finalData))
         for (IslandItem* item : LiveItems())
-            if (item->i == w.cell.i && item->j == w.cell.j) {
+            if (item->data.i == w.cell.i && item->data.j == w.cell.j) {
                 item->ChangeCollider(w.walls);
                 break;
             }
@@ -396,7 +373,7 @@ void IslandController::CreateDropDownEffect() {
 
 void IslandController::ShowPerfectEffect() {
     if (!islandData) return;
-    for (IslandItem* item : LiveItems()) IslandGrid::SetValue(*islandData, item->i, item->j, 1);
+    for (IslandItem* item : LiveItems()) IslandGrid::SetValue(*islandData, item->data.i, item->data.j, 1);
     for (IslandItem* item : LiveItems()) {
         const CellWalls w = IslandGrid::OwnWalls(*islandData, item->data.i, item->data.j);
         item->ShowPerfectEffect(w.left, w.top, w.right, w.bottom);
@@ -434,7 +411,7 @@ Vec3 IslandController::GetHeroPos() {
 float IslandController::GetZMin() const {
     IslandItem* front = nullptr;
     for (IslandItem* item : LiveItems())
-        if (!front || item->i < front->i) front = item;
+        if (!front || item->data.i < front->data.i) front = item;
     if (!front) {
         engine::Log::Error("岛屿" + std::to_string(id_) + "没有格子，无法取得最前一行");
         return 0;
