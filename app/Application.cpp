@@ -13,8 +13,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
-#include "island/GameCtl.h"
 #include "engine/io/Files.h"
+#include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
 #include "player/StageMgr.h"
 #include "puzzle/VorlakGameCtl.h"
@@ -43,11 +43,6 @@ int Application::Run() {
         engine::Log::Error("存档目录无法加锁, 继续运行: " + profile.error);
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
-    if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
-        std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
-        return 2;
-    }
-    std::optional<int> pendingPuzzleStage = options_.puzzleStage;
     if (options_.stage) {
         if (!StageMgr::Instance().GetLevelplanItem(*options_.stage)) {
             std::cerr << "quillfen: --stage: no stage " << *options_.stage << " in the level plan\n";
@@ -55,6 +50,11 @@ int Application::Run() {
         }
         GameCtl::RequestStageAtStart(*options_.stage);
     }
+    if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
+        std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
+        return 2;
+    }
+    std::optional<int> pendingPuzzleStage = options_.puzzleStage;
 
     engine::World world;
     if (options_.headless) {
