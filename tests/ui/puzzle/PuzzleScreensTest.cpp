@@ -121,6 +121,24 @@ TEST_F(PuzzleScreens, AfterTheFightIsConfirmedTheStageTakesNoMoreInput) {
     EXPECT_EQ(VorlakGameCtl::Instance->totalBlocks, 2);
 }
 
+TEST_F(PuzzleScreens, AShortTapTurnsATrayBlockAndAHoldPicksItUpUnturned) {
+    ASSERT_EQ(RunText("wait 4\nclick btn_PuzzleMode\nframes 3\nclick btn_StartStage\nwait 4\n"), "");
+    auto* game = VorlakGameCtl::Instance.get();
+    const int shape = game->GetOfferedBlock(0)->itemData.id;
+    const int turned = game->GetOfferedBlock(0)->itemData.Rotate;
+    ASSERT_NE(shape, turned);
+    ASSERT_EQ(RunText("tap 270 1740\nframes 5\n"), "");
+    EXPECT_EQ(game->GetOfferedBlock(0)->itemData.id, turned);
+    // Held in place past half a second: picked up (and let go where it was), not turned again.
+    int picked = -1;
+    net::quillfen::EventCenter::Instance().AddListener(
+        net::quillfen::EventKey::SelBlock, engine::ActionT<int>::Bind(game, "test-picked", [&picked](int id) { picked = id; }));
+    ASSERT_EQ(RunText("drag 270 1740 270 1740 0.8\nwait 1\n"), "");
+    EXPECT_EQ(picked, game->GetOfferedBlock(0)->id);
+    EXPECT_EQ(game->GetOfferedBlock(0)->itemData.id, turned);
+    EXPECT_EQ(game->totalBlocks, 0);
+}
+
 TEST_F(PuzzleScreens, XpIsCreditedBeforeItsAnimationPlays) {
     ASSERT_EQ(RunText("wait 4\nclick btn_PuzzleMode\nframes 3\n"), "");
     auto* top = VorlakTopUI::Instance.get();
