@@ -82,7 +82,7 @@ def top_bar():
     lvl.add(text("txt_PlayerLevel", "1级", (0, 0), (150, 80), BODY))
     root.add(bar("img_UpgradeProgress", (-200, -85), (280, 48), "green", 0.3, with_slider=False))
     root.add(text("txt_PlayerExp", "0", (-200, -85), (260, 48), SMALL))
-    for i, (ico, name, x) in enumerate(((GOLD_ICON, "txt_GoldNum", 130), (DIAMOND_ICON, "txt_DiamondNum", 390))):
+    for i, (ico, name, x) in enumerate(((GOLD_ICON, "txt_GoldNum", 100), (DIAMOND_ICON, "txt_DiamondNum", 380))):
         pill = root.add(Node("Money%d" % (i + 1), rect((x, -85), (240, 84)), [img("bar", "Textures/UI/round_flat", sliced=True,
                                                                                 raycast=False)]))
         pill.add(icon("img_MoneyIcon%d" % (i + 1), ico, (-105, 0), (92, 92)))
