@@ -22,6 +22,7 @@ std::string UsageText() {
            "  --script FILE      run a script of commands against the game (see README.md)\n"
            "  --screenshot FILE  write the last frame as PNG at exit\n"
            "  --check-content    check every rule table and cross-reference, then exit\n"
+           "  --editor           open the map maker (level editor)\n"
            "  --help             this list\n";
 }
 
@@ -40,6 +41,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--editor") o.editor = true;
         else if (a == "--frames") {
             int64_t n;
             if (!value(v)) return fail("--frames needs a number");

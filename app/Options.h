@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path script;
     std::filesystem::path screenshot;
     bool checkContent = false;
+    bool editor = false;  // open the map maker instead of the game
     bool help = false;
 };
 
