@@ -12,7 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
+#include "player/StageMgr.h"
 
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
@@ -25,6 +27,13 @@ int Application::Run() {
         return ContentValidator::RunContentCheck(std::cout) > 0 ? 1 : 0;
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
+    if (options_.stage) {
+        if (!StageMgr::Instance().GetLevelplanItem(*options_.stage)) {
+            std::cerr << "quillfen: --stage: no stage " << *options_.stage << " in the level plan\n";
+            return 2;
+        }
+        GameCtl::RequestStageAtStart(*options_.stage);
+    }
 
     engine::World world;
     if (options_.headless) {

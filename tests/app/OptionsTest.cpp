@@ -24,7 +24,8 @@ std::optional<std::string> XdgEnv(const char* name) {
 
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
-                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--editor"},
+                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--editor",
+                           "--stage", "7"},
                           "/opt/bin", FakeEnv);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
@@ -37,6 +38,8 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.screenshot, "o.png");
     EXPECT_TRUE(o.checkContent);
     EXPECT_TRUE(o.editor);
+    EXPECT_EQ(o.stage, 7);
+    EXPECT_NE(UsageText().find("--stage ID"), std::string::npos);
 }
 
 TEST(OptionsTest, Defaults) {
@@ -51,7 +54,7 @@ TEST(OptionsTest, Defaults) {
 TEST(OptionsTest, BadInputIsOneLineError) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
-        {"--seed", "x"}, {"--data-dir"}, {"--assets", ""},
+        {"--seed", "x"}, {"--data-dir"}, {"--assets", ""}, {"--stage"}, {"--stage", "one"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args, "/opt/bin", FakeEnv);
@@ -73,6 +76,8 @@ TEST(ExecutableTest, ExitCodes) {
     EXPECT_EQ(RunBinary("--bogus"), 2);
     EXPECT_EQ(RunBinary("--frames nope"), 2);
     EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
+    EXPECT_EQ(RunBinary("--headless --frames 10 --stage 99999 " + data), 2);  // no such stage
+    EXPECT_EQ(RunBinary("--headless --frames 10 --stage 2 " + data), 0);
 }
 
 TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {

@@ -1,0 +1,32 @@
+#include "combat/DestorySelf.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/GameObject.h"
+
+QF_REGISTER_COMPONENT(DestorySelf);
+
+namespace {
+engine::Routine After(float seconds, DestorySelf* self) {
+    co_await engine::WaitSeconds{seconds};
+    self->DestroyMySelf();
+}
+}  // namespace
+
+void DestorySelf::Deserialize(engine::FieldReader& r) { r("delay", delay); }
+
+void DestorySelf::Start() {
+    if (delay > 0) DestoryMySelfDelay();
+}
+
+// A routine of this component: it stops with the object, so it never outlives it.
+void DestorySelf::DestoryMySelfDelay() { StartRoutine(After(delay, this)); }
+
+void DestorySelf::DestroyMySelf() {
+    for (const auto& listener : beforeDestroy) listener(gameObject());
+    engine::Object::Destroy(&gameObject());
+}
+
+void DestorySelf::DestroyMyParent() {
+    if (auto* parent = transform().parent()) engine::Object::Destroy(&parent->gameObject());
+}

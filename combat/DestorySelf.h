@@ -1,0 +1,23 @@
+#pragma once
+// An effect that removes itself after `delay` seconds (of game time). The wait dies with the
+// object, so an effect removed earlier with its parent leaves nothing behind.
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+
+class DestorySelf : public engine::Component {
+public:
+    float delay = 0;
+    std::vector<engine::Delegate<void(engine::GameObject&)>> beforeDestroy;
+
+    void DestroyMySelf();
+    void DestoryMySelfDelay();
+    void DestroyMyParent();
+
+    void Deserialize(engine::FieldReader& r) override;
+
+protected:
+    void Start() override;
+};
