@@ -46,6 +46,7 @@ SolderControllerBase::SolderControllerBase() = default;
 void SolderControllerBase::Deserialize(engine::FieldReader& r) {
     r("renderers", renderers);
     r("solderAnimator", solderAnimator);
+    r("hitAnimator", hitAnimator);
     r("StandEffectPrefab", StandEffectPrefab);
     r("IdleEffectPrefab", IdleEffectPrefab);
     r("RunEffectPrefab", RunEffectPrefab);
@@ -85,6 +86,8 @@ void SolderControllerBase::SetHP(float value) {
         bar->value = percent;
     }
     const float lost = before - value;
+    if (lost > 0 && hp > 0)
+        if (auto* flash = hitAnimator.get(); flash && flash->isActiveAndEnabled()) flash->SetTrigger("hit");
     if (lost >= 1 && gameObject().activeInHierarchy() && maxHp > 0) {
         const float scale = transform().lossyScale().y;
         DamageNumber::Spawn(transform().position() + engine::Vec3{0, 2.0f * scale + 0.3f, 0},

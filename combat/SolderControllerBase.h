@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::HealthBar> healthBar;
     std::vector<engine::Ref<engine::Renderer>> renderers;
     engine::Ref<engine::Animator> solderAnimator;
+    // Plays the white flash of a hit (template setting; optional).
+    engine::Ref<engine::Animator> hitAnimator;
     // Effect templates (resource paths) and the instance each one spawned last.
     std::string StandEffectPrefab, IdleEffectPrefab, RunEffectPrefab, AttackEffectPrefab, SkillEffectPrefab,
         DieEffectPrefab;
