@@ -150,7 +150,7 @@ scene = {"name": "MapMaker", "objects": [
     # Nothing of the world is seen by the main camera: the preview has its own.
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, -500, 0], "rotation": [90, 0, 0],
      "components": [{"type": "Camera", "backgroundColor": "#101821", "cullingMask": 0}]},
-    {"name": "PreviewCamera", "position": [1, 18, 9.5], "rotation": [58, 180, 0],
+    {"name": "PreviewCamera", "position": [1, 21, 11.5], "rotation": [58, 180, 0],
      "components": [{"type": "Camera", "fieldOfView": 40, "backgroundColor": "#2F7FC1", "renderTexture": [500, 440]}]},
     {"name": "PreviewSea", "position": [1, -0.8, -1], "layer": 4,
      "components": [{"type": "BoxRenderer", "material": "prefab/Material/island", "size": [60, 0.1, 60], "color": [0.18, 0.5, 0.76, 1], "sortingOrder": -100}]},
