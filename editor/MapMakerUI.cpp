@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "config/core/ParseTools.h"
+#include "editor/FightBench.h"
 #include "editor/MakeMapData.h"
+#include "editor/SoldierCompileListItem.h"
 #include "editor/MapBoardDrag.h"
 #include "editor/MapItem.h"
 #include "editor/PlayLauncher.h"
@@ -41,6 +43,8 @@ engine::GameObject* FindDeep(const engine::Transform& t, const std::string& name
 void MapMakerUI::Deserialize(engine::FieldReader& r) {
     r("mapItemBtn", mapItemBtn);
     r("StageLoadItemPrefab", StageLoadItemPrefab);
+    r("SoldierComPrefabPath", SoldierComPrefabPath);
+    r("MonsterComPrefabPath", MonsterComPrefabPath);
 }
 
 void MapMakerUI::Awake() {
@@ -80,6 +84,17 @@ void MapMakerUI::Start() {
     SetPanel("CreateStagePanel", false);
     BuildBoard();
     SetPanel("LoadeStagePanel", false);
+    // The first bench rows stand in the scene; further ones are made from the templates.
+    for (bool monster : {false, true}) {
+        auto* base = Named(monster ? "MonsterComBase" : "SoldierComBase");
+        if (!base) continue;
+        for (const auto& child : base->transform().children())
+            if (auto* row = child->GetComponent<SoldierCompileListItem>()) {
+                auto& dic = monster ? MonsterComDic : SoldierComDic;
+                int& counter = monster ? MonsterComID : SoldierComID;
+                dic[++counter] = engine::Ref<SoldierCompileListItem>(row);
+            }
+    }
     SetPanel("ArmyEditorPanel", false);
     // A desktop designer comes to paint: open on the target layer.
     ShowEditStagePanel();
@@ -112,6 +127,13 @@ void MapMakerUI::HookControls() {
         if (auto* f = Field("if_NewStageID")) RenameStage(std::string(ParseTools::Trim(f->text())));
     });
     click("btn_DeleteStage", [this] { DeleteStage(); });
+    click("btn_ShowEditArmPanel", [this] { SetPanel("ArmyEditorPanel", true); });
+    click("btn_CloseArmyEditorPanel", [this] { SetPanel("ArmyEditorPanel", false); });
+    click("btn_AddSoldierComListItem", [this] { AddSlodierComListItem(); });
+    click("btn_AddMonsterComListItem", [this] { AddMonsterComListItem(); });
+    click("btn_InitArmy", [this] { InitArmy(); });
+    click("btn_HideArmy", [this] { HideArmy(); });
+    click("btn_OneSpeedSoldier", [this] { OneSpeedSoldier(); });
 
     auto onLayer = [this](const char* name, SelToggleMode mode) {
         AddOnToggleValueChange(name, engine::ActionT<bool>::Bind(this, name, [this, mode](bool on) {
@@ -584,6 +606,64 @@ void MapMakerUI::DeleteStage() {
     RefreshBoard();
     RebuildLoadList(Field("if_Search") ? Field("if_Search")->text() : "");
     SetStatus(message);
+}
+
+void MapMakerUI::AddSlodierComListItem() { AddBenchRow(false); }
+void MapMakerUI::AddMonsterComListItem() { AddBenchRow(true); }
+
+void MapMakerUI::AddBenchRow(bool monster) {
+    auto* base = Named(monster ? "MonsterComBase" : "SoldierComBase");
+    if (!base) return;
+    const std::string& path = monster ? MonsterComPrefabPath : SoldierComPrefabPath;
+    engine::GameObject* go = engine::Instantiate(path, &base->transform());
+    auto* row = go ? go->GetComponent<SoldierCompileListItem>() : nullptr;
+    if (!row) {
+        engine::Log::Error("测试台模板 " + path + " 读不到或没有测试行组件");
+        if (go) engine::Object::Destroy(go);
+        return;
+    }
+    auto& dic = monster ? MonsterComDic : SoldierComDic;
+    int& counter = monster ? MonsterComID : SoldierComID;
+    // Rows are told apart by number, so a script can reach each one.
+    go->setName(std::string(monster ? "MonsterRow" : "SoldierRow") + std::to_string(counter + 1));
+    dic[++counter] = engine::Ref<SoldierCompileListItem>(row);
+}
+
+engine::Transform* MapMakerUI::BenchField() const {
+    auto* go = engine::GameObject::Find("BenchField");
+    return go ? &go->transform() : nullptr;
+}
+
+int MapMakerUI::InitArmy() {
+    std::vector<FightBench::Row> soldiers, monsters;
+    std::vector<std::string> notes;
+    for (bool monster : {false, true})
+        for (const auto& [n, ref] : monster ? MonsterComDic : SoldierComDic) {
+            const SoldierCompileListItem* row = ref.get();
+            if (!row) continue;
+            std::string problem;
+            auto parsed = FightBench::ParseRow(row->IdText(), row->NumText(), monster, problem);
+            if (!problem.empty()) {
+                notes.push_back(problem);
+                engine::Log::Info("测试台: " + problem);
+            }
+            if (parsed) (monster ? monsters : soldiers).push_back(*parsed);
+        }
+    const int placed = FightBench::InitArmy(soldiers, monsters, BenchField());
+    notes.insert(notes.begin(), "测试台放置了 " + std::to_string(placed) + " 个单位");
+    ShowLines(notes, true);
+    SetStatus("测试台放置了 " + std::to_string(placed) + " 个单位");
+    return placed;
+}
+
+void MapMakerUI::HideArmy() {
+    FightBench::HideArmy();
+    SetStatus("测试台已清空");
+}
+
+void MapMakerUI::OneSpeedSoldier() {
+    const int placed = FightBench::OneSpeedSoldier(BenchField());
+    SetStatus("测试台放置了 " + std::to_string(placed) + " 个单位");
 }
 
 void MapMakerUI::SetStatus(std::string text, bool error) {

@@ -2,6 +2,7 @@
 // The map maker's screen: a 10 x 10 board painting one stage in three layers (target, starting
 // island, blocks) with a preview island, block properties, undo and redo, the stage list with
 // search and its operations, validation, export to a copy of the game tables and a play-test.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 
 class MapItem;
 class StageLoadItem;
+class SoldierCompileListItem;
 
 class MapMakerUI : public net::quillfen::UIBase {
 public:
@@ -29,6 +31,11 @@ public:
     std::string StageLoadItemPrefab = "prefab/mapMaker/StageLoadItem";
     std::vector<engine::Ref<MapItem>> mapItems;
     std::vector<engine::Ref<StageLoadItem>> stageLoadItems;
+    // The test bench: rows by number, the last number handed out.
+    std::string SoldierComPrefabPath = "prefab/FightCompilePrefab/SoldierCompileListItem";
+    std::string MonsterComPrefabPath = "prefab/FightCompilePrefab/MonsterCompileListItem";
+    std::map<int, engine::Ref<SoldierCompileListItem>> SoldierComDic, MonsterComDic;
+    int SoldierComID = 0, MonsterComID = 0;
 
     // The id of the block chosen in the selector; 0 when none is.
     int currentBlockID() const;
@@ -55,6 +62,15 @@ public:
     void RenameStage(const std::string& to);
     void DeleteStage();
 
+    void AddSlodierComListItem();
+    void AddMonsterComListItem();
+    // Places the rows' units on the bench field; the number placed.
+    int InitArmy();
+    void HideArmy();
+    void OneSpeedSoldier();
+    const std::map<int, engine::Ref<SoldierCompileListItem>>& GetAllInitSoldierInfo() const { return SoldierComDic; }
+    const std::map<int, engine::Ref<SoldierCompileListItem>>& GetAllInitMonsterInfo() const { return MonsterComDic; }
+
     // Block properties of the selected block.
     void SetBlockClan(bool resource);
     void SetBlockGuards(const std::string& text);
@@ -74,6 +90,8 @@ protected:
 
 private:
     void BuildBoard();
+    void AddBenchRow(bool monster);
+    engine::Transform* BenchField() const;
     void HookControls();
     // Redraws every cell, the selector, the block fields and the preview from currentData.
     void RefreshBoard();

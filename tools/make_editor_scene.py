@@ -119,6 +119,29 @@ load_panel = panel("LoadeStagePanel", 40, 130, 1000, 1660, [
     button("btn_DeleteStage", "删除", 770, 1500, 200, 90, DANGER, (1000, 1660)),
 ], "#22303F")
 
+AP = (520, 900)
+
+
+def bench_base(name, y, first, template):
+    return {"name": name, "components": [rect(20, y, 480, 200, AP), {"type": "Image", "color": "#16202B"},
+                                         {"type": "VerticalLayoutGroup", "spacing": 6, "padding": [6, 6, 6, 6], "childControlWidth": True}],
+            "children": [{"name": first, "template": template}]}
+
+
+army_panel = panel("ArmyEditorPanel", 540, 1000, 520, 900, [
+    label("txt_BenchTitle", "测试台", 20, 16, 260, 70, 44, TEXT, 3, AP),
+    button("btn_CloseArmyEditorPanel", "关闭", 330, 16, 170, 76, BUTTON, AP),
+    label("txt_BenchSoldiers", "士兵 (ID, 数量)", 20, 100, 480, 50, 32, "#9FB3C8", 3, AP),
+    bench_base("SoldierComBase", 150, "SoldierItem", "prefab/FightCompilePrefab/SoldierCompileListItem"),
+    button("btn_AddSoldierComListItem", "+ 士兵行", 20, 360, 480, 70, BUTTON, AP, 32),
+    label("txt_BenchMonsters", "怪物 (ID, 数量)", 20, 440, 480, 50, 32, "#9FB3C8", 3, AP),
+    bench_base("MonsterComBase", 490, "MonsterItem", "prefab/FightCompilePrefab/MonsterCompileListItem"),
+    button("btn_AddMonsterComListItem", "+ 怪物行", 20, 700, 480, 70, BUTTON, AP, 32),
+    button("btn_InitArmy", "开战", 20, 790, 150, 90, ACCENT, AP),
+    button("btn_HideArmy", "清场", 185, 790, 150, 90, DANGER, AP),
+    button("btn_OneSpeedSoldier", "一对一", 350, 790, 150, 90, BUTTON, AP),
+], "#22303F")
+
 canvas = {"name": C, "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "MapMakerUI"}], "children": [
     {"name": "Background", "components": [{"type": "RectTransform", "stretch": True}, {"type": "Image", "color": "#101821", "raycastTarget": False}]},
     label("txt_Title", "地图编辑器", 30, 20, 330, 90, 52, "#FFFFFF"),
@@ -128,7 +151,7 @@ canvas = {"name": C, "components": [{"type": "RectTransform"}, {"type": "Canvas"
     button("btn_Load", "关卡列表", 230, 130, 200, 96),
     button("btn_Save", "保存", 440, 130, 200, 96, ACCENT),
     button("btn_ShowEditStage", "图层", 650, 130, 200, 96),
-    button("btn_ShowEditBuildPanel", "建筑", 860, 130, 200, 96, "#34495E"),
+    button("btn_ShowEditArmPanel", "测试台", 860, 130, 200, 96, "#34495E"),
     {"name": "MapPanelItemContainer", "components": [rect(20, 250, 780, 730), {"type": "Image", "color": "#0B1118"},
                                                      {"type": "GridLayoutGroup", "cellSize": [74, 69], "spacing": [4, 4], "padding": [4, 4, 4, 4],
                                                       "constraint": 1, "constraintCount": 10},
@@ -144,6 +167,7 @@ canvas = {"name": C, "components": [{"type": "RectTransform"}, {"type": "Canvas"
     {"name": "txt_Status", "components": [rect(20, 1770, 500, 140), {"type": "Text", "text": "", "fontSize": 26, "color": TEXT, "alignment": 0}]},
     create_panel,
     load_panel,
+    army_panel,
 ]}
 
 scene = {"name": "MapMaker", "objects": [
@@ -155,6 +179,7 @@ scene = {"name": "MapMaker", "objects": [
     {"name": "PreviewSea", "position": [1, -0.8, -1], "layer": 4,
      "components": [{"type": "BoxRenderer", "material": "prefab/Material/island", "size": [60, 0.1, 60], "color": [0.18, 0.5, 0.76, 1], "sortingOrder": -100}]},
     {"name": "PreviewIsland", "components": [{"type": "PreviewIslandController"}]},
+    {"name": "BenchField", "position": [1, 0, -1]},
     canvas,
 ]}
 
@@ -178,6 +203,28 @@ row = {"name": "StageLoadItem", "components": [{"type": "RectTransform", "sizeDe
             "children": [fill_label("打开", 34)]}]}
 
 
+def bench_row(kind, dd_name, num_name):
+    return {"name": kind, "components": [{"type": "RectTransform", "sizeDelta": [468, 80]}, {"type": "Image", "color": "#2A3A4C"},
+                                         {"type": kind, "SoldierID": dd_name, "SoldierNum": num_name}],
+            "children": [
+                {"name": dd_name, "components": [{"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0, 0.5],
+                                                  "anchoredPosition": [8, 0], "sizeDelta": [240, 68]},
+                                                 {"type": "Image", "color": FIELD},
+                                                 {"type": "Dropdown", "options": [], "captionText": dd_name + "/Label"}],
+                 "children": [{"name": "Label", "components": [{"type": "RectTransform", "stretch": True, "sizeDelta": [-24, 0]},
+                                                               {"type": "Text", "text": "", "fontSize": 32, "color": "#222222", "alignment": 3}]}]},
+                {"name": num_name, "components": [{"type": "RectTransform", "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
+                                                   "anchoredPosition": [-8, 0], "sizeDelta": [200, 68]},
+                                                  {"type": "Image", "color": FIELD},
+                                                  {"type": "InputField", "textComponent": num_name + "/Text", "placeholder": num_name + "/Placeholder",
+                                                   "characterLimit": 6, "text": "3"}],
+                 "children": [
+                     {"name": "Text", "components": [{"type": "RectTransform", "stretch": True, "sizeDelta": [-20, 0]},
+                                                     {"type": "Text", "text": "", "fontSize": 32, "color": "#222222", "alignment": 3}]},
+                     {"name": "Placeholder", "components": [{"type": "RectTransform", "stretch": True, "sizeDelta": [-20, 0]},
+                                                            {"type": "Text", "text": "数量", "fontSize": 30, "color": "#8A8F96", "alignment": 3}]}]}]}
+
+
 def write(path, obj):
     full = os.path.join(ROOT, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -189,3 +236,5 @@ def write(path, obj):
 write("Scenes/MapMaker.scene", scene)
 write("prefab/mapMaker/mapItemBtn.prefab", cell)
 write("prefab/mapMaker/StageLoadItem.prefab", row)
+write("prefab/FightCompilePrefab/SoldierCompileListItem.prefab", bench_row("SoldierCompileListItem", "dd_Soldier", "if_SoldierNum"))
+write("prefab/FightCompilePrefab/MonsterCompileListItem.prefab", bench_row("MonsterCompileListItem", "dd_Monster", "if_MonsterNum"))

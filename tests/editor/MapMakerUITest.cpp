@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "combat/FightMgr.h"
+#include "editor/FightBench.h"
 #include "editor/MapItem.h"
 #include "editor/MapMakerUI.h"
 #include "editor/PlayLauncher.h"
+#include "editor/SoldierCompileListItem.h"
 #include "editor/StageExporter.h"
 #include "engine/core/GameObject.h"
 #include "engine/script/Presentation.h"
@@ -131,6 +134,42 @@ TEST_F(MapMakerScene, BlockIdsTypedByTheDesignerAreChecked) {
     ASSERT_EQ(Run("click if_BlockID\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\ntype 9001\nkey Enter\n"), "");
     EXPECT_EQ(ui().currentData.blocks[1].first, 9001);
     EXPECT_EQ(ui().currentBlockID(), 9001);
+}
+
+TEST_F(MapMakerScene, TheBenchPlacesWhatTheDesignerTypedWithinLimits) {
+    ASSERT_EQ(Run("click btn_ShowEditArmPanel\nclick btn_AddSoldierComListItem\n"), "");
+    ASSERT_EQ(ui().SoldierComDic.size(), 2u);
+    ASSERT_EQ(ui().MonsterComDic.size(), 1u);
+    ui().SoldierComDic.at(2)->SoldierNum->setText("abc");  // skipped
+    ui().MonsterComDic.at(1)->SoldierNum->setText("999");  // clamped
+    EXPECT_EQ(ui().InitArmy(), 3 + FightBench::kMaxPerRow);
+    EXPECT_EQ(FightMgr::Instance().fightSoldiers.size(), 3u);
+    EXPECT_EQ(FightMgr::Instance().fightMonsters.size(), static_cast<size_t>(FightBench::kMaxPerRow));
+    tw->Step(30);
+    ASSERT_EQ(Run("click btn_HideArmy\n"), "");
+    EXPECT_TRUE(FightMgr::Instance().fightSoldiers.empty());
+    ASSERT_EQ(Run("click btn_OneSpeedSoldier\nframes 2\n"), "");
+    EXPECT_EQ(FightMgr::Instance().LiveSoldiers().size() + FightMgr::Instance().LiveMonsters().size(), 2u);
+}
+
+TEST_F(EditorFixture, BenchRowsAreParsedStrictly) {
+    struct Case {
+        const char *id, *count;
+        bool monster;
+        std::optional<int> placed;
+    };
+    const std::vector<Case> cases = {
+        {"1001", "3", false, 3}, {"1001", "", false, std::nullopt}, {"1001", "2x", false, std::nullopt},
+        {"1001", "0", false, std::nullopt}, {"1001", "-4", false, std::nullopt}, {"", "3", false, std::nullopt},
+        {"424242", "1", false, std::nullopt}, {"2001", "1", false, std::nullopt},  // a monster is no army
+        {"2001", "1", true, 1}, {"2001", "100000", true, FightBench::kMaxPerRow},
+    };
+    for (const auto& c : cases) {
+        std::string problem;
+        const auto row = FightBench::ParseRow(c.id, c.count, c.monster, problem);
+        EXPECT_EQ(row ? std::optional<int>(row->count) : std::nullopt, c.placed) << c.id << " " << c.count;
+        if (!row) EXPECT_FALSE(problem.empty());
+    }
 }
 
 TEST(MapItemLookTest, TheColouringRule) {
