@@ -59,10 +59,10 @@ std::optional<StageExporter::StagePlan> StageExporter::PlanFor(const std::string
         if (TextOf(row, "MapDataId") == mapId)
             return StagePlan{IntOf(row, "id"), IntOf(row, "BalancingPointID"), IntOf(row, "StageID"), false};
     if (levelplan.empty()) return std::nullopt;
-    const ordered_json& last = levelplan.back();
+    const ordered_json& first = levelplan.front();
     int most = 0;
     for (const auto& row : levelplan) most = std::max(most, IntOf(row, "id"));
-    return StagePlan{most + 1 + newIndex, IntOf(last, "BalancingPointID"), IntOf(last, "StageID"), true};
+    return StagePlan{most + 1 + newIndex, IntOf(first, "BalancingPointID"), IntOf(first, "StageID"), true};
 }
 
 std::optional<StageExporter::StagePlan> StageExporter::PlanForWorkingStage(const MakeMapData& data, const std::string& mapId) {
@@ -132,14 +132,20 @@ StageExporter::Result StageExporter::Export(const MakeMapData& data, const fs::p
             lines.push_back("关卡 " + m->id + " 已在关卡表中 (关卡 " + to_string(plan.levelplanId) + "), 地图和地块已更新");
             continue;
         }
+        // Ids stay consecutive only at the end of the last chapter; the fight is the opening
+        // stage's, gentle enough that a fresh stage plays through before anyone tunes it.
         ordered_json row = gameLevelplan.back();
+        const ordered_json& opening = gameLevelplan.front();
+        for (const char* key : {"BalancingPointID", "monsterID", "BossID", "StageID"})
+            if (opening.contains(key)) row[key] = opening[key];
         row["id"] = plan.levelplanId;
         row["stageName"] = m->name;
         row["MapDataId"] = m->id;
         row["LevelTreasure"] = -1;
         levelplan.push_back(row);
         lines.push_back("关卡 " + m->id + " 加入关卡表, 编号 " + to_string(plan.levelplanId) + " (第 " + to_string(IntOf(row, "Chapter")) +
-                        " 章); 奖励、首领和关卡图沿用关卡 " + to_string(IntOf(gameLevelplan.back(), "id")));
+                        " 章); 奖励和关卡图沿用关卡 " + to_string(IntOf(gameLevelplan.back(), "id")) + ", 首领、怪物和平衡点沿用关卡 " +
+                        to_string(IntOf(opening, "id")) + ", 请在 Json/levelplan 中调整");
         if (!StageBossIslandDataTools::Instance().GetStageBossIslandData(plan.bossIsland))
             lines.push_back("  还缺: 浮岛 " + to_string(plan.bossIsland) + " (Json/Stage/StageBossIslandData)");
         for (float v : {5.0f, 2.0f, 0.5f})

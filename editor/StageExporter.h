@@ -30,8 +30,8 @@ public:
     };
 
     // `levelplan`: the rows of the game's level plan. A stage the plan already reaches keeps its
-    // row; a new one takes the next id after the last row and copies that row's chapter, balancing
-    // point, boss island and rewards.
+    // row; a new one takes the next id after the last row, that row's chapter, picture and rewards,
+    // and the first row's fight (balancing point, boss island, bosses and monsters).
     static std::optional<StagePlan> PlanFor(const std::string& mapId, const nlohmann::ordered_json& levelplan, int newIndex);
 
     // Validates every working stage, then writes the copy under `exportFolder` (replacing an older

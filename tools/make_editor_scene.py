@@ -117,6 +117,7 @@ load_panel = panel("LoadeStagePanel", 40, 130, 1000, 1660, [
     field("if_NewStageID", "新 ID", 250, 1500, 260, 90, C + "/LoadeStagePanel/if_NewStageID", (1000, 1660), 32),
     button("btn_RenameStage", "改 ID", 530, 1500, 200, 90, BUTTON, (1000, 1660)),
     button("btn_DeleteStage", "删除", 770, 1500, 200, 90, DANGER, (1000, 1660)),
+    button("btn_ShowMaker", "简易面板", 770, 1410, 200, 76, "#34495E", (1000, 1660), 32),
 ], "#22303F")
 
 AP = (520, 900)
@@ -170,6 +171,31 @@ canvas = {"name": C, "components": [{"type": "RectTransform"}, {"type": "Canvas"
     army_panel,
 ]}
 
+MP = "MakePanelCanvas/MapMakePanel"
+old_panel = {"name": "MakePanelCanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 10}], "children": [
+    {"name": "MapMakePanel", "components": [{"type": "RectTransform", "stretch": True}, {"type": "Image", "color": "#121C26"},
+                                            {"type": "MakePanel", "MapPanelItemContainer": MP + "/OldBoard", "closeButton": MP + "/btn_CloseMakePanel",
+                                             "dropdown": MP + "/dd_MakePanel", "BtnAddItem": MP + "/btn_MakePanelAdd",
+                                             "BtnRemoveItem": MP + "/btn_MakePanelRemove", "islandContainer": "MakePanelIsland"}],
+     "children": [
+         label("txt_MakePanelTitle", "简易面板 (selfIsland)", 30, 20, 1000, 90, 48, "#FFFFFF"),
+         {"name": "dd_MakePanel", "components": [rect(20, 130, 300, 96), {"type": "Image", "color": FIELD},
+                                                 {"type": "Dropdown", "options": [], "captionText": MP + "/dd_MakePanel/Label"}],
+          "children": [{"name": "Label", "components": [{"type": "RectTransform", "stretch": True, "sizeDelta": [-30, 0]},
+                                                        {"type": "Text", "text": "", "fontSize": 36, "color": "#222222", "alignment": 3}]}]},
+         button("btn_MakePanelAdd", "加一块", 340, 130, 200, 96),
+         button("btn_MakePanelRemove", "删除", 560, 130, 200, 96, DANGER),
+         button("btn_CloseMakePanel", "关闭", 860, 130, 200, 96),
+         {"name": "OldBoard", "components": [rect(20, 250, 780, 730), {"type": "Image", "color": "#0B1118"},
+                                             {"type": "GridLayoutGroup", "cellSize": [74, 69], "spacing": [4, 4], "padding": [4, 4, 4, 4],
+                                              "constraint": 1, "constraintCount": 10}]},
+         label("txt_MakePanelHint", "← → 切换", 820, 260, 240, 60, 32, "#9FB3C8"),
+         button("btn_MakePanelSave", "保存", 20, 1000, 200, 96, ACCENT),
+         button("btn_MakePanelLoad", "读取", 240, 1000, 200, 96),
+         {"name": "txt_MakePanelMessage", "components": [rect(460, 1000, 600, 96), {"type": "Text", "text": "", "fontSize": 32, "color": TEXT, "alignment": 3}]},
+         {"name": "img_MakePanelPreview", "components": [rect(20, 1120, 700, 600), {"type": "RawImage", "camera": "MakePanelCamera"}]},
+     ]}]}
+
 scene = {"name": "MapMaker", "objects": [
     # Nothing of the world is seen by the main camera: the preview has its own.
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, -500, 0], "rotation": [90, 0, 0],
@@ -180,7 +206,14 @@ scene = {"name": "MapMaker", "objects": [
      "components": [{"type": "BoxRenderer", "material": "prefab/Material/island", "size": [60, 0.1, 60], "color": [0.18, 0.5, 0.76, 1], "sortingOrder": -100}]},
     {"name": "PreviewIsland", "components": [{"type": "PreviewIslandController"}]},
     {"name": "BenchField", "position": [1, 0, -1]},
+    {"name": "MakePanelIsland", "position": [200, 0, 0]},
+    {"name": "MakePanelCamera", "position": [201, 21, 11.5], "rotation": [58, 180, 0],
+     "components": [{"type": "Camera", "fieldOfView": 40, "backgroundColor": "#2F7FC1", "renderTexture": [700, 600]}]},
+    {"name": "MakeCtl", "components": [{"type": "MakeCtl", "ShowMaker": "Canvas/LoadeStagePanel/btn_ShowMaker",
+                                        "Save": MP + "/btn_MakePanelSave", "Load": MP + "/btn_MakePanelLoad",
+                                        "MapMakePanel": MP, "message": MP + "/txt_MakePanelMessage"}]},
     canvas,
+    old_panel,
 ]}
 
 cell = {"name": "mapItemBtn", "components": [{"type": "RectTransform", "sizeDelta": [74, 69]}, {"type": "Image", "color": "#1C2430"},
