@@ -68,7 +68,7 @@ void MakePanel::BuildBoard() {
 }
 
 void MakePanel::RefreshOptions() {
-    optionDatas = {"主菜单"};
+    optionDatas = {mapEntry_};
     for (const auto& entry : blocks) optionDatas.push_back(std::to_string(entry.first));
     if (auto* dd = dropdown.get()) {
         dd->ClearOptions();
@@ -133,6 +133,7 @@ void MakePanel::LoadMap(const MapData& record) {
     mapData = record.mapData;
     GridTools::Normalize(mapData, GridTools::StageFrame, GridTools::StageFrame);
     blocks = record.blockData;
+    mapEntry_ = "MapData";
     for (auto& [n, g] : blocks) GridTools::Normalize(g, GridTools::StageFrame, GridTools::StageFrame);
     // New numbers come after every loaded one, so adding never overwrites a loaded block.
     index = blocks.empty() ? 1 : std::max(1, blocks.rbegin()->first + 1);

@@ -59,4 +59,5 @@ private:
     void BuildBoard();
     void RefreshOptions();
     bool pressed_ = false;
+    std::string mapEntry_ = "主菜单";  // a loaded record names its map entry by its field
 };
