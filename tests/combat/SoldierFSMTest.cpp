@@ -207,6 +207,18 @@ TEST_F(SoldierFSMTest, AUnitWhoseTargetIsGoneTakesTheNextNearest) {
     EXPECT_EQ(State(soldier), FSMStateID::Pursuit);
 }
 
+TEST_F(SoldierFSMTest, ANewBlockMakesAChasingUnitLookAgain) {
+    auto& soldier = Unit(true, {0, 0, 0}, {.moveSpeed = 0.5f});
+    Unit(false, {20, 0, 0}, {.hp = 1e6f, .attack = 0, .moveSpeed = 0});
+    Step(3);
+    ASSERT_EQ(State(soldier), FSMStateID::Pursuit);
+    auto& nearer = Unit(false, {-5, 0, 0}, {.hp = 1e6f, .attack = 0, .moveSpeed = 0});
+    Step();
+    EXPECT_NE(soldier.soldierFSM->target(), &nearer);  // a valid target is kept ...
+    EventCenter::Instance().EventTrigger(EventKey::AddANewBlockSuccess, nullptr);
+    EXPECT_EQ(soldier.soldierFSM->target(), &nearer);  // ... until a block joins
+}
+
 TEST_F(SoldierFSMTest, AHeroSkillStrikesEveryFightingMonsterAndEndsAfterThreeSeconds) {
     // Hero 8010's first skill (9011) deals twice the blow.
     auto& hero = Unit<HeroControllerBase>(true, {0, 0, 0}, {.attack = 80});
