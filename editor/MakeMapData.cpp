@@ -38,9 +38,39 @@ std::vector<T> ReadWorking(const fs::path& file, const std::string& fallback) {
 }
 }  // namespace
 
-fs::path MakeMapData::Folder() const {
+fs::path MakeMapData::BaseFolder() const {
     if (!folder_.empty()) return folder_;
     return PlayerDataTools::Instance().filePath().parent_path() / "Editor";
+}
+
+fs::path MakeMapData::Folder() const { return set_.empty() ? BaseFolder() : BaseFolder() / set_; }
+
+bool MakeMapData::OpenWorkingSet(const std::string& typed, std::string& message) {
+    const std::string text(ParseTools::Trim(typed));
+    fs::path rel;
+    if (!text.empty()) {
+        const bool absolute = text.front() == '/' || text.front() == '\\' || fs::path(text).is_absolute();
+        const auto parts = ParseTools::Split(text, '/');
+        bool plain = !absolute && !parts.empty();
+        for (const auto& part : parts) plain = plain && WorkingListFile::IsSafeFileName(part);
+        // The export and the play-test profile live beside the working files.
+        if (plain && (parts.front() == "Export" || parts.front() == "PlayData")) plain = false;
+        if (!plain) {
+            message = "工作文件夹 \"" + text + "\" 不可用: 只能填写 " + BaseFolder().string() + " 下的文件夹名, 用 / 分隔, 不能含 .. 或 \\ :";
+            return false;
+        }
+        for (const auto& part : parts) rel /= part;
+    }
+    const fs::path target = rel.empty() ? BaseFolder() : BaseFolder() / rel;
+    // A link inside the folder may still lead out of it, or into the shipped assets.
+    if (!WorkingListFile::IsInside(target, BaseFolder()) || WorkingListFile::IsInside(target, engine::Resources::Get().root())) {
+        message = "工作文件夹 " + target.string() + " 在编辑器文件夹之外或在游戏资源里, 未打开";
+        return false;
+    }
+    set_ = rel;
+    Reload();
+    message = "工作文件: " + (Folder() / kMapFile).string() + " (" + std::to_string(mapTempDatas.size()) + " 个关卡)";
+    return true;
 }
 
 void MakeMapData::Reload() {

@@ -25,9 +25,15 @@ public:
     std::vector<StageDataItem> mapDatas, mapTempDatas;
     std::vector<BlockData> blockDatas, blockTempDatas;
 
-    // "<data folder>/Editor" unless set (tests).
+    // The working files' folder: the open working set below BaseFolder().
     std::filesystem::path Folder() const;
+    // "<data folder>/Editor" unless set (tests).
+    std::filesystem::path BaseFolder() const;
     void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
+    // Opens the working set a designer typed: empty for the editor's own folder, else a relative
+    // path of plain names below it (e.g. "第二章" or "草稿/海湾"). Anything that leads elsewhere,
+    // into the game's assets or onto the export is refused and the open set stays.
+    bool OpenWorkingSet(const std::string& typed, std::string& message);
     // Reads all four lists again (the working ones from Folder(), else from the resource store).
     void Reload();
 
@@ -76,4 +82,5 @@ private:
     void DropUnusedBlocks();
 
     std::filesystem::path folder_;
+    std::filesystem::path set_;  // relative to BaseFolder(); empty for the editor's own folder
 };

@@ -127,6 +127,7 @@ void MapMakerUI::HookControls() {
         if (auto* f = Field("if_NewStageID")) RenameStage(std::string(ParseTools::Trim(f->text())));
     });
     click("btn_DeleteStage", [this] { DeleteStage(); });
+    click("btn_OpenWorkFile", [this] { OpenWorkingSet(Field("if_WorkFile") ? Field("if_WorkFile")->text() : ""); });
     click("btn_ShowEditArmPanel", [this] { SetPanel("ArmyEditorPanel", true); });
     click("btn_CloseArmyEditorPanel", [this] { SetPanel("ArmyEditorPanel", false); });
     click("btn_AddSoldierComListItem", [this] { AddSlodierComListItem(); });
@@ -608,6 +609,24 @@ void MapMakerUI::DeleteStage() {
     SetStatus(message);
 }
 
+bool MapMakerUI::OpenWorkingSet(const std::string& typed) {
+    if (dirty_) {
+        SetStatus("当前关卡有未保存的修改, 请先保存再换工作文件夹", true);
+        return false;
+    }
+    std::string message;
+    const bool ok = MakeMapData::Instance().OpenWorkingSet(typed, message);
+    if (ok) {
+        // The stage on the board came from the other set: saving it here is a new record.
+        loadedWorkingId_.clear();
+        confirmOverwrite_.clear();
+        lastExport_.reset();
+        RebuildLoadList(Field("if_Search") ? Field("if_Search")->text() : "");
+    }
+    SetStatus(message, !ok);
+    return ok;
+}
+
 void MapMakerUI::AddSlodierComListItem() { AddBenchRow(false); }
 void MapMakerUI::AddMonsterComListItem() { AddBenchRow(true); }
 
@@ -689,7 +708,7 @@ void MapMakerUI::Update() {
     for (engine::Key key : input->keysDown()) {
         if (key != engine::Key::Tab) continue;
         // Tab walks the layers unless the designer is typing.
-        for (const char* f : {"if_StageID", "if_StageName", "if_BlockID", "if_Guards", "if_Power", "if_Search", "if_NewStageID"})
+        for (const char* f : {"if_StageID", "if_StageName", "if_BlockID", "if_Guards", "if_Power", "if_Search", "if_NewStageID", "if_WorkFile"})
             if (auto* field = Field(f); field && field->isFocused()) return;
         static const char* kLayers[] = {"tog_SelMap", "tog_SelInitIsland", "tog_SelBlocks"};
         ChangeToggleValue(kLayers[(currentType + 1) % 3], true);

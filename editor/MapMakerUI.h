@@ -61,6 +61,8 @@ public:
     void DuplicateStage();
     void RenameStage(const std::string& to);
     void DeleteStage();
+    // Switches the working files to the set the designer typed (see MakeMapData::OpenWorkingSet).
+    bool OpenWorkingSet(const std::string& typed);
 
     void AddSlodierComListItem();
     void AddMonsterComListItem();

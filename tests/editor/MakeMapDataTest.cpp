@@ -141,6 +141,28 @@ TEST_F(MakeMapDataTest, ABrokenWorkingFileIsSetAsideAndTheBackupUsed) {
     EXPECT_TRUE(log.Contains("已从备份恢复"));
 }
 
+TEST_F(MakeMapDataTest, TypedWorkingFoldersStayInsideTheEditorFolder) {
+    ASSERT_EQ(data().SaveData(GoodStage(), false).status, Status::Saved);
+    std::filesystem::create_directories(folder() / "草稿");
+    std::filesystem::create_symlink(temp.path(), folder() / "草稿/出去");
+    std::filesystem::create_directory_symlink(AssetsDir(), folder() / "游戏");
+    std::string message;
+    for (const char* bad : {"../Datas", "/etc", "草稿/../../x", "a//b", "a/", "..\\x", "C:x", "Export", "PlayData/x", "草稿/出去", "游戏"}) {
+        EXPECT_FALSE(data().OpenWorkingSet(bad, message)) << bad;
+        EXPECT_FALSE(message.empty()) << bad;
+        EXPECT_EQ(data().Folder(), folder()) << bad;
+    }
+    // A new set starts empty and its saves stay in it.
+    ASSERT_TRUE(data().OpenWorkingSet(" 草稿/海湾 ", message)) << message;
+    EXPECT_EQ(data().Folder(), folder() / "草稿" / "海湾");
+    EXPECT_TRUE(data().mapTempDatas.empty());
+    ASSERT_EQ(data().SaveData(GoodStage("7001"), false).status, Status::Saved);
+    EXPECT_TRUE(engine::Files::Exists(folder() / "草稿/海湾/mapdata.json"));
+    ASSERT_TRUE(data().OpenWorkingSet("", message));
+    EXPECT_EQ(data().mapTempDatas.size(), 1u);
+    EXPECT_EQ(data().FindStage("7001", true), nullptr);
+}
+
 TEST(WorkingListFileTest, NamesAndPathsStayInsideTheFolder) {
     for (const char* bad : {"", "..", "a/b", "..\\x", "x\ny"}) EXPECT_FALSE(WorkingListFile::IsSafeFileName(bad)) << bad;
     EXPECT_TRUE(WorkingListFile::IsSafeFileName("关卡 12.json"));
