@@ -11,10 +11,11 @@ W, H = 1080, 1920
 
 PANEL = "#1B2633"
 FIELD = "#F4F1E8"
-BUTTON = "#3C6E9E"
-ACCENT = "#E08A2E"
-DANGER = "#B84A3E"
+BUTTON = "#3D8BDA"
+ACCENT = "#F5922F"
+DANGER = "#D9493E"
 TEXT = "#E6EDF3"
+CONFIRM = "#4CB05A"
 
 
 def rect(x, y, w, h, parent=(W, H)):
@@ -165,7 +166,7 @@ canvas = {"name": C, "components": [{"type": "RectTransform"}, {"type": "Canvas"
     label("txt_PreviewHint", "预览", 30, 1325, 200, 50, 30, "#FFFFFF"),
     button("btn_Validate", "检查", 540, 1320, 250, 96, BUTTON),
     button("btn_Export", "导出到游戏表", 810, 1320, 250, 96, ACCENT, size=34),
-    button("btn_Play", "试玩本关", 540, 1430, 520, 96, "#3E8E5E"),
+    button("btn_Play", "试玩本关", 540, 1430, 520, 96, CONFIRM),
     {"name": "txt_Problems", "components": [rect(540, 1540, 520, 360), {"type": "Text", "text": "", "fontSize": 28, "color": "#9FE0A8", "alignment": 0}]},
     {"name": "txt_Status", "components": [rect(20, 1770, 500, 140), {"type": "Text", "text": "", "fontSize": 26, "color": TEXT, "alignment": 0}]},
     create_panel,
