@@ -114,6 +114,9 @@ void MakePanel::ShowGrid(const IntGrid& grid) {
             item->ChangeType(item->i < static_cast<int>(grid.size()) && item->j < static_cast<int>(grid[item->i].size()) ? grid[item->i][item->j] : 0);
     if (islandData)
         if (IslandController* old = islandData->controller.get()) old->ClearIsland();
+    islandData.reset();
+    // A fresh block has nothing to show yet; its first cell builds the island.
+    if (GridTools::CellCount(grid) == 0) return;
     // An editor island: built at once and counted by no stage.
     engine::Transform* parent = islandContainer ? &islandContainer->transform() : &transform();
     islandData = IslandCreater::Instance().CreateIsland(grid, parent, parent->position(), IslandType::MapMaker);
@@ -126,7 +129,9 @@ void MakePanel::OnIJValueChange(int i, int j) {
     cell = cell == 1 ? 0 : 1;
     if (!islandData || !islandData->controller) ShowGrid(*g);
     else if (IslandController* c = islandData->controller.get()) c->ChangeIslandItem(i, j, cell);
-    mapItems[static_cast<size_t>(i * GridTools::StageFrame + j)]->ChangeType(cell);
+    const size_t at = static_cast<size_t>(i * GridTools::StageFrame + j);
+    if (at < mapItems.size())
+        if (MapItem* item = mapItems[at].get()) item->ChangeType(cell);
 }
 
 void MakePanel::LoadMap(const MapData& record) {
