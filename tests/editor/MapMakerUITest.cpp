@@ -121,6 +121,22 @@ TEST_F(MapMakerScene, DraggingPaintsUndoRedoAndTheBoardFollowsEveryLoad) {
     EXPECT_EQ(Label(4, 0), "");
 }
 
+TEST_F(MapMakerScene, TheWorkingFolderIsTypedInTheStageList) {
+    ASSERT_EQ(Run("click btn_Load\nclick if_WorkFile\ntype ../Datas\nclick btn_OpenWorkFile\n"), "");
+    EXPECT_NE(ui().status().find("不可用"), std::string::npos) << ui().status();
+    EXPECT_EQ(data().Folder(), folder());
+    std::string erase;
+    for (int k = 0; k < 10; ++k) erase += "key Backspace\n";
+    // Unsaved strokes are not left behind by a switch.
+    ASSERT_EQ(Run("click btn_CloseLoadStagePanel\n" + Row(4, 2, 4) + "click btn_Load\nclick btn_OpenWorkFile\n"), "");
+    EXPECT_NE(ui().status().find("请先保存"), std::string::npos) << ui().status();
+    ASSERT_EQ(Run("click btn_CloseLoadStagePanel\nclick btn_Save\nclick btn_Load\n"
+                  "click if_WorkFile\n" + erase + "type 第二章\nclick btn_OpenWorkFile\n"),
+              "");
+    EXPECT_EQ(data().Folder(), folder() / "第二章") << ui().status();
+    EXPECT_TRUE(data().mapTempDatas.empty());
+}
+
 TEST_F(MapMakerScene, BlockIdsTypedByTheDesignerAreChecked) {
     ASSERT_EQ(Run("click tog_SelBlocks\nclick btn_AddBlock\nclick btn_AddBlock\n"), "");
     ASSERT_EQ(ui().currentData.blocks.size(), 2u);
