@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "player/PlayerDataTools.h"
+
 namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -21,6 +23,7 @@ std::string UsageText() {
            "  --seed N           seed of the one random generator\n"
            "  --script FILE      run a script of commands against the game (see README.md)\n"
            "  --screenshot FILE  write the last frame as PNG at exit\n"
+           "  --puzzle-stage ID  start puzzle stage ID right after start-up\n"
            "  --check-content    check every rule table and cross-reference, then exit\n"
            "  --editor           open the map maker (level editor)\n"
            "  --stage ID         start island stage ID right after start-up\n"
@@ -70,16 +73,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;
+        } else if (a == "--puzzle-stage") {
+            int n;
+            if (!value(v)) return fail("--puzzle-stage needs a stage id");
+            if (!ParseNumber(v, n)) return fail("--puzzle-stage: not a stage id: " + v);
+            o.puzzleStage = n;
         } else {
             return fail("unknown option: " + a + " (see --help)");
         }
     }
-    if (o.dataDir.empty()) {
-        if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) o.dataDir = std::filesystem::path(*xdg) / "quillfen";
-        else if (auto home = env("HOME"); home && !home->empty())
-            o.dataDir = std::filesystem::path(*home) / ".local/share/quillfen";
-        else o.dataDir = std::filesystem::path(".quillfen");
-    }
+    if (o.dataDir.empty()) o.dataDir = PlayerDataTools::DefaultDataFolder(env);
     if (o.assetsDir.empty()) o.assetsDir = exeDir / "assets";
     return {o, ""};
 }

@@ -14,6 +14,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::filesystem::path script;
     std::filesystem::path screenshot;
+    std::optional<int> puzzleStage;  // a puzzle stage to start right after start-up
     bool checkContent = false;
     bool editor = false;  // open the map maker instead of the game
     std::optional<int> stage;  // island stage to start right after start-up
