@@ -244,7 +244,8 @@ void IslandController::HideTouchIslandPos(int i, int j) {
     if (IslandItem* item = GetItem(i, j)) item->HideIslandPos();
 }
 void IslandController::HideAllTouchIslandPos() {
-    for (IslandItem* item : LiveItems()) item->HideIslandPos();
+    for (const auto& r : islandItems)
+        if (IslandItem* item = r.get(); item && !item->isDestroying()) item->HideIslandPos();
 }
 
 int IslandController::IsIslandHaveBlock(int i, int j) const { return IslandGrid::ValueAt(GetIslandData(), i, j); }

@@ -2,8 +2,8 @@
 // An island in the scene: owns its grid (shared with the stage's IslandData record), its cell
 // objects and the container of the units standing on it, and mirrors every grid rule
 // (IslandGrid) into the cells: tiles, walls, markers, effects, looks and collider layers.
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
