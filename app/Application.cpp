@@ -7,10 +7,13 @@
 #include <iostream>
 
 #include "config/validate/ContentValidator.h"
+#include "engine/core/FixedStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
 #include "player/StageMgr.h"
@@ -23,7 +26,20 @@ int Application::Run() {
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (options_.checkContent) {
         engine::World world;  // loaders log through the engine; no scene is needed
-        return ContentValidator::RunContentCheck(std::cout) > 0 ? 1 : 0;
+        const int tableErrors = ContentValidator::RunContentCheck(std::cout);
+        const auto problems = engine::CheckTemplatesAndScenes(world);
+        for (const auto& p : problems) std::cout << "错误: " << p << '\n';
+        std::cout << "模板与场景检查完成: " << problems.size() << " 个错误\n";
+        return tableErrors > 0 || !problems.empty() ? 1 : 0;
+    }
+    // One game per profile: a second one would tear the first one's saves.
+    auto profile = engine::FolderLock::Acquire(options_.dataDir);
+    if (!profile.lock) {
+        if (profile.inUse) {
+            engine::Log::Error("存档目录 " + options_.dataDir.string() + " 正被另一个运行中的游戏使用, 本次退出");
+            return 1;
+        }
+        engine::Log::Error("存档目录无法加锁, 继续运行: " + profile.error);
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
     if (options_.stage) {
@@ -47,14 +63,21 @@ int Application::Run() {
         return 1;
     }
 
+    // --frames counts logical steps, so a limit ends a windowed run where it ends a headless one.
     int exitCode = 0;
     int64_t frame = 0;
-    while (!options_.frames || frame < *options_.frames) {
+    bool running = true;
+    auto limitReached = [&] { return options_.frames && frame >= *options_.frames; };
+    while (running && !limitReached()) {
         if (!frontend->PumpEvents(world)) break;
-        world.Step(frontend->NextFrameSeconds());
+        const int steps = frontend->StepsDue();
+        for (int i = 0; i < steps && running && !limitReached(); ++i) {
+            frontend->BeforeStep(world);
+            world.Step(engine::FixedStep::kSeconds);
+            ++frame;
+            if (frontend->WantsExit(exitCode)) running = false;
+        }
         frontend->Present(world);
-        ++frame;
-        if (FrontendWantsExit(*frontend, exitCode)) break;
     }
     if (!options_.screenshot.empty() && !frontend->WriteScreenshot(world, options_.screenshot)) {
         engine::Log::Error("截图失败: " + options_.screenshot.string());

@@ -22,6 +22,7 @@ class NavObstacle;
 
 class IslandItem : public engine::Component {
 public:
+    IslandItem() { EnableUpdate(); }
     // ---- references set in the template
     engine::Ref<engine::GameObject> lb, lt, rb, rt;
     engine::Ref<engine::GameObject> Top, Bottom, Left, Right, Center;

@@ -24,14 +24,18 @@ void PlayerShopDataCtl::Init() {
         return;
     }
     playerShopData = *loaded;
-    if (playerShopData.PlayerLogOffTime.day() != now.day()) {
-        // A new day: fresh allowances, and every stamp back to year 1 (the free chest is ready) -
-        // except the log-off stamp, which is today: left at year 1 until the first periodic stamp,
-        // a restart within seconds would count as yet another day and hand out the allowances again.
-        playerShopData = PlayerShopData{};
-        playerShopData.PlayerLogOffTime = now;
-        Save();
-    }
+    StartNewDayIfDue(now);
+}
+
+bool PlayerShopDataCtl::StartNewDayIfDue(engine::DateTime now) {
+    if (!PlayerClock::IsLaterDay(now, playerShopData.PlayerLogOffTime)) return false;
+    // A new day: fresh allowances, and every stamp back to year 1 (the free chest is ready) -
+    // except the log-off stamp, which is today: left at year 1 until the first periodic stamp,
+    // a restart within seconds would count as yet another day and hand out the allowances again.
+    playerShopData = PlayerShopData{};
+    playerShopData.PlayerLogOffTime = now;
+    Save();
+    return true;
 }
 
 void PlayerShopDataCtl::Save() { PlayerDataTools::Instance().SavePlayerData(playerShopData, PlayerShopDataName); }
@@ -97,11 +101,16 @@ int PlayerShopDataCtl::ClassicBoxTreasureID(int boxesBought) {
 }
 
 void PlayerShopDataCtl::StampLogOff() {
-    playerShopData.PlayerLogOffTime = PlayerClock::Now();
+    const engine::DateTime now = PlayerClock::Now();
+    if (StartNewDayIfDue(now)) return;
+    // A clock set back never moves the stamp back, or the day it names would come round again.
+    if (now > playerShopData.PlayerLogOffTime) playerShopData.PlayerLogOffTime = now;
     Save();
 }
 
 void PlayerShopDataCtl::Tick(float unscaledDeltaSeconds) {
+    // Midnight passing while the game runs resets at once, not at the next start.
+    StartNewDayIfDue(PlayerClock::Now());
     currentTime += unscaledDeltaSeconds;
     if (currentTime > checkTime) {
         currentTime = 0;

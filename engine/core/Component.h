@@ -5,6 +5,7 @@
 // of the frame in which it or its object was destroyed). Pause and quit reach every component.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -44,14 +45,20 @@ public:
     // The name under which the registry knows this type ("" if unregistered).
     std::string TypeName() const;
 
+    // Problems of this component's own set-up that its settings alone reveal (a missing anchor, an
+    // empty required reference), one readable line each. Asked by the content check after the
+    // settings were read and before Awake; the game itself never asks.
+    virtual void CollectSetupWarnings(std::vector<std::string>& warnings) const {}
+
 protected:
     Component() = default;
 
     // Per-frame Update and LateUpdate are opt-in: a component that overrides them calls
     // EnableUpdate (usually in its constructor or Awake). Lower orders run first; equal orders keep
-    // the order in which components were registered.
-    void EnableUpdate(int order = 0) { wantsUpdate_ = true; updateOrder_ = order; }
-    void DisableUpdate() { wantsUpdate_ = false; }
+    // the order in which components were registered. Safe to call at any time, also from the
+    // constructor (the world picks the wish up when the component is registered).
+    void EnableUpdate(int order = 0);
+    void DisableUpdate();
     bool wantsUpdate() const { return wantsUpdate_; }
     int updateOrder() const { return updateOrder_; }
 
@@ -81,6 +88,9 @@ private:
     bool startQueued_ = false;
     bool wantsUpdate_ = false;
     int updateOrder_ = 0;
+    bool registered_ = false;   // known to the world (its object is in a scene)
+    uint64_t registrationSeq_ = 0;
+    uint64_t tickTicket_ = 0;   // matches the world's tick-list entry while it holds one
 };
 
 }  // namespace engine

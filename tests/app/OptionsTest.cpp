@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include "app/Options.h"
+#include "engine/io/Files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -62,9 +63,14 @@ TEST(OptionsTest, BadInputIsOneLineError) {
     }
 }
 
-int RunBinary(const std::string& args) {
-    const std::string cmd = std::string(QF_BINARY_DIR) + "/bin/quillfen " + args + " >/dev/null 2>&1";
+int RunBinary(const std::string& args, std::string* output = nullptr) {
+    const std::string log = std::string(QF_BINARY_DIR) + "/test-app-output.txt";
+    const std::string cmd = std::string(QF_BINARY_DIR) + "/bin/quillfen " + args + " >" + log + " 2>&1";
     const int status = std::system(cmd.c_str());
+    if (output) {
+        std::ifstream in(log);
+        output->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -93,6 +99,36 @@ TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {
     std::ofstream(blocks) << table.dump(1);
     EXPECT_EQ(RunBinary("--check-content --assets " + copy.string()), 1);
     fs::remove_all(copy);
+}
+
+TEST(ExecutableTest, CheckContentNamesFileAndObjectOfABrokenTemplate) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(QF_BINARY_DIR) / "test-broken-template";
+    fs::remove_all(copy);
+    fs::create_directories(copy / "prefab/Broken");
+    fs::copy(fs::path(QF_SOURCE_DIR) / "assets/Json", copy / "Json", fs::copy_options::recursive);
+    std::ofstream(copy / "prefab/Broken/Misspelt.prefab") << R"({ "name": "Misspelt", "children": [
+        { "name": "Label", "components": [ { "type": "Text", "fontSzie": 30 }, { "type": "NoSuchPart" } ] },
+        { "name": "Pad", "components": [ { "type": "ScrollRect", "content": "Nowhere/Inner" } ] } ] })";
+    std::string out;
+    EXPECT_EQ(RunBinary("--check-content --assets " + copy.string(), &out), 1);
+    const std::string where = "prefab/Broken/Misspelt.prefab 对象 Misspelt/";
+    EXPECT_NE(out.find(where + "Label 组件 Text: 未知字段 \"fontSzie\""), std::string::npos) << out;
+    EXPECT_NE(out.find(where + "Label: 未知组件类型 NoSuchPart"), std::string::npos) << out;
+    EXPECT_NE(out.find(where + "Pad 组件 ScrollRect: 字段 \"content\" 引用的对象不存在: Nowhere/Inner"), std::string::npos)
+        << out;
+    fs::remove_all(copy);
+}
+
+TEST(ExecutableTest, ASecondGameOnTheSameProfileSaysSoAndExitsOne) {
+    const std::string dir = std::string(QF_BINARY_DIR) + "/test-data-locked";
+    auto held = engine::FolderLock::Acquire(dir);
+    ASSERT_TRUE(held.lock) << held.error;
+    std::string out;
+    EXPECT_EQ(RunBinary("--headless --frames 5 --data-dir " + dir, &out), 1);
+    EXPECT_NE(out.find("正被另一个运行中的游戏使用"), std::string::npos) << out;
+    held.lock.reset();
+    EXPECT_EQ(RunBinary("--headless --frames 5 --data-dir " + dir), 0);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(ScriptFixture, FailuresNameTheLine) {
         {"\n\nclick btn_Nothing\n", "test.txt:3: click btn_Nothing: no active control has this name"},
         {"click img_Hidden\n", "test.txt:1: click img_Hidden: no active control has this name"},
         {"expect-active img_Hidden\n", "test.txt:1: expect-active img_Hidden: no active object has this name"},
-        {"frames many\n", "test.txt:1: frames needs a whole number"},
+        {"frames many\n", "test.txt:1: frames needs a whole number from 0 to 100000000"},
+        {"log a\nframes 1e30\n", "test.txt:2: frames needs a whole number from 0 to 100000000"},
         {"drag 1 2 3\n", "test.txt:1: drag needs X1 Y1 X2 Y2 SECONDS"},
         {"scene NoSuchScene\n", "test.txt:1: scene NoSuchScene: cannot open it"},
     };
@@ -107,6 +108,7 @@ TEST_F(ScriptFixture, DragMovesThePointerOverTime) {
     std::vector<Vec2> seen;
     struct Probe : Component {
         std::vector<Vec2>* out;
+        Probe() { EnableUpdate(); }
         void Update() override {
             if (auto* in = InputSystem::Current())
                 if (const Touch* t = in->FindTouch(0)) out->push_back(t->position);
@@ -132,6 +134,11 @@ TEST_F(ScriptFixture, ShotWritesThePngAndTreeListsObjects) {
     EXPECT_NE(printed[0].find("btn_Start (Image, Button)"), std::string::npos) << printed[0];
     EXPECT_NE(printed[0].find("img_Hidden [inactive]"), std::string::npos);
     EXPECT_NE(printed[0].find("txt_State (Text) \"未开始\""), std::string::npos);
+    // Each component's own field list, with the values it holds now.
+    const size_t fields = printed[0].find("    · Text color=[0.1960784,0.1960784,0.1960784,1.0], raycastTarget=false");
+    ASSERT_NE(fields, std::string::npos) << printed[0];
+    const std::string line = printed[0].substr(fields, printed[0].find('\n', fields) - fields);
+    EXPECT_NE(line.find("text=\"未开始\", fontSize=40"), std::string::npos) << line;
 }
 
 TEST(ScriptFile, MissingFileFails) {
