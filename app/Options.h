@@ -14,6 +14,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::filesystem::path script;
     std::filesystem::path screenshot;
+    std::filesystem::path record;  // the player's input is written here as a driver script
     bool checkContent = false;
     std::optional<int> stage;  // island stage to start right after start-up
     bool help = false;
