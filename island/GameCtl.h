@@ -164,6 +164,8 @@ private:
     // Recomputes the snap and the fit of the held block at its current place.
     void UpdateDropCheck();
     void EndStage(ReportType result);
+    // Rebuilds the ground the units walk on from the islands where they may go.
+    void Rescan();
     bool AnyPlayerUnitCanFight() const;
 
     // Schedules `fn` after `seconds` of wall-clock time, inside the stage session.
