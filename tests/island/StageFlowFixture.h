@@ -66,6 +66,8 @@ protected:
         // answer for a 540 x 960 screen).
         engine::InputSystem::Install(tw.world);
         ASSERT_TRUE(tw.world.LoadSceneImmediate("GameScene"));
+        // The stand-in plays the HUD's part at once (balance, warning) and stands in front of it.
+        engine::GameObject::Create("StageHudStandIn").AddComponent<StageHudStandIn>();
         game = GameCtl::Instance.get();
         scene = StageSceneCtl::Instance.get();
         hud = dynamic_cast<StageHudStandIn*>(StageHud::Current());
