@@ -20,7 +20,7 @@
 #include "island/DragRules.h"
 #include "island/GameCtl.h"
 #include "island/IslandController.h"
-#include "island/StageHudStandIn.h"
+#include "tests/island/StageHudStandIn.h"
 #include "island/StageSceneCtl.h"
 #include "island/TouchCtl.h"
 #include "player/PlayerDataCtl.h"
@@ -75,6 +75,9 @@ protected:
         ASSERT_TRUE(TouchCtl::Instance && TouchCtl::Instance->TouchCamera());
         camera = TouchCtl::Instance->TouchCamera();
         hud->goOn = false;  // tests decide what comes after a result
+        // The game opens on the main menu; here the stage window's "go" is the test's.
+        tw.Step();
+        if (game->currentGameStep == GameStep::None) ASSERT_TRUE(game->StartStage());
     }
 
     void StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {

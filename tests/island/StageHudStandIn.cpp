@@ -1,4 +1,4 @@
-#include "island/StageHudStandIn.h"
+#include "tests/island/StageHudStandIn.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
