@@ -18,6 +18,7 @@
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
 #include "player/StageMgr.h"
+#include "puzzle/VorlakGameCtl.h"
 
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
@@ -50,6 +51,11 @@ int Application::Run() {
         }
         GameCtl::RequestStageAtStart(*options_.stage);
     }
+    if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
+        std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
+        return 2;
+    }
+    std::optional<int> pendingPuzzleStage = options_.puzzleStage;
 
     engine::World world;
     // Headless runs and recorded sessions are reproducible: the real clock moves by the step, not
@@ -82,6 +88,12 @@ int Application::Run() {
             world.Step(engine::FixedStep::kSeconds);
             recorder.AfterStep(world, frame);
             ++frame;
+            // The puzzle stage starts once the game scene (and its stage controller) is up.
+            if (pendingPuzzleStage)
+                if (auto* game = VorlakGameCtl::Instance.get()) {
+                    game->StartStage(*pendingPuzzleStage);
+                    pendingPuzzleStage.reset();
+                }
             if (frontend->WantsExit(exitCode)) running = false;
         }
         frontend->Present(world);

@@ -24,6 +24,7 @@ std::string UsageText() {
            "  --script FILE      run a script of commands against the game (see README.md)\n"
            "  --screenshot FILE  write the last frame as PNG at exit\n"
            "  --record FILE      write the player's input as a script that --script replays\n"
+           "  --puzzle-stage ID  start puzzle stage ID right after start-up\n"
            "  --check-content    check every rule table and cross-reference, then exit\n"
            "  --stage ID         start island stage ID right after start-up\n"
            "  --help             this list\n";
@@ -74,6 +75,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;
+        } else if (a == "--puzzle-stage") {
+            int n;
+            if (!value(v)) return fail("--puzzle-stage needs a stage id");
+            if (!ParseNumber(v, n)) return fail("--puzzle-stage: not a stage id: " + v);
+            o.puzzleStage = n;
         } else {
             return fail("unknown option: " + a + " (see --help)");
         }

@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path script;
     std::filesystem::path screenshot;
     std::filesystem::path record;  // the player's input is written here as a driver script
+    std::optional<int> puzzleStage;  // a puzzle stage to start right after start-up
     bool checkContent = false;
     std::optional<int> stage;  // island stage to start right after start-up
     bool help = false;

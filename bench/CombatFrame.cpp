@@ -179,7 +179,7 @@ void BM_BossFightRender(benchmark::State& state) {
     for (auto _ : state) render->RenderFrame(*f->world);
     state.counters["units"] = f->units;
 }
-BENCHMARK(BM_BossFightRender)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFightRender)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);
 
 // The same polygons (emitted and sorted the same way) filled by SDL's software renderer.
 void BM_BossFightRenderSdlFloor(benchmark::State& state) {
@@ -240,6 +240,6 @@ void BM_BossFightRenderSdlFloor(benchmark::State& state) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_BossFightRenderSdlFloor)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFightRenderSdlFloor)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,7 +69,8 @@ void CombatBench::Start() {
     const int ec = At(enemyCells, 0, 3), er = At(enemyCells, 1, 3);
     playerCentre_ = {};
     enemyCentre_ = enemyOffset * kCell;
-    engine::NavGrid grid(120, 120, 1.0f, {-60, 0, -60});
+    // Cell centres on the half units, where the places of the islands lie.
+    engine::NavGrid grid(120, 120, 1.0f, {-59.5f, 0, -59.5f});
     engine::NavSystem::Of(gameObject().world()).SetGrid(grid);
     playerGround_ = &Ground("PlayerIsland", playerCentre_, pc, pr, engine::Color::RGBA8(96, 178, 92));
     Ground("EnemyIsland", enemyCentre_, ec, er, engine::Color::RGBA8(214, 180, 120));

@@ -29,6 +29,7 @@
 #include "island/IslandCreater.h"
 #include "island/IslandLoadCounter.h"
 #include "island/IslandMateralTools.h"
+#include "island/IslandShadow.h"
 #include "island/StageHud.h"
 #include "island/StageSceneCtl.h"
 #include "player/PlayerDataCtl.h"
@@ -199,6 +200,7 @@ void GameCtl::ClearStage() {
     targetIsland.reset();
     touchPosIsland.reset();
     touchIsland.reset();
+    DropShadow();
     for (auto& b : islandBlocks)
         if (IslandController* c = Ctl(b)) c->ClearIsland();
     islandBlocks.clear();
@@ -434,6 +436,8 @@ void GameCtl::TouchDown(IslandController* island) {
         scene->PlayeTouchIslandUpAnimation(c->IslandCenter(), c->transform());
     }
     ApplyLiftedLook(*b);
+    DropShadow();
+    shadow_ = Ref<IslandShadow>(IslandShadow::Cast(*c, scene ? &scene->transform() : nullptr));
     EventCenter::Instance().EventTrigger(EventKey::TouchSelectIsland);
     if (CameraCtl* cam = CameraCtl::Instance.get()) cam->ChangeToPazzleCameraPos();
     UpdateDropCheck();
@@ -509,6 +513,7 @@ void GameCtl::TouchUp(IslandController*) {
     UpdateDropCheck();
     preGameStep = currentGameStep;
     currentGameStep = GameStep::IslandDown;
+    DropShadow();
     engine::Transform* blocks = scene ? ContainerOf(scene->blockIslandContainer) : nullptr;
 
     if (isHaveErrorBlock) {
@@ -544,6 +549,13 @@ void GameCtl::TouchUp(IslandController*) {
     Erase(freeIslandBlocks, b);
     ReflashCollider();
     landing_ = true;
+}
+
+IslandShadow* GameCtl::HeldShadow() const { return shadow_.get(); }
+
+void GameCtl::DropShadow() {
+    if (IslandShadow* s = shadow_.get()) engine::Object::Destroy(&s->gameObject());
+    shadow_.reset();
 }
 
 void GameCtl::FinishFailedDrop() {

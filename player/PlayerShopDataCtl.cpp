@@ -4,6 +4,7 @@
 #include "framework/core/MonoTools.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
+#include "player/ShopOffers.h"
 
 void PlayerShopDataCtl::Init() {
     if (engine::World::HasCurrent()) {
@@ -93,7 +94,7 @@ void PlayerShopDataCtl::ChangeNextAdsBoxFreeMode(bool isFree) {
 }
 
 int PlayerShopDataCtl::ClassicBoxTreasureID(int boxesBought) {
-    if (boxesBought < 10) return 303;
+    if (boxesBought < 10) return ShopOffers::FreeDiamondBoxTreasure;  // the first rung is the free chest's treasure
     if (boxesBought < 15) return 304;
     if (boxesBought < 30) return 305;
     if (boxesBought < 50) return 306;

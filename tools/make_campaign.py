@@ -439,12 +439,14 @@ def build():
     def board(rows, cols, holes=()):
         return [[0 if (r, c) in holes else 1 for c in range(cols)] for r in range(rows)]
 
+    # Within a stage every block comes from one group, so each group alone (rotations included)
+    # must be able to cover its board: groups of four-cell shapes carry a three-cell one too.
     t["cardata"] = [
-        {"id": 1, "BlockDataList": board(5, 5), "GroupBaseID": "1,2,5,6,9;13,14,21,22,25,26", "StarValue": 0, "tableBG": 2401},
+        {"id": 1, "BlockDataList": board(5, 5), "GroupBaseID": "1,2,5,6,9;5,6,13,14,25,26", "StarValue": 0, "tableBG": 2401},
         {"id": 2, "BlockDataList": board(7, 7, {(0, 0), (0, 6), (6, 0), (6, 6)}),
-         "GroupBaseID": "1,2,5,6,7,8;9,13,14,15,16;17,18,19,20;21,22,25,26", "StarValue": 6, "tableBG": 2402},
+         "GroupBaseID": "1,2,5,6,7,8;1,9,13,14,15,16;5,17,18,19,20;1,21,22,25,26", "StarValue": 6, "tableBG": 2402},
         {"id": 3, "BlockDataList": board(9, 9, {(4, 4)}),
-         "GroupBaseID": "1,2,3,4,5,6,7,8;9,13,14,15,16;17,18,19,20;21,22,23,24;25,26,27,28", "StarValue": 12, "tableBG": 2403}]
+         "GroupBaseID": "1,2,3,4,5,6,7,8,9;9,13,14,15,16;1,17,18,19,20;1,21,22,23,24;1,25,26,27,28", "StarValue": 12, "tableBG": 2403}]
 
     bag_rows = [(1, 0), (5, 0), (9, 2), (13, 3), (17, 101), (21, 103), (25, 105), (2, 110),
                 (3, 201), (6, 205), (10, 301), (14, 305)]

@@ -129,6 +129,27 @@ def lose():
     return concat(*[tone(note(n), d, 0.5, "square", release=0.08 if d < 0.5 else 0.4) for n, d in seq])
 
 
+def snap():
+    """A block settling onto the board: a short woody knock."""
+    return mix(tone(520, 0.09, 0.6, "triangle", attack=0.001, release=0.05, decay=40),
+               tone(260, 0.09, 0.4, "sine", attack=0.001, release=0.05, decay=30))
+
+
+def complete():
+    """The whole board covered: a rising chime."""
+    seq = ["E5", "G5", "B5", "E6"]
+    return concat(*[tone(note(n), 0.12 if k < 3 else 0.5, 0.45, "sine", release=0.05 if k < 3 else 0.35)
+                    for k, n in enumerate(seq)])
+
+
+def puzzle_sounds():
+    write(os.path.join(ROOT, "SE", "SE_updown.wav"), snap())
+    write(os.path.join(ROOT, "SE", "Complete.wav"), complete())
+    chords_block = [["F", "A", "C"], ["D", "F", "A"], ["A#", "D", "F"], ["C", "E", "G"]] * 2
+    melody_block = ["A4", "C5", None, "F5", "D5", None, "A4", None, "D5", "F5", "D5", "A#4", "G4", "C5", "E5", None] * 2
+    write(os.path.join(ROOT, "BGM", "BGM_block.wav"), music(chords_block, melody_block, beat=0.26))
+
+
 def music(chords, melody, beat=0.25, bass_octave=2):
     """A loop: one chord per bar of four beats, a bass note on every beat, an arpeggio of eighths."""
     bars = []
@@ -160,6 +181,7 @@ def main():
     chords_game = [["D", "F", "A"], ["A#", "D", "F"], ["C", "E", "G"], ["A", "C#", "E"]] * 2
     melody_game = ["D5", None, "F5", "E5", "D5", "A4", None, "A4", "G4", "C5", "E5", "C5", "C#5", "E5", "A4", None] * 2
     write(os.path.join(ROOT, "BGM", "BGM_game.wav"), music(chords_game, melody_game, beat=0.22))
+    puzzle_sounds()
 
 
 if __name__ == "__main__":

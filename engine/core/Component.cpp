@@ -22,12 +22,14 @@ void Component::StopAllRoutines() { owner_->world().routines().StopAllOf(this); 
 
 void Component::EnableUpdate(int order) {
     const bool changed = !wantsUpdate_ || updateOrder_ != order;
+    updateWishStated_ = true;
     wantsUpdate_ = true;
     updateOrder_ = order;
     if (changed && registered_) owner_->world().RejoinUpdates(*this);
 }
 
 void Component::DisableUpdate() {
+    updateWishStated_ = true;
     if (!wantsUpdate_) return;
     wantsUpdate_ = false;
     if (registered_) owner_->world().LeaveUpdates(*this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "engine/core/ComponentRegistry.h"
@@ -45,6 +46,7 @@ struct PendingSettings {
 };
 
 // Limits that keep a broken or hostile file from building without end.
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;  // far above any screen's template
 constexpr int kMaxTemplateDepth = 16;
 constexpr int kMaxNodeDepth = 64;
 constexpr int kMaxNodes = 50000;
@@ -253,9 +255,20 @@ std::shared_ptr<const nlohmann::json> ParseDocument(std::string_view text, std::
     }
 }
 
+// The file's text, or nothing (and one line naming it) when it cannot be read or is absurdly big.
+static std::optional<std::string> ReadTemplateText(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(file, ec);
+    if (!ec && bytes > kMaxFileBytes) {
+        Log::Error(file.string() + ": 文件过大 (" + std::to_string(bytes) + " 字节), 不读取");
+        return std::nullopt;
+    }
+    return Resources::ReadFileText(file);
+}
+
 void RegisterTemplateLoader() {
     Resources::Get().RegisterLoader<TemplateAsset>({".prefab"}, [](const std::filesystem::path& file) -> std::shared_ptr<Asset> {
-        auto text = Resources::ReadFileText(file);
+        auto text = ReadTemplateText(file);
         if (!text) return nullptr;
         auto doc = ParseDocument(*text, file.string());
         if (!doc) return nullptr;
@@ -272,7 +285,7 @@ std::shared_ptr<const SceneAssetData> ReadSceneFile(std::string_view sceneName) 
         Log::Error("找不到场景: " + std::string(sceneName));
         return nullptr;
     }
-    auto text = Resources::ReadFileText(*file);
+    auto text = ReadTemplateText(*file);
     if (!text) {
         Log::Error("场景文件无法读取: " + file->string());
         return nullptr;
@@ -380,7 +393,7 @@ std::vector<std::string> CheckTemplatesAndScenes(World& world) {
             } else if (capture.ErrorCount() == 0) {
                 Log::Error(file.string() + ": 模板无法读取");
             }
-        } else if (auto text = Resources::ReadFileText(file)) {
+        } else if (auto text = ReadTemplateText(file)) {
             if (auto doc = ParseDocument(*text, file.string())) {
                 auto objects = doc->is_object() ? doc->find("objects") : doc->end();
                 if (!doc->is_object() || objects == doc->end() || !objects->is_array()) {

@@ -79,47 +79,72 @@ void World::Step(double unscaledSeconds) {
 // ---------------------------------------------------------------- per-frame updates
 
 namespace {
-bool TickBefore(int order, uint64_t seq, int otherOrder, uint64_t otherSeq) {
-    return order != otherOrder ? order < otherOrder : seq < otherSeq;
+template <class T>
+bool TickBefore(const T& a, const T& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
 }
 }  // namespace
 
 void World::RunTicks(bool late) {
+    if (staleTicks_) CompactTicks();
     MergeJoiningTicks();
     // Components joining during the pass wait for the next one: they have not started yet anyway.
+    // One who leaves during the pass leaves a hole, closed once the pass is over.
     ticking_ = true;
-    const size_t n = ticks_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Tick t = ticks_[i];
-        Component* c = t.component;
-        if (c->tickTicket_ != t.ticket) continue;
-        if (!c->started_ || !c->enabledCalled_ || c->isDestroying()) continue;
-        if (late) c->LateUpdate();
-        else c->Update();
+    const size_t n = tickers_.size();
+    if (late) {
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = tickers_[i];
+            if (c && c->started_ && c->enabledCalled_ && !c->isDestroying()) c->LateUpdate();
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = tickers_[i];
+            if (c && c->started_ && c->enabledCalled_ && !c->isDestroying()) c->Update();
+        }
     }
     ticking_ = false;
     MergeJoiningTicks();
+    if (staleTicks_) CompactTicks();
+}
+
+void World::InsertTick(const Tick& t) {
+    const TickKey key{t.order, t.seq};
+    const auto at = std::upper_bound(tickKeys_.begin(), tickKeys_.end(), key, TickBefore<TickKey>);
+    const auto index = at - tickKeys_.begin();
+    tickKeys_.insert(at, key);
+    tickers_.insert(tickers_.begin() + index, t.component);
 }
 
 void World::JoinUpdates(Component& c) {
-    if (!c.wantsUpdate_ || !c.registered_ || c.destroyed_) return;
-    if (c.tickTicket_) return;
-    c.tickTicket_ = ++nextTicket_;
-    const Tick t{c.updateOrder_, c.registrationSeq_, &c, c.tickTicket_};
-    if (ticking_) {
-        joiningTicks_.push_back(t);
-        return;
-    }
-    auto at = std::upper_bound(ticks_.begin(), ticks_.end(), t, [](const Tick& a, const Tick& b) {
-        return TickBefore(a.order, a.seq, b.order, b.seq);
-    });
-    ticks_.insert(at, t);
+    if (!c.wantsUpdate_ || !c.registered_ || c.destroyed_ || c.inTicks_) return;
+    c.inTicks_ = true;
+    c.tickOrder_ = c.updateOrder_;
+    const Tick t{c.tickOrder_, c.registrationSeq_, &c};
+    if (ticking_) joiningTicks_.push_back(t);
+    else InsertTick(t);
 }
 
 void World::LeaveUpdates(Component& c) {
-    if (!c.tickTicket_) return;
-    c.tickTicket_ = 0;
-    ++staleTicks_;
+    if (!c.inTicks_) return;
+    c.inTicks_ = false;
+    for (auto it = joiningTicks_.begin(); it != joiningTicks_.end(); ++it) {
+        if (it->component != &c) continue;
+        joiningTicks_.erase(it);
+        return;
+    }
+    // Leaving makes a hole, closed by the next compaction: the list must not move under a running
+    // pass, and a scene of thousands going at once must not shift the list once per component.
+    // A hole keeps its key, so an earlier hole of this same component may sit just before it.
+    const TickKey key{c.tickOrder_, c.registrationSeq_};
+    for (auto i = static_cast<size_t>(std::lower_bound(tickKeys_.begin(), tickKeys_.end(), key, TickBefore<TickKey>) -
+                                      tickKeys_.begin());
+         i < tickKeys_.size() && tickKeys_[i].order == key.order && tickKeys_[i].seq == key.seq; ++i) {
+        if (tickers_[i] != &c) continue;
+        tickers_[i] = nullptr;
+        ++staleTicks_;
+        return;
+    }
 }
 
 void World::RejoinUpdates(Component& c) {
@@ -131,30 +156,23 @@ void World::MergeJoiningTicks() {
     if (joiningTicks_.empty()) return;
     auto joining = std::move(joiningTicks_);
     joiningTicks_.clear();
-    for (const Tick& t : joining) {
-        if (t.component->tickTicket_ != t.ticket) continue;
-        auto at = std::upper_bound(ticks_.begin(), ticks_.end(), t, [](const Tick& a, const Tick& b) {
-            return TickBefore(a.order, a.seq, b.order, b.seq);
-        });
-        ticks_.insert(at, t);
-    }
+    for (const Tick& t : joining) InsertTick(t);
 }
 
 void World::CompactTicks() {
-    auto stale = [](const Tick& t) { return t.component->tickTicket_ != t.ticket || t.component->destroyed_; };
-    ticks_.erase(std::remove_if(ticks_.begin(), ticks_.end(), stale), ticks_.end());
-    joiningTicks_.erase(std::remove_if(joiningTicks_.begin(), joiningTicks_.end(), stale), joiningTicks_.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < tickers_.size(); ++i) {
+        if (!tickers_[i]) continue;
+        tickers_[kept] = tickers_[i];
+        tickKeys_[kept] = tickKeys_[i];
+        ++kept;
+    }
+    tickers_.resize(kept);
+    tickKeys_.resize(kept);
     staleTicks_ = 0;
 }
 
-size_t World::tickingComponentCount() const {
-    size_t n = 0;
-    for (const Tick& t : ticks_)
-        if (t.component->tickTicket_ == t.ticket) ++n;
-    for (const Tick& t : joiningTicks_)
-        if (t.component->tickTicket_ == t.ticket) ++n;
-    return n;
-}
+size_t World::tickingComponentCount() const { return tickers_.size() + joiningTicks_.size() - staleTicks_; }
 
 void World::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Run(phase, *this);
@@ -494,13 +512,11 @@ void World::ProcessDestroyQueue() {
             }
         }
     }
-    if (staleTicks_) CompactTicks();
     if (graveyard.empty()) return;
     // Forget the raw pointers before the objects go.
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_; }),
                       components_.end());
-    CompactTicks();
     // Stopped routines' frames hold locals that may still point at their hosts: end them first.
     routines_.DestroyStoppedFrames();
     graveyard.clear();

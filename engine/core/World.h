@@ -119,6 +119,8 @@ private:
     void RegisterTree(GameObject& object);
     void JoinUpdates(Component& component);
     void RunTicks(bool late);
+    struct Tick;
+    void InsertTick(const Tick& t);
     void MergeJoiningTicks();
     void CompactTicks();
     void EnableComponent(Component& c);
@@ -143,20 +145,24 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Component*> components_;  // live components, registration order; compacted after destruction
-    // Components that opted in to per-frame updates, sorted by (order, registration). Entries are
-    // checked against the component's ticket; stale ones are dropped before anything is freed.
+    // Components filed for per-frame updates, sorted by (order, registration); a component leaves
+    // before it is freed, as a hole (null) closed before and after each pass. Keys and components
+    // sit in two parallel lists so that the pass walks plain pointers.
+    struct TickKey {
+        int order;
+        uint64_t seq;
+    };
     struct Tick {
         int order;
         uint64_t seq;
         Component* component;
-        uint64_t ticket;
     };
-    std::vector<Tick> ticks_;
+    std::vector<TickKey> tickKeys_;
+    std::vector<Component*> tickers_;
     std::vector<Tick> joiningTicks_;  // joined during a pass; merged after it
     size_t staleTicks_ = 0;
     bool ticking_ = false;
     uint64_t nextSeq_ = 0;
-    uint64_t nextTicket_ = 0;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Object>> destroyQueue_;
     std::vector<std::shared_ptr<AsyncOperation>> async_;

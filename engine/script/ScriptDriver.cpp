@@ -199,7 +199,9 @@ bool ScriptDriver::Tick() {
             const Vec2 p = Vec2::Lerp(from_, to_, static_cast<float>(std::clamp(t, 0.0, 1.0)));
             Pointer(static_cast<int>(K::PointerMove), p);
             if (t >= 1) {
-                Pointer(static_cast<int>(K::PointerUp), to_);
+                // `hold` keeps the finger down until `release`.
+                if (dragRelease_) Pointer(static_cast<int>(K::PointerUp), to_);
+                else holding_ = true;
                 wait_ = Wait::Frames;  // one frame for the release to arrive
                 framesLeft_ = 0;
             }
@@ -260,16 +262,32 @@ bool ScriptDriver::Execute(const Line& line) {
         tapStep_ = 0;
         return true;
     }
-    if (cmd == "drag") {
+    if (cmd == "drag" || cmd == "hold") {
         if (!ParseNumbers(rest, n, 5) || n[4] < 0) {
-            Fail(line.number, "drag needs X1 Y1 X2 Y2 SECONDS");
+            Fail(line.number, cmd + " needs X1 Y1 X2 Y2 SECONDS");
+            return false;
+        }
+        if (holding_) {
+            Fail(line.number, cmd + ": the pointer is still held; release it first");
             return false;
         }
         from_ = ToScreen({static_cast<float>(n[0]), static_cast<float>(n[1])});
         to_ = ToScreen({static_cast<float>(n[2]), static_cast<float>(n[3])});
         dragSeconds_ = n[4];
         dragBegun_ = false;
+        dragRelease_ = cmd == "drag";
         wait_ = Wait::Drag;
+        return true;
+    }
+    if (cmd == "release") {
+        if (!holding_) {
+            Fail(line.number, "release: nothing is held");
+            return false;
+        }
+        holding_ = false;
+        Pointer(static_cast<int>(PlatformEvent::Kind::PointerUp), to_);
+        wait_ = Wait::Frames;  // one frame for the release to arrive
+        framesLeft_ = 1;
         return true;
     }
     if (cmd == "click") {

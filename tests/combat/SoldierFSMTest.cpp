@@ -290,6 +290,38 @@ TEST_F(SoldierFSMTest, AUnitDestroyedInAnyStateLeavesNothingBehind) {
     }
 }
 
+TEST_F(SoldierFSMTest, EffectsFollowTheStatesAndADeadUnitOnlyStands) {
+    auto& parent = engine::GameObject::Create("island");
+    auto& u = Unit(true, {0, 0, 0}, {}, false);
+    u.transform().SetParent(&parent.transform());
+    u.soldierFSM->setEnabled(false);  // the machine stays out of this
+    u.RunEffectPrefab = "prefab/Effect/gunBullet";   // stays until removed
+    u.StandEffectPrefab = "prefab/Effect/diePuff";   // removes itself
+    u.SkillEffectPrefab = "prefab/Effect/gunBullet";
+    u.Run();
+    engine::Ref<engine::GameObject> run = u.RunEffect;
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->transform().parent(), &u.transform());
+    u.Stand();
+    engine::Ref<engine::GameObject> stand = u.StandEffect;
+    u.Skill();
+    Step();
+    EXPECT_FALSE(run);
+    EXPECT_TRUE(stand);  // left to remove itself
+    ASSERT_TRUE(u.SkillEffect);
+    EXPECT_EQ(u.SkillEffect->transform().parent(), &parent.transform());  // stays where it was released
+
+    u.isDie = true;
+    const int children = u.transform().childCount();
+    u.Run();
+    u.Idle();
+    u.Skill();
+    EXPECT_EQ(u.transform().childCount(), children);
+    EXPECT_FALSE(u.RunEffect);
+    u.Stand();
+    EXPECT_EQ(u.transform().childCount(), children + 1);
+}
+
 TEST_F(SoldierFSMTest, TheHealthBarShowsWholePercentsAndNeverDividesByZero) {
     auto& u = Unit(true, {0, 0, 0}, {.hp = 1000});
     const struct { float maxHp, hp, bar; } cases[] = {

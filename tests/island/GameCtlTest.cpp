@@ -7,6 +7,7 @@
 #include "framework/timer/CountdownTools.h"
 #include "island/BossIsland.h"
 #include "island/IslandItem.h"
+#include "island/IslandShadow.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "player/StageMgr.h"
 
@@ -35,7 +36,9 @@ TEST_F(StageFlowTest, StagesArePlayedToAWinThroughThePointer) {
                 for (int k = 0; k < 30; ++k) roster.HeroLevelUp(hero);
             }
         }
-        if (id != 1) ASSERT_TRUE(game->StartStage(id));
+        if (id != 1) {
+            ASSERT_TRUE(game->StartStage(id));
+        }
         WaitForPlacing();
         EXPECT_EQ(game->currentStageID, id);
         // The weighted middle of the target and the player's island is the world origin.
@@ -149,7 +152,19 @@ TEST_F(StageFlowTest, TheHeldBlockFollowsTheFingerAndShowsWhereItWouldLand) {
     for (IslandItem* item : markers->LiveItems())
         if (item->IslandPos && item->IslandPos->activeSelf()) ++shown;
     EXPECT_EQ(shown, IslandGrid::CellCount(block->controller->GetIslandData()));
+    // Its shadow lies on the sea right under it, one square per cell, and goes with the drop.
+    IslandShadow* shadow = game->HeldShadow();
+    ASSERT_NE(shadow, nullptr);
+    tw.Step();
+    const Vec3 s = shadow->transform().position(), b = c->transform().position();
+    EXPECT_NEAR(s.x, b.x, 1e-3f);
+    EXPECT_NEAR(s.z, b.z, 1e-3f);
+    EXPECT_LT(s.y, b.y - 1.0f);
+    EXPECT_EQ(static_cast<int>(shadow->transform().children().size()), IslandGrid::CellCount(c->GetIslandData()));
     Push(engine::PlatformEvent::Kind::PointerUp, to);
+    tw.Step(2);
+    EXPECT_EQ(game->HeldShadow(), nullptr);
+    EXPECT_EQ(tw.world.Find("HeldBlockShadow"), nullptr);
     tw.StepSeconds(1);
 }
 
@@ -157,7 +172,7 @@ TEST_F(StageFlowTest, TheBossTimeOutLosesOnceAndNothingFollows) {
     WaitForPlacing();
     PlaceAllBlocks();
     StepUntil([&] { return events.Count("BegainBossFight") > 0 || events.Count("StageOver:1") > 0; }, 60 * 60);
-    if (events.Count("StageOver:1") > 0) GTEST_SKIP() << "the boss island of stage 1 carries no units yet";
+    ASSERT_EQ(events.Count("StageOver:1"), 0) << "stage 1's boss island carries units; it cannot be won before the fight";
     ASSERT_TRUE(net::quillfen::CountdownTools::Instance().isRunning());
     // Nobody fights: freeze the units by taking them out of the war zone, then let the clock run.
     for (auto* u : FightMgr::Instance().LiveSoldiers()) u->isInWarZone = false;
@@ -167,6 +182,45 @@ TEST_F(StageFlowTest, TheBossTimeOutLosesOnceAndNothingFollows) {
     EXPECT_FALSE(net::quillfen::CountdownTools::Instance().isRunning());
     tw.StepSeconds(3);
     EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
+}
+
+// A landed enemy block always leads somewhere: without guards (entries that gave no unit) it is
+// won at once, and with nobody on the player's side able to fight its guards the stage is lost.
+TEST_F(StageFlowTest, AnEnemyBlockNeverLeavesTheStageHanging) {
+    struct Case {
+        const char* name;
+        bool killGuards, killArmy;
+        const char* expect;
+    };
+    for (const Case& c : {Case{"no guards", true, false, "FightingWin"}, Case{"nobody can fight", false, true, "StageOver:2"}}) {
+        SCOPED_TRACE(c.name);
+        events.seen.clear();
+        ASSERT_TRUE(game->StartStage(1));
+        WaitForPlacing();
+        std::shared_ptr<IslandData> block;
+        for (const auto& b : game->islandBlocks)
+            if (b->type == IslandType::Enemy && !block) block = b;
+        ASSERT_TRUE(block);
+        if (c.killGuards)
+            for (auto* u : block->controller->Units())
+                if (!u->isSoldier) engine::Object::Destroy(&u->gameObject());
+        if (c.killArmy) {
+            ASSERT_FALSE(FightMgr::Instance().LiveSoldiers().empty());
+            for (auto* u : FightMgr::Instance().LiveSoldiers()) u->isCanAttack = false;
+        }
+        tw.Step(2);
+        DragBlock(*block, 0, 0);
+        tw.StepSeconds(3);
+        const std::string want = std::string(c.expect) == "FightingWin" ? "FightingWin:" + std::to_string(block->id) : c.expect;
+        EXPECT_EQ(events.Count(want), 1);
+        if (c.killGuards) {
+            EXPECT_NE(game->currentGameStep, GameStep::Fight);
+            EXPECT_EQ(events.Count("StageOver:2"), 0);
+        } else {
+            EXPECT_EQ(game->currentGameStep, GameStep::Result);
+        }
+        game->ClearStage();
+    }
 }
 
 TEST_F(StageFlowTest, AfterTheLastStageNothingStarts) {

@@ -124,6 +124,29 @@ TEST(TemplateCheckTest, TheNumberOfNodesIsCapped) {
     EXPECT_TRUE(log.Contains("对象超过 50000 个"));
 }
 
+TEST(TemplateCheckTest, AbsurdNestingIsCutWithALine) {
+    qftest::TempDir dir;
+    std::string deep;
+    for (int i = 0; i < 200; ++i) deep += R"({ "name": "n", "children": [)";
+    deep += "{}";
+    for (int i = 0; i < 200; ++i) deep += "] }";
+    Write(dir.path() / "prefab/Deep.prefab", deep);
+    // A setting nested far deeper than any value needs.
+    std::string value(100000, '[');
+    value += std::string(100000, ']');
+    Write(dir.path() / "prefab/DeepValue.prefab",
+          R"({ "name": "V", "components": [ { "type": "TestAimer", "speed": )" + value + " } ] }");
+    qftest::TestWorld t(dir.path());
+    LogCapture log;
+    GameObject* go = Instantiate("prefab/Deep");
+    ASSERT_NE(go, nullptr);
+    EXPECT_LE(CountTree(*go), 65u);
+    EXPECT_TRUE(log.Contains("prefab/Deep.prefab: 对象嵌套超过 64 层"));
+    GameObject* v = Instantiate("prefab/DeepValue");
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(log.Contains("prefab/DeepValue.prefab 对象 V 组件 TestAimer: 字段 \"speed\" 的值无法读取"));
+}
+
 TEST(TemplateCheckTest, TheCheckNamesFileAndObjectPathOfEveryProblem) {
     qftest::TempDir dir;
     Write(dir.path() / "prefab/Good.prefab",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -121,6 +123,33 @@ TEST_F(ScriptFixture, DragMovesThePointerOverTime) {
     EXPECT_EQ(seen.back(), Vec2(540, 960));
     ASSERT_EQ(InputSystem::Current()->touchCount(), 1);
     EXPECT_EQ(InputSystem::Current()->touches()[0].phase, TouchPhase::Ended);
+}
+
+TEST_F(ScriptFixture, HoldKeepsThePointerDownUntilRelease) {
+    std::vector<TouchPhase> phases;
+    struct Probe : Component {
+        std::vector<TouchPhase>* out;
+        void Update() override {
+            if (auto* in = InputSystem::Current())
+                if (const Touch* t = in->FindTouch(0)) out->push_back(t->phase);
+        }
+    };
+    GameObject::Create("probe").AddComponent<Probe>().out = &phases;
+    EXPECT_EQ(Run("hold 0 0 1080 1920 0.1\nframes 3\nexpect-active probe\nrelease\n"), 0) << error;
+    ASSERT_GE(phases.size(), 9u);
+    EXPECT_EQ(std::count(phases.begin(), phases.end(), TouchPhase::Ended), 1);
+    EXPECT_EQ(phases.back(), TouchPhase::Ended);
+    // Held through the frames between the two.
+    EXPECT_NE(phases[phases.size() - 2], TouchPhase::Ended);
+    struct Case { const char* script; const char* message; };
+    const Case cases[] = {
+        {"release\n", "test.txt:1: release: nothing is held"},
+        {"hold 0 0 10 10 0\ndrag 0 0 5 5 0\n", "test.txt:2: drag: the pointer is still held; release it first"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_EQ(error, c.message);
+    }
 }
 
 TEST_F(ScriptFixture, ShotWritesThePngAndTreeListsObjects) {
