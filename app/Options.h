@@ -17,6 +17,7 @@ struct Options {
     std::filesystem::path record;  // the player's input is written here as a driver script
     std::optional<int> puzzleStage;  // a puzzle stage to start right after start-up
     bool checkContent = false;
+    bool editor = false;  // open the map maker instead of the game
     std::optional<int> stage;  // island stage to start right after start-up
     bool help = false;
 };
