@@ -120,7 +120,8 @@ def vorlak_ui():
     effects = root.add(full("EffectContainer"))
     tips = root.add(full("TipsContainer"))
     # The way from the island menu into the puzzle mode, shown only there.
-    root.add(button("btn_PuzzleMode", "拼图", (420, 560), (200, 150), "confirm", HEADER, active=False))
+    # Beside the island menu's start button, clear of its chapter panel and stage map.
+    root.add(button("btn_PuzzleMode", "拼图", (400, -620), (200, 150), "confirm", HEADER, active=False))
     mask = root.add(full("controlMask", [img("#00000001")], active=False))
     root.comps.append({"type": "VorlakUICtl", "vorlakMainUIMgr": menu, "vorlakTopUI": top, "controlMask": mask,
                        "EffectContainer": effects, "TipsContainer": tips})

@@ -5,8 +5,6 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "framework/timer/TimerTools.h"
-#include "island/GameCtl.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle_battle/VorlakFightReport.h"
 #include "ui/island/WindowBase.h"
@@ -25,7 +23,6 @@
 
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
-using net::quillfen::TimerTools;
 using net::quillfen::UIBase;
 
 QF_REGISTER_COMPONENT(VorlakUICtl);
@@ -49,7 +46,6 @@ void VorlakUICtl::Awake() {
         if (auto* button = b->GetComponent<engine::Button>())
             button->onClick.AddListener(engine::Action::Bind(this, "puzzleMode", [this] { ShowMainUI(); }));
     }
-    EventCenter::Instance().AddListener(EventKey::ReturnToMap, this, &VorlakUICtl::OnReturnToMap);
 }
 
 // The windows are made once the whole canvas is awake: a window made under a container that is
@@ -102,19 +98,7 @@ void VorlakUICtl::EnterIslandMode() {
     if (puzzleButton_) puzzleButton_->SetActive(true);
 }
 
-void VorlakUICtl::OnReturnToMap() {
-    // The island's restart also passes through the map: look once the frame has settled, and
-    // come over only when no island stage runs any more.
-    TimerTools::Instance().AddFrameTask(engine::Action::Bind(this, "toPuzzle", [this] {
-                                            auto* island = GameCtl::Instance.get();
-                                            if (island && island->currentGameStep != GameStep::None) return;
-                                            ShowMainUI();
-                                        }),
-                                        1);
-}
-
 void VorlakUICtl::OnDestroy() {
-    EventCenter::Instance().RemoveListener(EventKey::ReturnToMap, this, &VorlakUICtl::OnReturnToMap);
     if (Instance.get() == this) Instance = {};
 }
 

@@ -101,10 +101,10 @@ TEST_F(PuzzleScreens, TheTwoModesTakeTurnsOnOneProfile) {
                       "click btn_PuzzleMode\nframes 3\n"
                       "expect-active btn_StartStage\nexpect-text txt_GoldNum 7000\n"),
               "");
-    // An island stage that ends returns to the map, which leads on to the puzzle menu.
+    // An island stage that ends returns to the map: the island menu stays, with its way over.
     ASSERT_EQ(RunText("click btn_IslandMode\nframes 3\nexpect-inactive btn_StartStage\n"), "");
     net::quillfen::EventCenter::Instance().EventTrigger(net::quillfen::EventKey::ReturnToMap);
-    EXPECT_EQ(RunText("frames 3\nexpect-active btn_StartStage\n"), "");
+    EXPECT_EQ(RunText("frames 3\nexpect-inactive btn_StartStage\nexpect-active btn_PuzzleMode\n"), "");
 }
 
 TEST_F(PuzzleScreens, StageSideWindowsPauseAndTheNotEnoughPointer) {
