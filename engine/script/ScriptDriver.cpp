@@ -150,8 +150,8 @@ bool ScriptDriver::WriteFrame(World& world, const std::filesystem::path& file) {
         Log::Error("no renderer: cannot write " + file.string());
         return false;
     }
-    if (rs->framesRendered() == 0) {
-        // Nothing drawn yet: draw the frame as it stands.
+    if (rs->framesRendered() == 0 || rs->stale()) {
+        // Nothing drawn yet, or drawing waits for demand: draw the frame as it stands.
         rs->RenderFrame(world);
         if (UISystem* ui = world.GetSystem<UISystem>()) {
             ui->UpdateLayout(world);
