@@ -41,7 +41,8 @@ public:
 
     // Headless runs have nobody looking at most frames: with this on, the Render phase skips the
     // drawing (the UI still lays out) and the frame is drawn when someone asks for it
-    // (`EnsureCurrent`). Game state never depends on drawing, so a run plays the same either way.
+    // (`ScriptDriver::CurrentFrame`, used for every picture written). Game state never depends
+    // on drawing, so a run plays the same either way.
     bool drawOnDemand = false;
     // Whether the Render phase of the last step drew.
     bool drewLastStep() const { return drewLastStep_; }
