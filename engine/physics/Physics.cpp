@@ -15,12 +15,19 @@ void PhysicsSystem::Register(Collider& c) {
     if (c.registered_) return;
     c.registered_ = true;
     colliders_.emplace_back(&c);
+    addresses_.push_back(&c);
 }
 
 void PhysicsSystem::Unregister(Collider& c) {
     if (!c.registered_) return;
     c.registered_ = false;
-    std::erase_if(colliders_, [&](const Ref<Collider>& r) { return r.get() == &c || !r; });
+    // Found by address, not through the references: a scene tear-down unregisters every collider,
+    // and locking each reference for each of them grew with the square of the scene.
+    for (size_t i = addresses_.size(); i-- > 0;)
+        if (addresses_[i] == &c) {
+            colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(i));
+            addresses_.erase(addresses_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     // The one that stays hears that the other left, while the leaving collider can still be named.
     std::vector<Ref<Collider>> others;
     std::erase_if(contacts_, [&](const Contact& k) {
@@ -159,16 +166,25 @@ bool BoundsMeet(const LiveShape& a, const LiveShape& b) {
 }  // namespace
 
 void PhysicsSystem::UpdateContacts() {
-    std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
     for (auto& k : contacts_) k.seen = false;
     std::vector<LiveShape> live;
     live.reserve(colliders_.size());
-    size_t triggerCount = 0;
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (Collider* c = colliders_[i].get(); c && c->isActiveAndEnabled()) {
-            live.push_back(Shape(c, i));
+    size_t triggerCount = 0, kept = 0;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i].get();
+        if (!c) continue;  // gone: dropped from the list here
+        if (c->isActiveAndEnabled()) {
+            live.push_back(Shape(c, kept));
             triggerCount += c->isTrigger;
         }
+        if (kept != i) {
+            colliders_[kept] = std::move(colliders_[i]);
+            addresses_[kept] = addresses_[i];
+        }
+        ++kept;
+    }
+    colliders_.resize(kept);
+    addresses_.resize(kept);
     if (triggerCount == 0 && contacts_.empty()) return;
 
     std::unordered_map<uint64_t, std::vector<size_t>> known;  // by the smaller id: contacts_ slots
@@ -251,6 +267,7 @@ void PhysicsSystem::Run(FramePhase phase, World& world) {
 
 void PhysicsSystem::Shutdown(World& world) {
     colliders_.clear();
+    addresses_.clear();
     contacts_.clear();
 }
 

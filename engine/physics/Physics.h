@@ -61,6 +61,7 @@ private:
     static void Send(Collider& to, Collider& other, bool enter);
 
     std::vector<Ref<Collider>> colliders_;
+    std::vector<const Collider*> addresses_;  // colliders_' objects, only to find one by identity
     std::vector<Contact> contacts_;
     bool broadPhase_ = true;
 };
