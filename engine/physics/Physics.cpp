@@ -167,14 +167,14 @@ bool BoundsMeet(const LiveShape& a, const LiveShape& b) {
 
 void PhysicsSystem::UpdateContacts() {
     for (auto& k : contacts_) k.seen = false;
-    std::vector<LiveShape> live;
-    live.reserve(colliders_.size());
+    std::vector<Collider*> enabled;
+    enabled.reserve(colliders_.size());
     size_t triggerCount = 0, kept = 0;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i].get();
         if (!c) continue;  // gone: dropped from the list here
         if (c->isActiveAndEnabled()) {
-            live.push_back(Shape(c, kept));
+            enabled.push_back(c);
             triggerCount += c->isTrigger;
         }
         if (kept != i) {
@@ -186,6 +186,9 @@ void PhysicsSystem::UpdateContacts() {
     colliders_.resize(kept);
     addresses_.resize(kept);
     if (triggerCount == 0 && contacts_.empty()) return;
+    std::vector<LiveShape> live;
+    live.reserve(enabled.size());
+    for (size_t i = 0; i < enabled.size(); ++i) live.push_back(Shape(enabled[i], i));
 
     std::unordered_map<uint64_t, std::vector<size_t>> known;  // by the smaller id: contacts_ slots
     for (size_t k = 0; k < contacts_.size(); ++k) known[contacts_[k].ida].push_back(k);
@@ -222,12 +225,22 @@ void PhysicsSystem::UpdateContacts() {
         order.reserve(live.size());
         for (size_t i = 0; i < live.size(); ++i) (live[i].swept ? order : unbounded).push_back(i);
         std::sort(order.begin(), order.end(), [&](size_t p, size_t q) { return live[p].lo.x < live[q].lo.x; });
-        std::vector<size_t> open;
+        // Solid colliders are only ever paired with triggers, so they wait in their own list,
+        // walked (and cleared of those left behind) only when a trigger comes along.
+        std::vector<size_t> openTriggers, openSolids;
+        auto meet = [&](std::vector<size_t>& open, size_t i) {
+            size_t kept = 0;
+            for (size_t o : open) {
+                if (live[o].hi.x < live[i].lo.x) continue;  // ends before anything still to come
+                open[kept++] = o;
+                if (BoundsMeet(live[o], live[i])) consider(o, i);
+            }
+            open.resize(kept);
+        };
         for (size_t i : order) {
-            std::erase_if(open, [&](size_t o) { return live[o].hi.x < live[i].lo.x; });
-            for (size_t o : open)
-                if ((live[o].trigger || live[i].trigger) && BoundsMeet(live[o], live[i])) consider(o, i);
-            open.push_back(i);
+            meet(openTriggers, i);
+            if (live[i].trigger) meet(openSolids, i);
+            (live[i].trigger ? openTriggers : openSolids).push_back(i);
         }
         for (size_t n = 0; n < unbounded.size(); ++n) {
             for (size_t i = 0; i < live.size(); ++i) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -154,6 +155,8 @@ std::vector<std::string> PlayRandomScene(unsigned seed, bool broadPhase) {
         go.transform().setLocalPosition({static_cast<float>(pick(9)) - 4, static_cast<float>(pick(5)) - 2, uni(-1, 1)});
         if (pick(3) == 0) go.transform().setLocalEulerAngles({uni(0, 90), uni(0, 90), uni(0, 90)});
         if (pick(4) == 0) go.transform().setLocalScale({uni(0.5f, 2), uni(0.5f, 2), uni(-2, 2)});
+        // One shape too big for any bounds.
+        if (i == 7) go.transform().setLocalScale({std::numeric_limits<float>::infinity(), 1, 1});
         for (int k = 0, n = 1 + (pick(4) == 0); k < n; ++k) {
             Collider* c;
             if (pick(3) == 0) {
