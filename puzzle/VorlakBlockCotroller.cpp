@@ -1,8 +1,5 @@
 #include "puzzle/VorlakBlockCotroller.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "config/items/GameItemTools.h"
 #include "config/puzzle/BaseBlockDataTools.h"
 #include "engine/core/ComponentRegistry.h"
@@ -118,14 +115,8 @@ Vec3 VorlakBlockCotroller::BlocksLocalCenter() const {
 }
 
 Vec3 VorlakBlockCotroller::ImageCenter() const {
-    auto poses = GetBlockPose();
-    if (poses.empty()) return transform().position();  // a block without cells has no picture extent
-    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
-    for (auto p : poses) {
-        minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
-        minZ = std::min(minZ, p.z); maxZ = std::max(maxZ, p.z);
-    }
-    return {(minX + maxX) / 2, 0, (minZ + maxZ) / 2};
+    // A block without cells has no picture extent: its own position stands in.
+    return vorlak::BoundsCentreXZ(GetBlockPose(), transform().position());
 }
 
 void VorlakBlockCotroller::ShowPuzzleEffect() {

@@ -1,8 +1,5 @@
 #include "puzzle/VorlakCar.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -92,17 +89,10 @@ Vec3 VorlakCar::CarCenter() const {
 }
 
 Vec3 VorlakCar::CarImageCenter() const {
-    float minX = std::numeric_limits<float>::max(), maxX = -minX, minZ = minX, maxZ = -minX;
-    int n = 0;
+    std::vector<Vec3> points;
     for (const auto& c : vorlakBlockItems)
-        if (auto* item = c.get()) {
-            Vec3 p = item->transform().position();
-            minX = std::min(minX, p.x); maxX = std::max(maxX, p.x);
-            minZ = std::min(minZ, p.z); maxZ = std::max(maxZ, p.z);
-            ++n;
-        }
-    if (!n) return transform().position();
-    return {(minX + maxX) / 2, 0, (minZ + maxZ) / 2};
+        if (auto* item = c.get()) points.push_back(item->transform().position());
+    return vorlak::BoundsCentreXZ(points, transform().position());
 }
 
 void VorlakCar::CenterCar() {

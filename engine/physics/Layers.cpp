@@ -32,6 +32,13 @@ int Layers::NameToLayer(std::string_view name) {
     return -1;
 }
 
+int Layers::NameOrDefine(std::string_view name, int fallbackIndex) {
+    const int layer = NameToLayer(name);
+    if (layer >= 0) return layer;
+    Define(fallbackIndex, std::string(name));
+    return fallbackIndex;
+}
+
 std::string_view Layers::LayerToName(int index) {
     if (index < 0 || index >= kCount) return {};
     return Names()[index];

@@ -20,6 +20,8 @@ public:
     static bool Define(int index, std::string name);
     // -1 for an unknown name.
     static int NameToLayer(std::string_view name);
+    // The layer named `name`; names `fallbackIndex` so when nothing has that name yet.
+    static int NameOrDefine(std::string_view name, int fallbackIndex);
     static std::string_view LayerToName(int index);
     // Bits of the named layers; unknown names are logged and left out.
     static uint32_t GetMask(std::initializer_list<std::string_view> names);

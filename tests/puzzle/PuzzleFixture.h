@@ -36,7 +36,7 @@
 #include "puzzle/VorlakCarItem.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakStageSceneMgr.h"
-#include "puzzle/VorlakStageStandIn.h"
+#include "tests/puzzle/VorlakStageStandIn.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
 #include "puzzle/VorlakTouchCtl.h"
 #include "tests/support/TestWorld.h"
@@ -85,7 +85,11 @@ struct PuzzleFixture : ProfileFixture {
         engine::GameObject* root = engine::Instantiate("Vorlak/prefab/PuzzleStage");
         EXPECT_NE(root, nullptr);
         game = root->GetComponent<VorlakGameCtl>();
-        view = root->GetComponent<VorlakStageStandIn>();
+        // The stand-in screen's tray: three slots under the board, where block buttons would be.
+        for (int k = 0; k < 3; ++k)
+            engine::GameObject::Create("TraySlot" + std::to_string(k + 1), &root->transform())
+                .transform().setLocalPosition({-6.2f + 6.2f * static_cast<float>(k), 0, -15.5f});
+        view = &root->AddComponent<VorlakStageStandIn>();
         scene = root->GetComponent<VorlakStageSceneMgr>();
         net::quillfen::EventCenter::Instance().AddListener(net::quillfen::EventKey::VorlakAddNewBlock, &sink,
                                                            &Sink::OnAdd);

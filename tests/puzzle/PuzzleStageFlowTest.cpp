@@ -82,6 +82,14 @@ TEST_F(StageFlow, ABoardIsFilledByPointerFromPickUpToThePerfectReward) {
     EXPECT_EQ(Used(), 0);
     EXPECT_EQ(game->totalBlocks, 0);
 
+    // Partly off the board: with its first cell on the last corner the rest hangs over the edge.
+    PickFromSlot(0);
+    DropFirstCellOver(Cell(4, 4)->transform().position());
+    EXPECT_EQ(game->GetStep(), VorlakGameStpe::BlockAutoMove);
+    tw.StepSeconds(0.3);
+    EXPECT_EQ(Used(), 0);
+    EXPECT_FALSE(first->blockController->isInCar);
+
     // Placed: it snaps cell on cell.
     auto plan = PlanFor(0);
     ASSERT_TRUE(plan);
