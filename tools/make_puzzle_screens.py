@@ -118,6 +118,8 @@ def vorlak_ui():
     top = root.add(top_bar())
     effects = root.add(full("EffectContainer"))
     tips = root.add(full("TipsContainer"))
+    # The way from the island menu into the puzzle mode, shown only there.
+    root.add(button("btn_PuzzleMode", "拼图", (420, 560), (200, 150), "confirm", HEADER, active=False))
     mask = root.add(full("controlMask", [img("#00000001")], active=False))
     root.comps.append({"type": "VorlakUICtl", "vorlakMainUIMgr": menu, "vorlakTopUI": top, "controlMask": mask,
                        "EffectContainer": effects, "TipsContainer": tips})

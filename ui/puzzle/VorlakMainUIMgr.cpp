@@ -25,6 +25,9 @@ void VorlakMainUIMgr::Awake() {
     AddClickListener("btn_ShopWindowShow", [] {
         if (auto* ui = VorlakUICtl::Instance.get()) ui->ShowShopWindow();
     });
+    AddClickListener("btn_IslandMode", [] {
+        if (auto* ui = VorlakUICtl::Instance.get()) ui->EnterIslandMode();
+    });
     EventCenter::Instance().AddListener(EventKey::PackageItemChange, this, &VorlakMainUIMgr::ReflashRedPoint);
     ReflashRedPoint();
 }

@@ -136,7 +136,9 @@ void VorlakNewStageUI::ShowStageUI() {
     if (auto* ui = VorlakUICtl::Instance.get()) ui->ShowStageUI();
 }
 void VorlakNewStageUI::ShowMainUI() {
-    if (auto* ui = VorlakUICtl::Instance.get()) ui->ShowMainUI();
+    // The stage controller asks for the puzzle menu at start-up too; the game opens in the
+    // island mode, so that request only counts once the player is in the puzzle mode.
+    if (auto* ui = VorlakUICtl::Instance.get(); ui && ui->IsPuzzleModeActive()) ui->ShowMainUI();
 }
 void VorlakNewStageUI::ShowTip(const std::string& text) {
     if (auto* ui = VorlakUICtl::Instance.get()) ui->ShowTips(text);

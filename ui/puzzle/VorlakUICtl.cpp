@@ -5,6 +5,9 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
+#include "framework/timer/TimerTools.h"
+#include "island/GameCtl.h"
+#include "ui/island/WindowBase.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/ui/UIBase.h"
@@ -20,6 +23,7 @@
 
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
+using net::quillfen::TimerTools;
 using net::quillfen::UIBase;
 
 QF_REGISTER_COMPONENT(VorlakUICtl);
@@ -36,17 +40,58 @@ void VorlakUICtl::Deserialize(engine::FieldReader& r) {
 
 void VorlakUICtl::Awake() {
     Instance = engine::Ref<VorlakUICtl>(this);
+    EnableUpdate();
     HideControlMask();
+    if (auto* b = PuzzleUITools::FindDescendant(gameObject(), "btn_PuzzleMode")) {
+        puzzleButton_ = engine::Ref<engine::GameObject>(b);
+        if (auto* button = b->GetComponent<engine::Button>())
+            button->onClick.AddListener(engine::Action::Bind(this, "puzzleMode", [this] { ShowMainUI(); }));
+    }
+    EventCenter::Instance().AddListener(EventKey::ReturnToMap, this, &VorlakUICtl::OnReturnToMap);
 }
 
 // The windows are made once the whole canvas is awake: a window made under a container that is
 // still being activated, and hidden at once, would never wake up.
 void VorlakUICtl::Start() {
     InitUI();
-    if (pendingScreen_) Switch(*pendingScreen_);
+    if (pendingScreen_ && *pendingScreen_ != Screen::None) Switch(*pendingScreen_);
+    else EnterIslandMode();
+}
+
+void VorlakUICtl::EnterPuzzleMode() {
+    puzzleMode_ = true;
+    if (auto* island = WindowBase::Instance.get()) island->HideMainUI();
+    if (puzzleButton_) puzzleButton_->SetActive(false);
+}
+
+void VorlakUICtl::Update() {
+    // The way into the puzzle mode shows on the island menu only (not during an island stage).
+    if (!puzzleButton_) return;
+    auto* island = WindowBase::Instance.get();
+    const bool show = !puzzleMode_ && island && island->Tran_MainUI && island->Tran_MainUI->activeInHierarchy();
+    if (puzzleButton_->activeSelf() != show) puzzleButton_->SetActive(show);
+}
+
+void VorlakUICtl::EnterIslandMode() {
+    puzzleMode_ = false;
+    Switch(Screen::None);
+    if (auto* island = WindowBase::Instance.get()) island->ShowMainUI();
+    if (puzzleButton_) puzzleButton_->SetActive(true);
+}
+
+void VorlakUICtl::OnReturnToMap() {
+    // The island's restart also passes through the map: look once the frame has settled, and
+    // come over only when no island stage runs any more.
+    TimerTools::Instance().AddFrameTask(engine::Action::Bind(this, "toPuzzle", [this] {
+                                            auto* island = GameCtl::Instance.get();
+                                            if (island && island->currentGameStep != GameStep::None) return;
+                                            ShowMainUI();
+                                        }),
+                                        1);
 }
 
 void VorlakUICtl::OnDestroy() {
+    EventCenter::Instance().RemoveListener(EventKey::ReturnToMap, this, &VorlakUICtl::OnReturnToMap);
     if (Instance.get() == this) Instance = {};
 }
 
@@ -76,6 +121,7 @@ void VorlakUICtl::InitUI() {
 
 VorlakUICtl::Screens VorlakUICtl::ScreensFor(Screen s) {
     switch (s) {
+    case Screen::None: return {false, false, false, false, false, false};
     case Screen::Main: return {false, false, false, true, true, false};
     case Screen::Stage: return {false, false, true, false, false, false};
     case Screen::Hero: return {false, true, false, false, true, false};
@@ -87,6 +133,7 @@ VorlakUICtl::Screens VorlakUICtl::ScreensFor(Screen s) {
 
 void VorlakUICtl::Switch(Screen screen) {
     if (!initialized_) pendingScreen_ = screen;
+    if (screen != Screen::None && !puzzleMode_) EnterPuzzleMode();
     const Screens s = ScreensFor(screen);
     auto set = [](engine::GameObject* go, bool on) {
         if (go) go->SetActive(on);

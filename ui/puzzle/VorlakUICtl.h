@@ -52,6 +52,13 @@ public:
     void ShowTopUI();
     void HideTopUI();
 
+    // The two modes share the screen: entering one hides the other's menu. The game opens in the
+    // island mode; an island stage that ends leads to the puzzle menu, the puzzle menu's island
+    // button back to the island menu.
+    void EnterPuzzleMode();
+    void EnterIslandMode();
+    bool IsPuzzleModeActive() const { return puzzleMode_; }
+
     void ShowTips(IconTipsType type);
     void ShowTips(const std::string& msg);
     engine::GameObject* CreateTips();
@@ -67,7 +74,7 @@ public:
     struct Screens {
         bool heroInfo, heroWindow, stageUI, mainMenu, topBar, shop;
     };
-    enum class Screen { Main, Stage, Hero, HeroInfo, Shop };
+    enum class Screen { None, Main, Stage, Hero, HeroInfo, Shop };
     static Screens ScreensFor(Screen screen);
 
     void Deserialize(engine::FieldReader& r) override;
@@ -75,10 +82,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void OnReturnToMap();
     bool initialized_ = false;
+    bool puzzleMode_ = false;
+    engine::Ref<engine::GameObject> puzzleButton_;
     std::optional<Screen> pendingScreen_;
     void Switch(Screen screen);
     void AfterReward(std::function<void()> callback);
