@@ -23,7 +23,7 @@ void StartStageGuide::Point() {
     step->FollowControl(*go);
     if (GuideID == GuideIDs::FirstStart)
         if (GuideDialog* d = GuideDialog::ShowGuideDialog("船长，岛屿就在前方！点击“开始”出发吧。")) {
-            d->SetHeight(-200);
+            d->SetHeight(150);
             step->SetDialog(d);
         }
 }

@@ -1,0 +1,177 @@
+// When guides start and end: the profile at scene start, the stage's events, arming once, never
+// twice, and what a restart shows.
+#include "engine/core/World.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
+#include "island/GameCtl.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerHeroDataCtl.h"
+#include "tests/tutorial/GuideFixture.h"
+#include "tutorial/GuideIDs.h"
+#include "ui/island/WindowBase.h"
+
+using guidetest::GuideFixture;
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+
+namespace {
+void PassStages(std::initializer_list<int> ids) {
+    for (int id : ids) PlayerDataCtl::Instance().PassStage(id);
+}
+}  // namespace
+
+TEST_F(GuideFixture, ANewPlayerIsPointedAtGoAndTheGuideEndsWithTheStageAndStaysEndedAfterARestart) {
+    Open();
+    tw().Step(2);
+    ASSERT_TRUE(IsRunning(ctl().startStageGuide));
+    EXPECT_EQ(ctl().startStageGuide->GuideID, GuideIDs::FirstStart);
+    EXPECT_TRUE(HandOn("btn_GO"));
+    // The hand is a pointer: the real button under it takes the press.
+    ASSERT_EQ(Run("click btn_GO\nframes 2\n"), 0) << error;
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::FirstStart));
+    EXPECT_FALSE(IsRunning(ctl().startStageGuide));
+    tw().Step();
+    EXPECT_FALSE(Exists("StartStageGuide"));
+
+    Restart();
+    tw().Step(3);
+    EXPECT_FALSE(IsRunning(ctl().startStageGuide));
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
+}
+
+TEST_F(GuideFixture, StageOnesDragGuidePointsAtTheNextFreeBlockAndEndsWhenNoneIsLeft) {
+    Open([] { PlayerDataCtl::Instance().PassGuide(GuideIDs::FirstStart); });
+    ASSERT_EQ(Run("click btn_GO\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().puzzleGuide); }, 30));
+    GameCtl& game = *GameCtl::Instance;
+    EXPECT_TRUE(game.isOpenGuide);
+    tw().Step(2);
+    engine::Vec2 tip;
+    ASSERT_TRUE(HandTip(tip));
+    const engine::Vec3 block = engine::Camera::main()->WorldToScreenPoint(game.GetCurrentBlockPos());
+    EXPECT_NEAR(tip.x, block.x, 2);
+    EXPECT_NEAR(tip.y, block.y, 2);
+    // Picking a block hides the hand; letting go brings it back while blocks are left.
+    EventCenter::Instance().EventTrigger(EventKey::TouchSelectIsland);
+    tw().Step();
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
+    EventCenter::Instance().EventTrigger(EventKey::TouchUnSelectIsland);
+    tw().Step();
+    EXPECT_TRUE(Exists("hand_click(Clone)"));
+    game.freeIslandBlocks.clear();
+    EventCenter::Instance().EventTrigger(EventKey::TouchUnSelectIsland);
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::Puzzle));
+    tw().Step();
+    EXPECT_FALSE(Exists("PuzzleGuide"));
+}
+
+TEST_F(GuideFixture, FollowUpGuidesAreArmedOnceHoweverOftenThePlayerComesBack) {
+    Open([] {
+        PassStages({1});
+        PlayerDataCtl::Instance().PassGuide(GuideIDs::StartStage);
+    });
+    PlayerDataCtl::Instance().ResetForTests();
+    // Guide 2 not passed in this profile: returning arms it, once.
+    Open([] { PassStages({1}); });
+    tw().Step(2);
+    ASSERT_TRUE(IsRunning(ctl().startStageGuide));
+    ctl().startStageGuide->ClearGuide();
+    tw().Step();
+    WindowBase::Instance->ShowTips(std::string("等一下"));  // something over the map holds the guide back
+    for (int k = 0; k < 3; ++k) EventCenter::Instance().EventTrigger(EventKey::ReturnToMap);
+    EXPECT_EQ(ctl().armedFollowUps(), 1);
+    EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);
+    EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);
+    tw().Step(3);
+    EXPECT_EQ(Count("StartStageGuide"), 1);
+    EXPECT_EQ(Count("hand_click(Clone)"), 1);
+    EXPECT_EQ(ctl().armedFollowUps(), 0);
+}
+
+TEST_F(GuideFixture, TheDeathCountOfStage101IsArmedOnceAndDisarmedWhenTheStageEnds) {
+    Open([] { PassStages({1, 2, 3}); });
+    GameCtl& game = *GameCtl::Instance;
+    game.currentStageID = 101;
+    game.currentGameStep = GameStep::BossFight;
+    auto& bus = EventCenter::Instance();
+    // A retry arms nothing twice: the second death still starts the guide, not the first.
+    bus.EventTrigger(EventKey::BegainBossFight);
+    bus.EventTrigger(EventKey::BegainBossFight);
+    bus.EventTrigger(EventKey::ArmyDie, 1);
+    EXPECT_FALSE(IsRunning(ctl().heroShowGuide));
+    // The fight ends before the second death: the next stage's deaths start nothing.
+    bus.EventTrigger(EventKey::StageOver, ReportType::Win);
+    EXPECT_FALSE(ctl().isDieCountArmed());
+    bus.EventTrigger(EventKey::ArmyDie, 2);
+    EXPECT_FALSE(IsRunning(ctl().heroShowGuide));
+
+    bus.EventTrigger(EventKey::BegainBossFight);
+    bus.EventTrigger(EventKey::ArmyDie, 3);
+    bus.EventTrigger(EventKey::ArmyDie, 4);
+    ASSERT_TRUE(IsRunning(ctl().heroShowGuide));
+    engine::Ref<GuideBase> first = ctl().heroShowGuide;
+    bus.EventTrigger(EventKey::ArmyDie, 5);
+    EXPECT_EQ(ctl().heroShowGuide.get(), first.get());
+    EXPECT_EQ(Count("HeroGuide"), 1);
+    game.currentGameStep = GameStep::None;
+    game.currentStageID = 0;
+}
+
+TEST_F(GuideFixture, TheHeroShowGuideFreezesTheFightLendsHero8010OnlyWhenNotOwnedAndGoesWithTheSkill) {
+    struct Case {
+        bool owned;
+    };
+    for (Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.owned ? "owned" : "not owned");
+        Open([&] {
+            PassStages({1, 2, 3});
+            if (c.owned) PlayerHeroDataCtl::Instance().AcquireHero(8010);
+        });
+        WindowBase::Instance->ShowStageMainUI();
+        tw().Step(2);
+        ctl().ShowHeroShowGuide();
+        EXPECT_EQ(engine::World::Current().time().timeScale, 0);
+        tw().StepSeconds(1.2);
+        ASSERT_TRUE(IsRunning(ctl().heroShowGuide));
+        EXPECT_TRUE(HandOn("btn_HeroSkill(Clone)"));
+        EXPECT_EQ(PlayerHeroDataCtl::Instance().IsHaveHero(8010), c.owned);
+        EventCenter::Instance().EventTrigger(EventKey::ReleaseHeroSkill, 8010);
+        EXPECT_EQ(engine::World::Current().time().timeScale, 1);
+        EXPECT_FALSE(IsRunning(ctl().heroShowGuide));
+        EXPECT_FALSE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::HeroShow));
+        tw().Step();
+        EXPECT_FALSE(Exists("HeroGuide"));
+    }
+}
+
+TEST_F(GuideFixture, AGuideWhoseTargetIsNotOnScreenSkipsItselfUnmarked) {
+    Open([] { PassStages({1, 2}); });
+    // No lose report is up: the lose guide has nothing to point at.
+    ctl().ShowHeroUpdateGuide();
+    tw().Step();
+    EXPECT_FALSE(IsRunning(ctl().updateHeroGuide));
+    EXPECT_FALSE(Exists("UpdateHeroGuide"));
+    EXPECT_FALSE(Exists("GuideHoleMask(Clone)"));
+    EXPECT_FALSE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::UpdateHero));
+    // The map still takes touches.
+    ASSERT_EQ(Run("click btn_GO\n"), 0) << error;
+}
+
+TEST_F(GuideFixture, TheLoseGuideWaitsForTheReportAndItsHandLeadsToTheHeroPage) {
+    Open([] {
+        PassStages({1, 2});
+        PlayerHeroDataCtl::Instance().AcquireHero(8010);
+    });
+    ASSERT_EQ(Run("click btn_GO\nwait 2\n"), 0) << error;
+    EventCenter::Instance().EventTrigger(EventKey::StageOver, ReportType::Lose);
+    EXPECT_TRUE(ctl().isHeroUpdatePending());
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().updateHeroGuide); }, 10));
+    tw().Step(2);
+    EXPECT_TRUE(HandOn("btn_ReportLoseItem1"));
+    EXPECT_TRUE(Exists("GuideHoleMask(Clone)"));
+    TapHand();
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::UpdateHero));
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsFirstHaveHeroLose());
+    tw().Step();
+    EXPECT_FALSE(Exists("GuideHoleMask(Clone)"));
+}
