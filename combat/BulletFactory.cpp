@@ -26,7 +26,7 @@ BulletBase* BulletFactory::CreateBullet(const std::string& bulletName, engine::V
 float BulletFactory::BulletMoveSpeed(const std::string& bulletName) {
     if (auto it = bulletSpeeds.find(bulletName); it != bulletSpeeds.end()) return it->second;
     auto asset = engine::Resources::Get().Load<engine::TemplateAsset>(solderBulletPrefabPathBase + bulletName);
-    // Read from a copy made outside any scene and dropped at once.
+    // Read from a copy that is dropped again at the end of this frame.
     engine::GameObject* go = asset ? engine::Instantiate(*asset) : nullptr;
     BulletBase* bullet = go ? go->GetComponent<BulletBase>() : nullptr;
     if (!bullet) {

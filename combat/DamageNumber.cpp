@@ -18,8 +18,10 @@ namespace {
 // bottom, lower left, upper left, middle.
 constexpr uint8_t kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 struct Seg { float x0, y0, x1, y1; };
-constexpr Seg kSegRects[7] = {{0, 0, 1, 0.2f},  {0.8f, 0, 1, 1},  {0.8f, 1, 1, 2}, {0, 1.8f, 1, 2},
-                              {0, 1, 0.2f, 2}, {0, 0, 0.2f, 1}, {0, 0.9f, 1, 1.1f}};
+constexpr float kT = 0.3f;  // stroke
+constexpr Seg kSegRects[7] = {{0, 0, 1, kT},          {1 - kT, 0, 1, 1},   {1 - kT, 1, 1, 2}, {0, 2 - kT, 1, 2},
+                              {0, 1, kT, 2},          {0, 0, kT, 1},       {0, 1 - kT / 2, 1, 1 + kT / 2}};
+const engine::Color kOutline = engine::Color::RGBA8(40, 28, 20);
 }  // namespace
 
 DamageNumber::DamageNumber() { EnableUpdate(); }
@@ -48,8 +50,8 @@ void DamageNumber::Emit(engine::RenderQueue& queue, const engine::Camera& camera
     const float h = std::max(6.0f, bottom.y - top.y);  // pixels
     const float unit = h / 2;                          // one cell width
     const std::string text = std::to_string(std::max(0, number));
-    const float advance = unit * 1.35f;
-    const float width = advance * static_cast<float>(text.size()) - unit * 0.35f;
+    const float advance = unit * 1.45f;
+    const float width = advance * static_cast<float>(text.size()) - unit * 0.45f;
     const Vec3 mid = camera.CameraToScreenPoint(c);
     float x = mid.x - width / 2;
     const float y = mid.y - h / 2;
@@ -57,16 +59,23 @@ void DamageNumber::Emit(engine::RenderQueue& queue, const engine::Camera& camera
     col.a *= std::clamp(1.0f - (age_ / std::max(0.01f, lifetime) - 0.5f) * 2.0f, 0.0f, 1.0f);
     // Nearer than the units it belongs to, so it is never hidden by its own figure.
     const float depth = c.z - 2.0f;
-    for (char ch : text) {
-        const uint8_t mask = kSegments[ch - '0'];
-        for (int s = 0; s < 7; ++s) {
-            if (!(mask & (1 << s))) continue;
-            const Seg& g = kSegRects[s];
-            queue.AddPolygon(sortingOrder + 50, depth,
-                             {Vec2{x + g.x0 * unit, y + g.y0 * unit}, Vec2{x + g.x1 * unit, y + g.y0 * unit},
-                              Vec2{x + g.x1 * unit, y + g.y1 * unit}, Vec2{x + g.x0 * unit, y + g.y1 * unit}},
-                             col);
+    engine::Color outline = kOutline;
+    outline.a = col.a;
+    // The dark outline of every stroke first, so the light strokes read on sand, grass and sea.
+    for (int pass = 0; pass < 2; ++pass) {
+        const float grow = pass == 0 ? std::max(1.0f, unit * 0.14f) : 0.0f;
+        float cx = x;
+        for (char ch : text) {
+            const uint8_t mask = kSegments[ch - '0'];
+            for (int s = 0; s < 7; ++s) {
+                if (!(mask & (1 << s))) continue;
+                const Seg& g = kSegRects[s];
+                const float x0 = cx + g.x0 * unit - grow, x1 = cx + g.x1 * unit + grow;
+                const float y0 = y + g.y0 * unit - grow, y1 = y + g.y1 * unit + grow;
+                queue.AddPolygon(sortingOrder + 50, depth, {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x1, y1}, Vec2{x0, y1}},
+                                 pass == 0 ? outline : col);
+            }
+            cx += advance;
         }
-        x += advance;
     }
 }

@@ -10,7 +10,7 @@ public:
     int number = 0;
     float lifetime = 0.8f;
     float riseSpeed = 1.6f;   // world units per second
-    float digitHeight = 0.45f;  // world units
+    float digitHeight = 0.6f;  // world units
     engine::Color color = engine::Color::RGBA8(255, 236, 120);
 
     // A number over `worldPos`, at the root of the scene (it stays where the hit was).

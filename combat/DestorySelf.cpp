@@ -6,12 +6,11 @@
 
 QF_REGISTER_COMPONENT(DestorySelf);
 
-namespace {
-engine::Routine After(float seconds, DestorySelf* self) {
+engine::Routine DestroyAfter(float seconds, DestorySelf* self) {
     co_await engine::WaitSeconds{seconds};
+    self->waiting_ = false;
     self->DestroyMySelf();
 }
-}  // namespace
 
 void DestorySelf::Deserialize(engine::FieldReader& r) { r("delay", delay); }
 
@@ -20,7 +19,14 @@ void DestorySelf::Start() {
 }
 
 // A routine of this component: it stops with the object, so it never outlives it.
-void DestorySelf::DestoryMySelfDelay() { StartRoutine(After(delay, this)); }
+void DestorySelf::DestoryMySelfDelay() {
+    waiting_ = true;
+    StartRoutine(DestroyAfter(delay, this));
+}
+
+void DestorySelf::OnEnable() {
+    if (waiting_) DestoryMySelfDelay();
+}
 
 void DestorySelf::DestroyMySelf() {
     for (const auto& listener : beforeDestroy) listener(gameObject());

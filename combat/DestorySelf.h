@@ -20,4 +20,10 @@ public:
 
 protected:
     void Start() override;
+    // A wait cut short by deactivation starts again when the effect shows again.
+    void OnEnable() override;
+
+private:
+    friend engine::Routine DestroyAfter(float seconds, DestorySelf* self);
+    bool waiting_ = false;
 };

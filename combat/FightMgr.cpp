@@ -1,13 +1,27 @@
 #include "combat/FightMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "combat/SolderControllerBase.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavSystem.h"
 
 QF_REGISTER_COMPONENT(FightMgr);
+
+FightMgr::FightMgr() { EnableUpdate(0); }
+
+void FightMgr::LateUpdate() {
+    // Both sides in one pass: a soldier and a monster must not stand inside each other either.
+    std::vector<SolderControllerBase*> all = LiveSoldiers();
+    for (auto* m : LiveMonsters()) all.push_back(m);
+    auto& nav = engine::NavSystem::Of(gameObject().world());
+    spacing.Separate(all, &nav.grid(), gameObject().world().time().deltaTime);
+}
 
 void FightMgr::Register(SolderControllerBase& unit, bool soldier) {
     ++controllerID;

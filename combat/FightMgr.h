@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/SoldierType.h"
+#include "combat/UnitSpacing.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/core/BehaviourSingletonBase.h"
@@ -16,6 +17,8 @@ class SolderControllerBase;
 
 class FightMgr : public net::quillfen::BehaviourSingletonBase<FightMgr> {
 public:
+    FightMgr();
+
     using UnitList = std::vector<engine::Ref<SolderControllerBase>>;
 
     int controllerID = 0;
@@ -49,6 +52,12 @@ public:
     // Live units of a side, in registration order.
     std::vector<SolderControllerBase*> LiveSoldiers() const { return Live(fightSoldiers); }
     std::vector<SolderControllerBase*> LiveMonsters() const { return Live(fightMonsters); }
+
+    // Pushes overlapping fighters apart after they moved (LateUpdate).
+    UnitSpacing spacing;
+
+protected:
+    void LateUpdate() override;
 
 private:
     void Register(SolderControllerBase& unit, bool soldier);

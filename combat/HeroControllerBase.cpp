@@ -64,6 +64,6 @@ void HeroControllerBase::ApplySkillDamage(int heroId) {
     for (SolderControllerBase* monster : mgr->LiveMonsters()) {
         if (monster->isDie || !monster->isCanAttack) continue;
         const float damage = SoldierFSM::Damage(AttackValue, monster->DefenseValue) * skill->value1;
-        monster->SetHP(monster->hp - damage);
+        monster->SetHP(monster->hp - damage, true);
     }
 }

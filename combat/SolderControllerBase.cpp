@@ -25,8 +25,8 @@ namespace {
 // Bar colours: the player's side in green, the enemy's in red, so a glance tells them apart.
 const engine::Color kPlayerBar = engine::Color::RGBA8(84, 214, 96);
 const engine::Color kMonsterBar = engine::Color::RGBA8(232, 72, 60);
-const engine::Color kDamageOnMonster = engine::Color::RGBA8(255, 236, 120);
-const engine::Color kDamageOnPlayer = engine::Color::RGBA8(255, 120, 100);
+const engine::Color kDamage = engine::Color::RGBA8(255, 255, 255);
+const engine::Color kSkillDamage = engine::Color::RGBA8(255, 204, 51);
 
 template <class Record>
 void CopyStats(SolderControllerBase& u, const Record& d) {
@@ -46,6 +46,7 @@ SolderControllerBase::SolderControllerBase() = default;
 void SolderControllerBase::Deserialize(engine::FieldReader& r) {
     r("renderers", renderers);
     r("solderAnimator", solderAnimator);
+    r("hitAnimator", hitAnimator);
     r("StandEffectPrefab", StandEffectPrefab);
     r("IdleEffectPrefab", IdleEffectPrefab);
     r("RunEffectPrefab", RunEffectPrefab);
@@ -73,7 +74,7 @@ void SolderControllerBase::Awake() {
 
 void SolderControllerBase::OnDestroy() { DestroyEffect(); }
 
-void SolderControllerBase::SetHP(float value) {
+void SolderControllerBase::SetHP(float value, bool fromSkill) {
     const float before = hp;
     hp = value;
     if (auto* bar = healthBar.get()) {
@@ -85,10 +86,12 @@ void SolderControllerBase::SetHP(float value) {
         bar->value = percent;
     }
     const float lost = before - value;
+    if (lost > 0 && hp > 0)
+        if (auto* flash = hitAnimator.get(); flash && flash->isActiveAndEnabled()) flash->SetTrigger("hit");
     if (lost >= 1 && gameObject().activeInHierarchy() && maxHp > 0) {
         const float scale = transform().lossyScale().y;
         DamageNumber::Spawn(transform().position() + engine::Vec3{0, 2.0f * scale + 0.3f, 0},
-                            static_cast<int>(std::min(lost, 1.0e6f)), isSoldier ? kDamageOnPlayer : kDamageOnMonster);
+                            static_cast<int>(std::min(lost, 1.0e6f)), fromSkill ? kSkillDamage : kDamage);
     }
 }
 
@@ -96,41 +99,31 @@ void SolderControllerBase::ApplyBarColour(bool monster) {
     if (auto* bar = healthBar.get()) bar->color = monster ? kMonsterBar : kPlayerBar;
 }
 
+template <class Record>
+void SolderControllerBase::InitFrom(const Record& d, SoldierType type, int id) {
+    armType = type;
+    isSoldier = type != SoldierType::Monster;
+    ID = id;
+    // The bar starts full: the max is there before the setter runs.
+    maxHp = d.HP;
+    hp = d.HP;
+    SetHP(d.HP);
+    CopyStats(*this, d);
+    ApplyBarColour(!isSoldier);
+}
+
 void SolderControllerBase::InitSoldierData(const MonsterData* d) {
     if (!d) return;
-    armType = SoldierType::Monster;
-    isSoldier = false;
-    ID = d->ID;
-    maxHp = d->HP;
-    hp = d->HP;
-    SetHP(d->HP);
-    CopyStats(*this, *d);
+    InitFrom(*d, SoldierType::Monster, d->ID);
     ChangeSoldierID = d->ChangeSoldierID;
-    ApplyBarColour(true);
 }
 
 void SolderControllerBase::InitSoldierData(const ArmyData* d) {
-    if (!d) return;
-    armType = SoldierType::Soldier;
-    isSoldier = true;
-    ID = d->ID;
-    maxHp = d->HP;
-    hp = d->HP;
-    SetHP(d->HP);
-    CopyStats(*this, *d);
-    ApplyBarColour(false);
+    if (d) InitFrom(*d, SoldierType::Soldier, d->ID);
 }
 
 void SolderControllerBase::InitSoldierData(const PlayerHeroTransData* d) {
-    if (!d) return;
-    armType = SoldierType::Hero;
-    isSoldier = true;
-    ID = d->id;
-    maxHp = d->HP;
-    hp = d->HP;
-    SetHP(d->HP);
-    CopyStats(*this, *d);
-    ApplyBarColour(false);
+    if (d) InitFrom(*d, SoldierType::Hero, d->id);
 }
 
 void SolderControllerBase::InitAnimator() {

@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::HealthBar> healthBar;
     std::vector<engine::Ref<engine::Renderer>> renderers;
     engine::Ref<engine::Animator> solderAnimator;
+    // Plays the white flash of a hit (template setting; optional).
+    engine::Ref<engine::Animator> hitAnimator;
     // Effect templates (resource paths) and the instance each one spawned last.
     std::string StandEffectPrefab, IdleEffectPrefab, RunEffectPrefab, AttackEffectPrefab, SkillEffectPrefab,
         DieEffectPrefab;
@@ -67,7 +69,9 @@ public:
     float HP() const { return hp; }
     // Stores the hit points (never clamped) and shows them on the bar as a whole percentage of
     // maxHp; a max of 0 or less shows an empty bar. A drop floats a damage number over the unit.
-    void SetHP(float value);
+    void SetHP(float value) { SetHP(value, false); }
+    // The same; a drop dealt by a hero skill floats up in gold.
+    void SetHP(float value, bool fromSkill);
 
     // Copies the combat numbers of the record; the three overloads are the three record kinds.
     void InitSoldierData(const MonsterData* data);
@@ -106,6 +110,8 @@ protected:
     void SetAllRendererMaterials(IslandType type, int model);
 
 private:
+    template <class Record>
+    void InitFrom(const Record& d, SoldierType type, int id);
     engine::Ref<engine::GameObject> SpawnEffect(const std::string& prefab);
     void ApplyBarColour(bool monster);
 };

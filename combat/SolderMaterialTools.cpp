@@ -23,6 +23,7 @@ int SideIndex(IslandType t) {
 }  // namespace
 
 void SolderMaterialTools::Init() {
+    engine::Material::RegisterLoader();
     static const char* kSides[3] = {"blue", "red", "grey"};
     for (int m = 1; m <= 6; ++m)
         for (int s = 0; s < 3; ++s) materials_[m - 1][s] = engine::Resources::Get().Load<engine::Material>(Path(m, kSides[s]));

@@ -44,39 +44,35 @@ float UnitFactory::Volume(int gameItemId) {
     return item && item->volume > 0 ? item->volume : 1.0f;
 }
 
-SolderControllerBase* UnitFactory::CreateSoldier(int armyId, engine::Transform* parent, engine::Vec3 localPos,
-                                                 IslandType side) {
-    const ArmyData* data = ArmyDatas::Instance().GetSoldier(armyId);
+namespace {
+template <class Record>
+SolderControllerBase* FromRecord(const Record* data, int id, const char* what, SoldierType type,
+                                 engine::Transform* parent, engine::Vec3 localPos, IslandType side) {
     if (!data) {
-        engine::Log::Error("士兵数据不存在: " + std::to_string(armyId));
+        engine::Log::Error(std::string(what) + "数据不存在: " + std::to_string(id));
         return nullptr;
     }
-    auto* unit = Load(data->PrefabName, parent, localPos, "士兵 " + std::to_string(armyId));
+    auto* unit = Load(data->PrefabName, parent, localPos, what + std::string(" ") + std::to_string(id));
     if (!unit) return nullptr;
     unit->InitSoldierData(data);
-    Finish(*unit, side, SoldierType::Soldier);
+    Finish(*unit, side, type);
     return unit;
+}
+}  // namespace
+
+SolderControllerBase* UnitFactory::CreateSoldier(int armyId, engine::Transform* parent, engine::Vec3 localPos,
+                                                 IslandType side) {
+    return FromRecord(ArmyDatas::Instance().GetSoldier(armyId), armyId, "士兵", SoldierType::Soldier, parent, localPos,
+                      side);
 }
 
 SolderControllerBase* UnitFactory::CreateHero(const PlayerHeroTransData& hero, engine::Transform* parent,
                                               engine::Vec3 localPos, IslandType side) {
-    auto* unit = Load(hero.PrefabName, parent, localPos, "英雄 " + std::to_string(hero.id));
-    if (!unit) return nullptr;
-    unit->InitSoldierData(&hero);
-    Finish(*unit, side, SoldierType::Hero);
-    return unit;
+    return FromRecord(&hero, hero.id, "英雄", SoldierType::Hero, parent, localPos, side);
 }
 
 SolderControllerBase* UnitFactory::CreateMonster(int monsterId, engine::Transform* parent, engine::Vec3 localPos,
                                                  IslandType side) {
-    const MonsterData* data = MonsterDatas::Instance().GetMonster(monsterId);
-    if (!data) {
-        engine::Log::Error("怪物数据不存在: " + std::to_string(monsterId));
-        return nullptr;
-    }
-    auto* unit = Load(data->PrefabName, parent, localPos, "怪物 " + std::to_string(monsterId));
-    if (!unit) return nullptr;
-    unit->InitSoldierData(data);
-    Finish(*unit, side, SoldierType::Monster);
-    return unit;
+    return FromRecord(MonsterDatas::Instance().GetMonster(monsterId), monsterId, "怪物", SoldierType::Monster, parent,
+                      localPos, side);
 }

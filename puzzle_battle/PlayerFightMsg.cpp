@@ -129,19 +129,23 @@ void PlayerFightMsg::HpValueColor(engine::Color c) { SetBarChildColor("Fill", c)
 void PlayerFightMsg::HpBgColor(engine::Color c) { SetBarChildColor("BG", c); }
 
 void PlayerFightMsg::LookCamera() {
-    engine::Camera* cam = faceCamera.get();
-    if (!cam || !gameObject().activeInHierarchy()) return;
-    // Drawn flat on the camera's picture, the panel always faces it; it only follows its unit.
+    if (!gameObject().activeInHierarchy()) return;
     engine::GameObject* panel = nullptr;
     for (const auto& k : transform().children())
         if (k->name() == kPanelChild) panel = k.get();
     if (!panel) return;
+    engine::Camera* cam = faceCamera.get();
+    // The panel belongs to the battle's picture: while that camera is off, so is the panel.
+    if (!cam || !cam->isActiveAndEnabled()) {
+        panel->SetActive(false);
+        return;
+    }
+    // Drawn flat on the camera's picture, the panel always faces it; it only follows its unit.
     const engine::Vec3 screen = cam->WorldToScreenPoint(transform().position());
     auto* canvas = GetComponent<engine::Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     if (!(scale > 0)) return;
-    const bool behind = screen.z <= 0;
-    panel->SetActive(!behind);
+    panel->SetActive(screen.z > 0);
     engine::RectOf(*panel).anchoredPosition = engine::Vec2{screen.x / scale, (cam->pixelHeight() - screen.y) / scale};
 }
 

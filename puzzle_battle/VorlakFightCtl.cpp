@@ -51,6 +51,7 @@ void VorlakFightCtl::OnEnable() {
     bus.AddListener(EventKey::ClearStage, this, &VorlakFightCtl::OnClearStage);
     bus.AddListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
     bus.AddListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
+    bus.AddListener(EventKey::VorlakChangeToFightScene, this, &VorlakFightCtl::ShowBattle);
 }
 
 void VorlakFightCtl::OnDisable() {
@@ -58,6 +59,11 @@ void VorlakFightCtl::OnDisable() {
     bus.RemoveListener(EventKey::ClearStage, this, &VorlakFightCtl::OnClearStage);
     bus.RemoveListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
     bus.RemoveListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
+    bus.RemoveListener(EventKey::VorlakChangeToFightScene, this, &VorlakFightCtl::ShowBattle);
+}
+
+void VorlakFightCtl::ShowBattle() {
+    if (auto* scene = VorlakFightScene::Instance.get()) scene->ShowBattleView(true);
 }
 
 void VorlakFightCtl::OnDestroy() {
@@ -121,6 +127,8 @@ void VorlakFightCtl::InitFightScene() {
         Fail("关卡不存在" + std::to_string(stageID));
         return;
     }
+    // Whatever an earlier stage left standing (a load that failed half-way) goes first.
+    scene->ClearStage();
     const int session = session_;
     scene->LoadStage(sceneID, engine::ActionT<bool>::Bind(this, "InitFightScene", [this, session](bool ok) {
         if (session != session_) return;
@@ -222,6 +230,7 @@ void VorlakFightCtl::StartFight() {
     if (fighting_ || fought_ || !loaded_ || !enemyController) return;
     fighting_ = true;
     fought_ = true;
+    ShowBattle();
     ++battleSerial_;
     blows_.clear();
     ApplyPace();
@@ -232,6 +241,7 @@ void VorlakFightCtl::StartFight() {
     if (!AnyHeroStanding()) {
         // Nobody can strike: the battle is lost at once instead of running through empty rounds.
         engine::Log::Error(NoHeroTip);
+        if (auto* view = VorlakGameCtl::StageView.get()) view->ShowTip(NoHeroTip);
         EndBattle(false);
         return;
     }

@@ -91,6 +91,7 @@ protected:
 
 private:
     void OnClearStage();
+    void ShowBattle();
     void OnAddNewBlock(int totalNum);
     void Fail(const std::string& why);
     void Fight(int h);

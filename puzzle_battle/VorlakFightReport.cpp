@@ -16,6 +16,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/StageMgr.h"
+#include "puzzle/VorlakAutoCompose.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
 #include "puzzle_battle/VorlakFightCtl.h"
@@ -137,6 +138,7 @@ void VorlakFightReport::ShowWinReport() {
     }
     if (stageID_ >= 0) PlayerDataCtl::Instance().PassStage(stageID_);
     EventCenter::Instance().EventTrigger(EventKey::ReflashPlayerData);
+    composePending_ = true;
 }
 
 void VorlakFightReport::AddSlot(int itemID, const std::string& name, int64_t amount) {
@@ -222,6 +224,12 @@ void VorlakFightReport::Leave(const engine::Action& where) {
     ClearChildren(itemContent.get());
     HidePanel();
     if (where) where();
+    // Parts won in the stage (fragments, exclusive parts) compose now, once per win, not on
+    // every single item the report granted.
+    if (composePending_) {
+        composePending_ = false;
+        if (auto* compose = VorlakAutoCompose::Instance.get(); compose && compose->CheckAutoCompose()) compose->ShowAutoCompose();
+    }
 }
 
 // Without a stage controller (a test bench) leaving still clears the battle.

@@ -69,5 +69,6 @@ private:
     int rewardedBattle_ = -1;
     int reportedBattle_ = -1;
     bool specialUsed_ = false;
+    bool composePending_ = false;
     int64_t coin_ = 0, diamond_ = 0;
 };

@@ -123,7 +123,6 @@ void VorlakFightScene::LoadStage(int sceneGameItemID, engine::ActionT<bool> call
             go->transform().setEulerAngles(Vec3{0, 0, 0});
             sceneObj = Ref<GameObject>(go);
             FindSpawnPoints();
-            if (battleView) battleView->SetActive(true);
             callback(true);
         }));
 }
@@ -207,6 +206,10 @@ void VorlakFightScene::LoadHeros(const std::vector<PlayerHeroTransData>& heros,
                 arrive(unit);
             }));
     }
+}
+
+void VorlakFightScene::ShowBattleView(bool show) {
+    if (battleView) battleView->SetActive(show && sceneObj);
 }
 
 void VorlakFightScene::ClearStage() {

@@ -21,7 +21,8 @@ public:
     static engine::Ref<VorlakFightScene> Instance;
 
     engine::Ref<engine::GameObject> sceneContainer;
-    // Camera and overlay of the battle side: shown while a battle scene is loaded.
+    // Camera and overlay of the battle side: shown from the change to the battle until the stage
+    // is cleared (the board has the screen while it is built).
     engine::Ref<engine::GameObject> battleView;
     engine::Ref<engine::GameObject> sceneObj;
     std::vector<engine::Ref<engine::GameObject>> heroPos;
@@ -40,6 +41,7 @@ public:
     engine::Transform* GetEnemyPos();
     engine::Transform* GetHeroPos(int index);
     void ClearStage();
+    void ShowBattleView(bool show);
 
     // The template of a fighter: the catalog's path, or the puzzle mode's own figure of it under
     // "Vorlak/" when there is one (heroes share their catalog entry with the island mode).

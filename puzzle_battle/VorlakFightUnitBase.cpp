@@ -87,13 +87,17 @@ void VorlakFightUnitBase::ResetAnimator() {
     a->speed = pace_;
 }
 
-void VorlakFightUnitBase::Init(const PlayerHeroTransData& hero) {
+void VorlakFightUnitBase::SetBaseStats(int arm, int id, float hpValue, float attack, float defence) {
     InitCommon();
-    armType = HeroArm;
-    ID = hero.id;
-    maxHp = hp = RealMaxHp = showHp = hero.HP;
-    AttackValue = RealAttackValue = hero.AttackValue;
-    DefenseValue = RealDefenseValue = hero.DefenseValue;
+    armType = arm;
+    ID = id;
+    maxHp = hp = RealMaxHp = showHp = hpValue;
+    AttackValue = RealAttackValue = attack;
+    DefenseValue = RealDefenseValue = defence;
+}
+
+void VorlakFightUnitBase::Init(const PlayerHeroTransData& hero) {
+    SetBaseStats(HeroArm, hero.id, hero.HP, hero.AttackValue, hero.DefenseValue);
     Power = hero.heroPower;
     isUnlockSkill = hero.isUnlockSkill;
     skillData.reset();
@@ -103,12 +107,7 @@ void VorlakFightUnitBase::Init(const PlayerHeroTransData& hero) {
 }
 
 void VorlakFightUnitBase::Init(const VorlakEnemyItem& enemy) {
-    InitCommon();
-    armType = MonsterArm;
-    ID = enemy.ID;
-    maxHp = hp = RealMaxHp = showHp = enemy.HP;
-    AttackValue = RealAttackValue = enemy.AttackValue;
-    DefenseValue = RealDefenseValue = enemy.DefenseValue;
+    SetBaseStats(MonsterArm, enemy.ID, enemy.HP, enemy.AttackValue, enemy.DefenseValue);
     Power = 0;
     isUnlockSkill = false;
     skillData.reset();

@@ -101,6 +101,7 @@ protected:
 
 private:
     void InitCommon();
+    void SetBaseStats(int arm, int id, float hpValue, float attack, float defence);
     void ResetAnimator();
     void ClearActionEffects();
     void SpawnActionEffect(const std::string& prefab, engine::Ref<engine::GameObject>& slot);

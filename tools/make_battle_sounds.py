@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The puzzle battle's music: a quick march for the fight and the calm tune of the board, made
-with the same synthesiser as the other sounds (tools/make_sounds.py).
+"""The puzzle battle's music, a quick march, made with the same synthesiser as the other sounds
+(tools/make_sounds.py, which also writes the board's tune).
 
 Run from anywhere: python3 tools/make_battle_sounds.py (deterministic)."""
 import os
@@ -14,9 +14,6 @@ def main():
     chords_fight = [["E", "G", "B"], ["C", "E", "G"], ["D", "F#", "A"], ["B", "D#", "F#"]] * 2
     melody_fight = ["E5", "E5", "G5", "B5", "C5", "E5", "G5", None, "D5", "F#5", "A5", "F#5", "B4", "D#5", "F#5", None] * 2
     write(os.path.join(ROOT, "BGM", "BGM_fight.wav"), music(chords_fight, melody_fight, beat=0.18))
-    chords_block = [["F", "A", "C"], ["D", "F", "A"], ["A#", "D", "F"], ["C", "E", "G"]] * 2
-    melody_block = ["C5", None, "A4", "C5", "D5", None, "F5", None, "D5", "C5", "A#4", None, "E5", "G5", "C5", None] * 2
-    write(os.path.join(ROOT, "BGM", "BGM_block.wav"), music(chords_block, melody_block, beat=0.32))
 
 
 if __name__ == "__main__":

@@ -97,6 +97,24 @@ def hit():
     return mix(noise, thump)
 
 
+def burst(seed, seconds, decay, low, volume=0.7):
+    """A noise crack over a low thump: shots and blasts of island combat."""
+    rng = random.Random(seed)
+    n = int(seconds * RATE)
+    noise = [rng.uniform(-1, 1) * math.exp(-i / RATE * decay) * volume for i in range(n)]
+    return mix(noise, tone(low, seconds, 0.7, attack=0.002, release=0.05, decay=decay * 0.6))
+
+
+def appear():
+    return concat(tone(note("G5"), 0.06, 0.35, "triangle", release=0.03),
+                  tone(note("C6"), 0.12, 0.35, "triangle", release=0.08))
+
+
+def zap():
+    return mix(tone(1400, 0.15, 0.3, "square", attack=0.001, release=0.05, decay=30),
+               burst(11, 0.15, 40, 300, 0.4))
+
+
 def win():
     seq = ["C5", "E5", "G5", "C6"]
     parts = [tone(note(n), 0.14, 0.5, "triangle", release=0.04) for n in seq[:-1]]
@@ -152,6 +170,11 @@ def main():
     write(os.path.join(ROOT, "SE", "BulletAttack.wav"), hit())
     write(os.path.join(ROOT, "SE", "StageSuccess.wav"), win())
     write(os.path.join(ROOT, "SE", "StageFail.wav"), lose())
+    write(os.path.join(ROOT, "SE", "CreateSoldier.wav"), appear())
+    write(os.path.join(ROOT, "SE", "GatliAttack.wav"), burst(3, 0.09, 45, 160))
+    write(os.path.join(ROOT, "SE", "TankPlaneAttack.wav"), burst(5, 0.35, 12, 70, 0.8))
+    write(os.path.join(ROOT, "SE", "BossFireAttack.wav"), burst(9, 0.4, 9, 90, 0.6))
+    write(os.path.join(ROOT, "SE", "ElectricAttack.wav"), zap())
     chords_main = [["C", "E", "G"], ["A", "C", "E"], ["F", "A", "C"], ["G", "B", "D"]] * 2
     melody_main = ["E5", "G5", "E5", "D5", "C5", "E5", "A4", None, "F4", "A4", "C5", "A4", "G4", "B4", "D5", None] * 2
     write(os.path.join(ROOT, "BGM", "BGM_main.wav"), music(chords_main, melody_main, beat=0.3))

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "puzzle_battle/PlayerFightMsg.h"
 #include "puzzle_battle/VorlakBattleHud.h"
 #include "tests/puzzle_battle/BattleFixture.h"
 
@@ -15,6 +17,22 @@ namespace {
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
 using qftest::BattleFixture;
+
+// The stage screen as far as the battle talks to it.
+class TipCatcher : public engine::Component, public IVorlakStageView {
+public:
+    std::vector<std::string> tips;
+    void ShowStageUI() override {}
+    void ShowMainUI() override {}
+    void ShowTip(const std::string& text) override { tips.push_back(text); }
+    void ShowControlMask(bool) override {}
+    void SetBlockItemData(int, const VorlakBlock&) override {}
+    void ChangeItemSprite(int, int) override {}
+    void UseBlock(int) override {}
+    void ReflashFightBtnType() override {}
+    void LoadCatHeads(std::function<void()> done) override { done(); }
+    void ShowGetPrefectRewordWindow(std::function<void()> closed) override { closed(); }
+};
 
 class VorlakFightCtlTest : public BattleFixture {
 protected:
@@ -40,6 +58,18 @@ TEST_F(VorlakFightCtlTest, LoadsTheStagesSceneEnemyAndHeroesOnTheirSpawnPoints) 
     }
     EXPECT_GT(ctl->GetTotalPower(), 0);
     EXPECT_TRUE(ctl->CanStartFight());
+    // The board has the screen while it is built: no battle picture, no fighter panels over it.
+    auto panelShown = [this] {
+        engine::Transform* p = Enemy().playerFightMsg->transform().Find("Panel");
+        return p && p->gameObject().activeInHierarchy();
+    };
+    tw.Step(2);
+    EXPECT_FALSE(scene->battleView->activeSelf());
+    EXPECT_FALSE(panelShown());
+    EventCenter::Instance().EventTrigger(EventKey::VorlakChangeToFightScene);
+    tw.Step(2);
+    EXPECT_TRUE(scene->battleView->activeSelf());
+    EXPECT_TRUE(panelShown());
 }
 
 TEST_F(VorlakFightCtlTest, HeroesStrikeInTurnTheEnemyAnswersEachAndTheLastBlowWins) {
@@ -236,7 +266,9 @@ TEST_F(VorlakFightCtlTest, ABattleLeftInTheMiddleFiresNothingAfterwards) {
     EXPECT_EQ(ctl->currentRoundNum, 0);
 }
 
-TEST_F(VorlakFightCtlTest, AnEmptyLineUpLoadsAtOnceAndIsLostAtOnce) {
+TEST_F(VorlakFightCtlTest, AnEmptyLineUpLoadsAtOnceAndIsLostAtOnceWithATip) {
+    auto& view = engine::GameObject::Create("StageView").AddComponent<TipCatcher>();
+    VorlakGameCtl::StageView.Set(view, view);
     ASSERT_TRUE(Load());
     EXPECT_TRUE(ctl->heroControllers.empty());
     EXPECT_FALSE(ctl->CanStartFight());
@@ -244,6 +276,8 @@ TEST_F(VorlakFightCtlTest, AnEmptyLineUpLoadsAtOnceAndIsLostAtOnce) {
     ctl->StartFight();
     EXPECT_EQ(losses, 1);
     EXPECT_TRUE(ctl->blows().empty());
+    EXPECT_EQ(view.tips, (std::vector<std::string>{VorlakFightCtl::NoHeroTip}));
+    VorlakGameCtl::StageView.Clear(view);
 }
 
 TEST_F(VorlakFightCtlTest, AStageWithoutABattleSceneFailsTheLoadInsteadOfHanging) {
@@ -291,6 +325,13 @@ TEST_F(VorlakFightCtlTest, SpawnPointsComeFromEachStagesOwnScene) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->parent(), &scene->sceneObj->transform());
     EXPECT_EQ(Enemy().transform().parent()->parent(), &scene->sceneObj->transform());
+    // Loading again without a clear in between leaves one scene, not two.
+    ASSERT_TRUE(Load(2));
+    tw.Step();
+    int scenes = 0;
+    for (const auto& c : scene->sceneContainer->transform().children())
+        if (!c->isDestroying()) ++scenes;
+    EXPECT_EQ(scenes, 1);
 }
 
 }  // namespace

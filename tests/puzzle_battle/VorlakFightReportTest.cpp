@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "puzzle/VorlakAutoCompose.h"
 #include "puzzle_battle/VorlakFightReport.h"
 #include "tests/puzzle_battle/BattleFixture.h"
 
@@ -114,6 +115,21 @@ TEST_F(VorlakFightReportTest, LeavingClearsTheStageAndRestoresNormalTime) {
     // The stage stays passed by the report that was opened for it, and only that one.
     EXPECT_TRUE(PlayerDataCtl::Instance().IsPassStage(2));
     EXPECT_FALSE(PlayerDataCtl::Instance().IsPassStage(-1));
+}
+
+TEST_F(VorlakFightReportTest, PartsWonComposeOnceWhenThePlayerLeavesAWin) {
+    engine::GameObject::Create("Compose").AddComponent<VorlakAutoCompose>();
+    tw.Step();
+    Battle(true);
+    EXPECT_FALSE(PlayerHeroDataCtl::Instance().IsHaveHero(8030));
+    KnapsackCtl::Instance().ChangeItemNum(60003, 10);  // as if the win had brought them
+    report->ReturnMainPanel();
+    EXPECT_TRUE(PlayerHeroDataCtl::Instance().IsHaveHero(8030));
+    // Nothing composes on leaving a loss.
+    Battle(false);
+    KnapsackCtl::Instance().ChangeItemNum(60004, 10);
+    report->ReturnMainPanel();
+    EXPECT_FALSE(PlayerHeroDataCtl::Instance().IsHaveHero(8040));
 }
 
 }  // namespace
