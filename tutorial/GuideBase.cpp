@@ -84,9 +84,12 @@ void GuideBase::LateUpdate() {
         if (s->handShown()) shown = s.get();
     }
     if (GuideMask* m = mask()) {
+        // The mask only darkens while the hand has something to point at; between steps, and
+        // while the target is away, the screen is the player's.
         engine::Rect r;
-        if (shown && shown->TargetScreenRect(r)) m->SetHole(r);
-        else m->SetHole({});
+        const bool pointing = shown && shown->TargetScreenRect(r);
+        if (m->gameObject().activeSelf() != pointing) m->gameObject().SetActive(pointing);
+        if (pointing) m->SetHole(r);
     }
 }
 

@@ -37,6 +37,7 @@ void GuideStepBasse::ShowGuideStep() {
         engine::Log::Info("尚未设置初始话对象");
         return;
     }
+    wanted_ = true;
     showGameObject->SetActive(true);
     Follow();
     // A slow pulse, on unscaled time: the hero-skill guide freezes the fight.
@@ -56,6 +57,7 @@ void GuideStepBasse::HideGuideStep() {
         engine::Log::Info("尚未设置初始话对象");
         return;
     }
+    wanted_ = false;
     showGameObject->SetActive(false);
 }
 
@@ -157,14 +159,19 @@ bool GuideStepBasse::TargetScreenRect(engine::Rect& out) const {
 }
 
 void GuideStepBasse::Follow() {
-    if (!showGameObject) return;
+    if (!showGameObject || !wanted_) return;
     if (slide_) {
         // Press, carry for a second, lift, rest: then again.
         slideT_ += 1.0f / 60.0f / 1.2f;
         if (slideT_ > 1.5f) slideT_ = -0.3f;
     }
     engine::Vec2 s;
-    if (!ScreenPointOfTarget(s)) return;
+    const bool targeted = followControl_ || followWorld_;
+    const bool seen = ScreenPointOfTarget(s);
+    // A target that went away (its window closed, the other mode came up) takes the hand with it
+    // until it is back: the hand never points at nothing.
+    if (targeted && showGameObject->activeSelf() != seen) showGameObject->SetActive(seen);
+    if (!seen) return;
     const engine::Vec2 local = ScreenToContainer(s);
     SetHandPosition({local.x, local.y, showPosition.z});
 }

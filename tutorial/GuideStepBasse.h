@@ -76,6 +76,7 @@ private:
     bool followWorld_ = false;
     engine::Vec3 world_;
     engine::Ref<engine::Camera> camera_;
+    bool wanted_ = false;
     bool slide_ = false;
     engine::Vec3 slideTo_;
     float slideT_ = 0;

@@ -64,18 +64,24 @@ void HeroShowGuideStep::ShowGuideStep() {
 
 void HeroShowGuideStep::BringInSkill() {
     StageMainUI* hud = StageMainUI::Instance.get();
-    if (hud) IslandUITools::SetShown(*hud, "con_Skill", true);
-    engine::GameObject* button = FindTarget(kTarget);
-    if (!hud || !button || hud->heroSkillBtnCtls.empty() || !hud->heroSkillBtnCtls.front()) {
+    StageHeroSkill* slot = hud && !hud->heroSkillBtnCtls.empty() ? hud->heroSkillBtnCtls.front().get() : nullptr;
+    if (!slot || !hud->gameObject().activeInHierarchy()) {
         if (owner()) owner()->Skip("英雄技能按钮不在屏幕上");
         return;
     }
+    IslandUITools::SetShown(*hud, "con_Skill", true);
     // The slot shows the hero for this fight only; a hero the player really owns stays theirs.
     auto& roster = PlayerHeroDataCtl::Instance();
     lentHero_ = !roster.IsHaveHero(kHeroID);
     if (lentHero_) roster.AcquireHero(kHeroID);
-    hud->heroSkillBtnCtls.front()->InitHeroSkill(kHeroID, true);
+    slot->InitHeroSkill(kHeroID, true);
     if (lentHero_) roster.RemoveHero(kHeroID);
+    // An empty slot hides its button: only now is there something to point at.
+    engine::GameObject* button = FindTarget(kTarget);
+    if (!button) {
+        if (owner()) owner()->Skip("英雄技能按钮不在屏幕上");
+        return;
+    }
     if (guideContainer)
         if (auto* rt = button->GetComponent<engine::RectTransform>()) {
             const engine::Vec2 local = ScreenToContainer(rt->ScreenCenter());

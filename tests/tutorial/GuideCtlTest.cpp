@@ -8,6 +8,8 @@
 #include "player/PlayerHeroDataCtl.h"
 #include "tests/tutorial/GuideFixture.h"
 #include "tutorial/GuideIDs.h"
+#include "ui/island/IslandUITools.h"
+#include "ui/island/StageMainUI.h"
 #include "ui/island/WindowBase.h"
 
 using guidetest::GuideFixture;
@@ -66,12 +68,7 @@ TEST_F(GuideFixture, StageOnesDragGuidePointsAtTheNextFreeBlockAndEndsWhenNoneIs
 }
 
 TEST_F(GuideFixture, FollowUpGuidesAreArmedOnceHoweverOftenThePlayerComesBack) {
-    Open([] {
-        PassStages({1});
-        PlayerDataCtl::Instance().PassGuide(GuideIDs::StartStage);
-    });
-    PlayerDataCtl::Instance().ResetForTests();
-    // Guide 2 not passed in this profile: returning arms it, once.
+    // Stage 1 won, guide 2 not yet done: every return to the map arms it, but only once.
     Open([] { PassStages({1}); });
     tw().Step(2);
     ASSERT_TRUE(IsRunning(ctl().startStageGuide));
@@ -80,6 +77,13 @@ TEST_F(GuideFixture, FollowUpGuidesAreArmedOnceHoweverOftenThePlayerComesBack) {
     WindowBase::Instance->ShowTips(std::string("等一下"));  // something over the map holds the guide back
     for (int k = 0; k < 3; ++k) EventCenter::Instance().EventTrigger(EventKey::ReturnToMap);
     EXPECT_EQ(ctl().armedFollowUps(), 1);
+    // A return leads to the puzzle menu; once the player is back on a quiet island map the guide
+    // comes up, and a late end of the reward animation (twice, even) brings no second one.
+    tw().Step(2);
+    EXPECT_FALSE(IsRunning(ctl().startStageGuide));
+    ASSERT_EQ(Run("click btn_IslandMode\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().startStageGuide); }, 10));
+    EXPECT_TRUE(HandOn("btn_GO"));
     EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);
     EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);
     tw().Step(3);
@@ -105,6 +109,9 @@ TEST_F(GuideFixture, TheDeathCountOfStage101IsArmedOnceAndDisarmedWhenTheStageEn
     bus.EventTrigger(EventKey::ArmyDie, 2);
     EXPECT_FALSE(IsRunning(ctl().heroShowGuide));
 
+    // A new boss fight of the same stage: the count starts afresh.
+    game.currentStageID = 101;
+    game.currentGameStep = GameStep::BossFight;
     bus.EventTrigger(EventKey::BegainBossFight);
     bus.EventTrigger(EventKey::ArmyDie, 3);
     bus.EventTrigger(EventKey::ArmyDie, 4);
@@ -128,6 +135,8 @@ TEST_F(GuideFixture, TheHeroShowGuideFreezesTheFightLendsHero8010OnlyWhenNotOwne
             if (c.owned) PlayerHeroDataCtl::Instance().AcquireHero(8010);
         });
         WindowBase::Instance->ShowStageMainUI();
+        // As in a boss fight: the skill buttons sit in the fight bar.
+        IslandUITools::SetShown(*StageMainUI::Instance, "con_FightBar", true);
         tw().Step(2);
         ctl().ShowHeroShowGuide();
         EXPECT_EQ(engine::World::Current().time().timeScale, 0);

@@ -2,6 +2,12 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/PlatformEvent.h"
+#include "engine/render/Camera.h"
+#include "island/GameCtl.h"
+#include "island/IslandController.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace guidetest {
 
@@ -45,6 +51,45 @@ void GuideFixture::DragFromHand(engine::Vec2 to, double seconds) {
     }
     Push(Kind::PointerUp, to);
     tw().Step(2);
+}
+
+bool GuideFixture::CarryHandBlockToGlow() {
+    GameCtl* game = GameCtl::Instance.get();
+    if (!game || !HandTip(pointer)) return false;
+    Push(Kind::PointerDown, pointer);
+    tw().Step();
+    if (!game->touchIsland) {
+        Push(Kind::PointerUp, pointer);
+        tw().Step();
+        return false;
+    }
+    bool lit = false;
+    for (int frame = 0; frame < 600 && !lit; ++frame) {
+        IslandController* block = game->touchIsland ? game->touchIsland->controller.get() : nullptr;
+        IslandController* home = game->playerIsland ? game->playerIsland->controller.get() : nullptr;
+        engine::Camera* cam = engine::Camera::main();
+        if (!block || !home || !cam) break;
+        const engine::Vec3 at = block->transform().position();
+        engine::Vec3 goal = home->transform().position();
+        goal.y = at.y;
+        const engine::Vec3 d = goal - at;
+        if (std::abs(d.x) < 0.4f && std::abs(d.z) < 0.4f && game->ir == 0 && game->jr == 0) {
+            lit = true;
+            break;
+        }
+        const engine::Vec3 a = cam->WorldToScreenPoint(at), b = cam->WorldToScreenPoint(goal);
+        engine::Vec2 step{b.x - a.x, b.y - a.y};
+        const float len = std::sqrt(step.x * step.x + step.y * step.y);
+        const float most = 12;  // a finger's pace, pixels a frame
+        if (len > most) step = {step.x * most / len, step.y * most / len};
+        if (len < 0.5f) step = {step.x * 2, step.y * 2};
+        pointer = {pointer.x + step.x, pointer.y + step.y};
+        Push(Kind::PointerMove, pointer);
+        tw().Step();
+    }
+    Push(Kind::PointerUp, pointer);
+    tw().Step(2);
+    return lit;
 }
 
 }  // namespace guidetest

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/script/ScriptDriver.h"
@@ -39,10 +40,12 @@ inline void ResetPlayer() {
 // is a restart.
 struct Session {
     qftest::TestWorld tw;
-    explicit Session(bool draw = false) {
+    Session() {
         ResetPlayer();
         engine::AudioDevice::UseNull();
-        if (draw) engine::RenderSystem::Install(tw.world);
+        // The island's touch sees the world through the main camera, which the render system keeps.
+        // A quarter of the phone's pixels: the same layout, drawn four times faster.
+        engine::RenderSystem::Install(tw.world).SetScreenSize(270, 480);
         engine::InputSystem::Install(tw.world);
         engine::UISystem::Install(tw.world);
         engine::AudioSystem::Install(tw.world);
@@ -61,6 +64,8 @@ struct GuideFixture : ::testing::Test {
     void Open(const std::function<void()>& prepare = {}) {
         session.reset();
         ResetPlayer();
+        // The profile checks stage ids against the level plan, which it reads from the assets.
+        engine::Resources::Get().SetRoot(qftest::AssetsDir());
         if (prepare) prepare();
         session = std::make_unique<Session>();
     }
@@ -107,6 +112,11 @@ struct GuideFixture : ::testing::Test {
     void TapHand();
     // Presses where the hand points, moves to `to` (screen pixels) over `seconds`, releases.
     void DragFromHand(engine::Vec2 to, double seconds = 0.6);
+    // Presses the island block under the hand and carries it, as a player watching the glow,
+    // until the target lights up where it belongs; then lets go. False when it never lit up.
+    bool CarryHandBlockToGlow();
+    // Where the pointer is while a drag is held.
+    engine::Vec2 pointer;
 };
 
 }  // namespace guidetest

@@ -1,0 +1,154 @@
+// A new player is led through the first island stage and the first puzzle stage, touching only
+// what the guide points at, through the same pointer input as a finger.
+#include <cmath>
+
+#include "engine/platform/PlatformEvent.h"
+#include "engine/render/Camera.h"
+#include "island/GameCtl.h"
+#include "puzzle/VorlakBlockCotroller.h"
+#include "puzzle/VorlakCameraCtl.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "tutorial/VorlakStageGuide.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerHeroDataCtl.h"
+#include "tests/tutorial/GuideFixture.h"
+#include "tutorial/GuideIDs.h"
+
+using guidetest::GuideFixture;
+
+TEST_F(GuideFixture, ANewPlayerIsLedThroughTheFirstIslandStageByTheHandAlone) {
+    Open();
+    tw().Step(2);
+    ASSERT_TRUE(IsRunning(ctl().startStageGuide));
+    ASSERT_TRUE(HandOn("btn_GO"));
+    TapHand();
+    GameCtl& game = *GameCtl::Instance;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().puzzleGuide); }, 30)) << "no block guide in stage 1";
+    EXPECT_EQ(game.currentStageID, 1);
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::FirstStart));
+
+    int carried = 0;
+    while (IsRunning(ctl().puzzleGuide) && carried < 12) {
+        ASSERT_TRUE(StepUntil([&] { return !IsRunning(ctl().puzzleGuide) || (Exists("hand_click(Clone)") && !game.touchIsland &&
+                                                                   (game.currentGameStep == GameStep::Free || game.currentGameStep == GameStep::Fight)); }, 30))
+            << "the hand did not come back after block " << carried << " (step " << static_cast<int>(game.currentGameStep) << ")";
+        if (!IsRunning(ctl().puzzleGuide)) break;
+        tw().Step(2);
+        ASSERT_TRUE(CarryHandBlockToGlow()) << "block " << carried << " never lit up where it belongs";
+        ++carried;
+    }
+    EXPECT_GT(carried, 0);
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::Puzzle));
+    // The rest of the stage plays itself: the merge, then the boss.
+    ASSERT_TRUE(StepUntil([&] { return game.currentGameStep == GameStep::BossFight || game.currentGameStep == GameStep::Result; }, 90))
+        << "stage 1 stopped at step " << static_cast<int>(game.currentGameStep);
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
+}
+
+namespace {
+using Kind = engine::PlatformEvent::Kind;
+void Push(Kind k, engine::Vec2 p) {
+    if (auto* in = engine::InputSystem::Current()) in->Push(engine::PlatformEvent::Pointer(k, 0, p.x, p.y));
+}
+VorlakStageGuideStep* PuzzleStep() {
+    GuideCtl* c = GuideCtl::Instance.get();
+    return c && IsRunning(c->vorlakStageGuide) ? c->vorlakStageGuide->GetGuideByID<VorlakStageGuideStep>(1) : nullptr;
+}
+}  // namespace
+
+TEST_F(GuideFixture, ANewPlayerIsLedThroughTheFirstPuzzleStageByTheHandAlone) {
+    // The puzzle mode fights with heroes: the profile has the first one, nothing else.
+    Open([] {
+        PlayerHeroDataCtl::Instance().AcquireHero(8010);
+        PlayerHeroDataCtl::Instance().SetBattleHeroDataItem(8010);
+    });
+    tw().Step(2);
+    // The player picks the other mode; the island's GO guide steps aside and the puzzle's takes over.
+    ASSERT_EQ(Run("click btn_PuzzleMode\nframes 30\nclick btn_StartStage\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return PuzzleStep() != nullptr; }, 30))
+        << "no guide in the first puzzle stage: step " << (VorlakGameCtl::Instance ? static_cast<int>(VorlakGameCtl::Instance->currentStep) : -1)
+        << " ready " << VorlakStageGuide::StageIsReady() << " curtain " << Exists("StageLoading(Clone)") << " block1 " << Exists("btn_RotateBlock1")
+        << " passed " << PlayerDataCtl::Instance().IsPassGuide(GuideIDs::VorlakStage);
+    EXPECT_EQ(Count("hand_click(Clone)"), 1);
+    VorlakGameCtl& game = *VorlakGameCtl::Instance;
+    engine::Camera* cam = VorlakCameraCtl::Instance->PuzzleCamera();
+    ASSERT_NE(cam, nullptr);
+
+    // Drag: press on the block the hand starts from, carry it towards where the hand slides,
+    // and let go as soon as the board shows it fits.
+    auto carry = [&] {
+        VorlakStageGuideStep* step = PuzzleStep();
+        ASSERT_NE(step, nullptr);
+        ASSERT_NE(step->followed(), nullptr);
+        auto* rt = step->followed()->GetComponent<engine::RectTransform>();
+        engine::Vec2 at = rt->ScreenCenter();
+        const engine::Vec3 goal = cam->WorldToScreenPoint(step->slideTarget());
+        Push(Kind::PointerDown, at);
+        tw().Step();
+        bool fits = false;
+        engine::Vec2 lastFrom;
+        for (int frame = 0; frame < 400 && !fits; ++frame) {
+            // The block rides above the finger: steer by where the block is, as the eye does.
+            VorlakBlockCotroller* held = game.currentSelBlock.get();
+            engine::Vec2 from = at;
+            if (held) {
+                const engine::Vec3 b = cam->WorldToScreenPoint(held->BlocksCenter());
+                from = {b.x, b.y};
+            }
+            lastFrom = from;
+            engine::Vec2 d{goal.x - from.x, goal.y - from.y};
+            const float len = std::sqrt(d.x * d.x + d.y * d.y);
+            if (held && len < 45) {
+                const auto test = game.TestDrop(*held);
+                if (test.valid && !test.overNothing) {
+                    fits = true;
+                    break;
+                }
+            }
+            if (len > 6) d = {d.x * 6 / len, d.y * 6 / len};
+            at = {at.x + d.x, at.y + d.y};
+            Push(Kind::PointerMove, at);
+            tw().Step();
+        }
+        // Red under the finger: small moves around the spot until it turns green.
+        const engine::Vec2 arrived = at;
+        for (int ring = 1; ring <= 12 && !fits; ++ring)
+            for (int k = 0; k < 8 && !fits; ++k) {
+                const float a = static_cast<float>(k) * 0.785398f;
+                at = {arrived.x + std::cos(a) * 5.0f * static_cast<float>(ring), arrived.y + std::sin(a) * 5.0f * static_cast<float>(ring)};
+                Push(Kind::PointerMove, at);
+                tw().Step();
+                if (VorlakBlockCotroller* held = game.currentSelBlock.get()) {
+                    const auto test = game.TestDrop(*held);
+                    fits = test.valid && !test.overNothing;
+                }
+            }
+        Push(Kind::PointerUp, at);
+        tw().Step(30);
+        ASSERT_TRUE(fits) << "the block never fitted on the way the hand showed: block at " << lastFrom.x << "," << lastFrom.y
+                          << " goal " << goal.x << "," << goal.y;
+    };
+
+    ASSERT_EQ(PuzzleStep()->phase(), VorlakStageGuideStep::Phase::Drag);
+    carry();
+    ASSERT_TRUE(StepUntil([&] { return PuzzleStep() && PuzzleStep()->phase() != VorlakStageGuideStep::Phase::Drag; }, 5));
+    if (PuzzleStep()->phase() == VorlakStageGuideStep::Phase::Rotate) {
+        TapHand();
+        tw().Step(10);
+    }
+    ASSERT_TRUE(StepUntil([&] { return PuzzleStep() && PuzzleStep()->phase() != VorlakStageGuideStep::Phase::Rotate; }, 5));
+    if (PuzzleStep()->phase() == VorlakStageGuideStep::Phase::DragAgain) carry();
+    ASSERT_TRUE(StepUntil([&] { return PuzzleStep() && PuzzleStep()->phase() == VorlakStageGuideStep::Phase::Fight; }, 5));
+    EXPECT_TRUE(HandOn(VorlakStageGuide::kFightButton));
+    TapHand();
+    // A board not yet full asks once more; the hand is on the yes.
+    if (Exists("PhoneWindowContainer") && Count(VorlakStageGuide::kFightButton) > 1) {
+        tw().Step(3);
+        TapHand();
+    }
+    ASSERT_TRUE(StepUntil([&] { return PlayerDataCtl::Instance().IsPassGuide(GuideIDs::VorlakStage); }, 5));
+    EXPECT_TRUE(game.currentStep == VorlakGameStpe::Fight || game.currentStep == VorlakGameStpe::FightWin ||
+                game.currentStep == VorlakGameStpe::FightLose);
+    tw().Step();
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
+}
