@@ -130,8 +130,10 @@ void GuideCtl::OnIslandMoveToTarget() {
 
 void GuideCtl::LeaveIslandStage() {
     dieCountArmed_ = false;
-    // Left mid-fight: the hero-show guide goes without being marked and comes back next time.
+    // Left mid-fight: the hero-show guide goes without being marked and comes back next time;
+    // the lose guide goes with its report when the player leaves it some other way.
     Forget(heroShowGuide, false);
+    Forget(updateHeroGuide, false);
 }
 
 void GuideCtl::OnReturnToMap() {

@@ -128,6 +128,9 @@ bool GuideStepBasse::ScreenPointOfTarget(engine::Vec2& out) const {
         auto* rt = followControl_->GetComponent<engine::RectTransform>();
         if (!rt || !followControl_->activeInHierarchy()) return false;
         out = rt->ScreenCenter();
+        // A control on a page slid off the screen is as good as gone.
+        if (auto* box = guideContainer ? guideContainer->GetComponent<engine::RectTransform>() : nullptr)
+            if (!box->ScreenRect().Contains(out)) return false;
     } else if (followWorld_) {
         engine::Camera* cam = camera_ ? camera_.get() : engine::Camera::main();
         if (!cam) return false;
@@ -146,14 +149,12 @@ bool GuideStepBasse::ScreenPointOfTarget(engine::Vec2& out) const {
 }
 
 bool GuideStepBasse::TargetScreenRect(engine::Rect& out) const {
-    if (followControl_) {
-        auto* rt = followControl_->GetComponent<engine::RectTransform>();
-        if (!rt || !followControl_->activeInHierarchy()) return false;
-        out = rt->ScreenRect();
-        return true;
-    }
     engine::Vec2 p;
     if (!ScreenPointOfTarget(p)) return false;
+    if (followControl_) {
+        out = followControl_->GetComponent<engine::RectTransform>()->ScreenRect();
+        return true;
+    }
     out = {p.x - 60, p.y - 60, 120, 120};
     return true;
 }

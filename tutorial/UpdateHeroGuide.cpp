@@ -43,7 +43,8 @@ void UpdateHeroGuideStep::MoveToNextStep() {
     const auto done = finished;
     HideGuideStep();
     PlayerDataCtl::Instance().ChangeFirstHaveHeroLose();
+    // Marked before the report leaves: leaving clears a guide still on it without marking it.
+    if (done) done();
     // The report's own path: back to the map, then the hero page.
     if (StageUIReporter* r = StageUIReporter::Instance.get()) r->ChangeToHeroPanel();
-    if (done) done();
 }
