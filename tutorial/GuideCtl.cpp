@@ -9,7 +9,9 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "framework/timer/TimerTools.h"
+#include "engine/render/Camera.h"
 #include "island/GameCtl.h"
+#include "island/IslandController.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "player/PlayerShopDataCtl.h"
@@ -189,7 +191,7 @@ void GuideCtl::OnTouchUnSelectIsland() {
         Forget(puzzleGuide, true);
         return;
     }
-    if (auto* step = puzzleGuide->GetGuideByID<PuzzleGuideStep>(1)) step->FollowWorld(pos);
+    if (auto* step = puzzleGuide->GetGuideByID<PuzzleGuideStep>(1)) PointAtFreeBlock(*step, pos);
 }
 
 void GuideCtl::OnBegainBossFight() {
@@ -264,7 +266,22 @@ void GuideCtl::ShowPuzzleGuide() {
         g->Skip("没有可拖动的岛屿");
         return;
     }
-    step->FollowWorld(pos);
+    PointAtFreeBlock(*step, pos);
+}
+
+void GuideCtl::PointAtFreeBlock(GuideStepBasse& step, engine::Vec3 blockCentre) {
+    step.FollowWorld(blockCentre);
+    // Then shows the way: from the block to where it belongs on the target, which is where the
+    // block's grid lines up with the player's island.
+    GameCtl* g = GameCtl::Instance.get();
+    if (!g || g->freeIslandBlocks.empty() || !g->playerIsland) return;
+    IslandController* block = g->freeIslandBlocks.front()->controller.get();
+    IslandController* home = g->playerIsland->controller.get();
+    engine::Camera* cam = engine::Camera::main();
+    if (!block || !home || !cam) return;
+    engine::Vec3 shift = home->transform().position() - block->transform().position();
+    shift.y = 0;
+    step.SlideToWorld(blockCentre + shift, cam);
 }
 
 void GuideCtl::ShowHeroShowGuide() {

@@ -61,6 +61,7 @@ private:
     void LeaveIslandStage();
     static bool MapIsQuiet();
     void NextFrame(void (GuideCtl::*show)());
+    static void PointAtFreeBlock(GuideStepBasse& step, engine::Vec3 blockCentre);
 
     bool dieCountArmed_ = false;
     bool armStartStage_ = false, armGetHero_ = false, armDiamondBox_ = false;

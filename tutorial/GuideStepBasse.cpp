@@ -123,7 +123,7 @@ engine::Vec2 GuideStepBasse::ScreenToContainer(engine::Vec2 screen) const {
     return {std::floor((screen.x - c.x) / scale), std::floor((c.y - screen.y) / scale)};
 }
 
-bool GuideStepBasse::ScreenPointOfTarget(engine::Vec2& out) const {
+bool GuideStepBasse::ScreenPointOfTarget(engine::Vec2& out, bool withSlide) const {
     if (followControl_) {
         auto* rt = followControl_->GetComponent<engine::RectTransform>();
         if (!rt || !followControl_->activeInHierarchy()) return false;
@@ -140,13 +140,15 @@ bool GuideStepBasse::ScreenPointOfTarget(engine::Vec2& out) const {
     } else {
         return false;
     }
-    if (slide_ && camera_) {
+    if (withSlide && slide_ && camera_) {
         const engine::Vec3 e = camera_->WorldToScreenPoint(slideTo_);
         const float t = std::clamp(slideT_, 0.0f, 1.0f);
         out = {out.x + (e.x - out.x) * t, out.y + (e.y - out.y) * t};
     }
     return true;
 }
+
+bool GuideStepBasse::FollowedScreenPoint(engine::Vec2& out) const { return ScreenPointOfTarget(out, false); }
 
 bool GuideStepBasse::TargetScreenRect(engine::Rect& out) const {
     engine::Vec2 p;
@@ -171,7 +173,11 @@ void GuideStepBasse::Follow() {
     const bool seen = ScreenPointOfTarget(s);
     // A target that went away (its window closed, the other mode came up) takes the hand with it
     // until it is back: the hand never points at nothing.
-    if (targeted && showGameObject->activeSelf() != seen) showGameObject->SetActive(seen);
+    if (targeted && showGameObject->activeSelf() != seen) {
+        showGameObject->SetActive(seen);
+        // The bubble talks about the target: it goes and comes with the hand.
+        if (dialog) dialog->gameObject().SetActive(seen);
+    }
     if (!seen) return;
     const engine::Vec2 local = ScreenToContainer(s);
     SetHandPosition({local.x, local.y, showPosition.z});

@@ -57,6 +57,8 @@ public:
     engine::GameObject* followed() const { return followControl_.get(); }
     bool handShown() const { return showGameObject && showGameObject->activeSelf(); }
 
+    // Where the followed target is on screen, ignoring any slide (where a drag should start).
+    bool FollowedScreenPoint(engine::Vec2& out) const;
     // Re-places the hand on its target (once a frame, from the guide).
     void Follow();
     // Screen rectangle of what the hand points at, for the mask's hole; false when none.
@@ -70,7 +72,7 @@ protected:
     engine::Vec2 ScreenToContainer(engine::Vec2 screen) const;
 
 private:
-    bool ScreenPointOfTarget(engine::Vec2& out) const;
+    bool ScreenPointOfTarget(engine::Vec2& out, bool withSlide = true) const;
     GuideBase* owner_ = nullptr;
     engine::Ref<engine::GameObject> followControl_;
     bool followWorld_ = false;

@@ -1,5 +1,7 @@
 // When guides start and end: the profile at scene start, the stage's events, arming once, never
 // twice, and what a restart shows.
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
@@ -48,11 +50,18 @@ TEST_F(GuideFixture, StageOnesDragGuidePointsAtTheNextFreeBlockAndEndsWhenNoneIs
     GameCtl& game = *GameCtl::Instance;
     EXPECT_TRUE(game.isOpenGuide);
     tw().Step(2);
+    // The hand starts on the block and slides on to where the block belongs.
+    engine::Vec2 start;
+    ASSERT_TRUE(ctl().puzzleGuide->GetGuideByID<GuideStepBasse>(1)->FollowedScreenPoint(start));
+    const engine::Vec3 block = engine::Camera::main()->WorldToScreenPoint(game.GetCurrentBlockPos());
+    EXPECT_NEAR(start.x, block.x, 1);
+    EXPECT_NEAR(start.y, block.y, 1);
     engine::Vec2 tip;
     ASSERT_TRUE(HandTip(tip));
-    const engine::Vec3 block = engine::Camera::main()->WorldToScreenPoint(game.GetCurrentBlockPos());
-    EXPECT_NEAR(tip.x, block.x, 2);
-    EXPECT_NEAR(tip.y, block.y, 2);
+    engine::Vec2 later;
+    tw().Step(30);
+    ASSERT_TRUE(HandTip(later));
+    EXPECT_GT(std::abs(later.x - tip.x) + std::abs(later.y - tip.y), 5) << "the hand does not show the way";
     // Picking a block hides the hand; letting go brings it back while blocks are left.
     EventCenter::Instance().EventTrigger(EventKey::TouchSelectIsland);
     tw().Step();

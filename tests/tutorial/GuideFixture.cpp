@@ -55,7 +55,10 @@ void GuideFixture::DragFromHand(engine::Vec2 to, double seconds) {
 
 bool GuideFixture::CarryHandBlockToGlow() {
     GameCtl* game = GameCtl::Instance.get();
-    if (!game || !HandTip(pointer)) return false;
+    GuideCtl* ctl = GuideCtl::Instance.get();
+    // The hand slides from the block to its place: the press goes where the slide starts.
+    GuideStepBasse* step = ctl && IsRunning(ctl->puzzleGuide) ? ctl->puzzleGuide->GetGuideByID<GuideStepBasse>(1) : nullptr;
+    if (!game || !step || !step->FollowedScreenPoint(pointer)) return false;
     Push(Kind::PointerDown, pointer);
     tw().Step();
     if (!game->touchIsland) {
