@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "player/PlayerDataTools.h"
+
 namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -78,12 +80,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
             return fail("unknown option: " + a + " (see --help)");
         }
     }
-    if (o.dataDir.empty()) {
-        if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) o.dataDir = std::filesystem::path(*xdg) / "quillfen";
-        else if (auto home = env("HOME"); home && !home->empty())
-            o.dataDir = std::filesystem::path(*home) / ".local/share/quillfen";
-        else o.dataDir = std::filesystem::path(".quillfen");
-    }
+    if (o.dataDir.empty()) o.dataDir = PlayerDataTools::DefaultDataFolder(env);
     if (o.assetsDir.empty()) o.assetsDir = exeDir / "assets";
     return {o, ""};
 }

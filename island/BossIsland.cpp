@@ -1,6 +1,9 @@
 #include "island/BossIsland.h"
 
+#include <algorithm>
 #include <deque>
+
+#include "engine/nav/NavGrid.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
@@ -269,6 +272,22 @@ void BossIsland::ClearStage() {
     normalIslandDatas.clear();
     for (auto& h : heroPlaces_) h.clear();
     isLoaded = false;
+}
+
+void BossIsland::MarkWalkable(engine::NavGrid& grid) const {
+    const float half = 0.999f;
+    auto mark = [&](const BossIslandItemBase* p) {
+        const Vec3 c = p->transform().position();
+        const engine::GridCell lo = grid.WorldToCell(c - Vec3{half, 0, half});
+        const engine::GridCell hi = grid.WorldToCell(c + Vec3{half, 0, half});
+        for (int z = std::min(lo.z, hi.z); z <= std::max(lo.z, hi.z); ++z)
+            for (int x = std::min(lo.x, hi.x); x <= std::max(lo.x, hi.x); ++x) grid.SetWalkable({x, z}, true);
+    };
+    for (const auto& r : normalIslandDatas)
+        if (const BossIslandItemBase* p = r.get()) mark(p);
+    for (const auto& r : breakableIslandItems)
+        if (const BossIslandItemBase* p = r.get(); p && p->i < maxi && p->j < maxj && finalData[static_cast<size_t>(p->i)][static_cast<size_t>(p->j)] == 1)
+            mark(p);
 }
 
 std::vector<Vec3> BossIsland::GetHeroPoses(int heroNum) const {

@@ -16,6 +16,10 @@
 #include "island/BossIslandItem.h"
 #include "island/BossIslandLayout.h"
 
+namespace engine {
+class NavGrid;
+}
+
 class BossIsland : public engine::Component {
 public:
     static engine::Ref<BossIsland> Instance;
@@ -58,6 +62,8 @@ public:
     std::vector<engine::Vec3> GetHeroPoses(int heroNum) const;
     void BreakIslandItems();
     void ReflashCollider();
+    // Marks the boss island's ground (without the notch left as water) as walkable.
+    void MarkWalkable(engine::NavGrid& grid) const;
 
     void Deserialize(engine::FieldReader& reader) override;
 

@@ -12,6 +12,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavGrid.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioMgr.h"
@@ -28,6 +29,7 @@
 #include "island/IslandCreater.h"
 #include "island/IslandLoadCounter.h"
 #include "island/IslandMateralTools.h"
+#include "island/IslandShadow.h"
 #include "island/StageHud.h"
 #include "island/StageSceneCtl.h"
 #include "player/PlayerDataCtl.h"
@@ -47,6 +49,7 @@ Ref<GameCtl> GameCtl::Instance;
 
 namespace {
 constexpr float kBossFightSeconds = 180;
+constexpr int kNavCells = 96;  // one-unit cells around the world origin, wide enough for both islands
 
 StageSceneCtl* Scene() { return StageSceneCtl::Instance.get(); }
 engine::Transform* ContainerOf(const Ref<GameObject>& r) { return r ? &r->transform() : nullptr; }
@@ -57,10 +60,19 @@ bool Contains(const std::vector<std::shared_ptr<IslandData>>& list, const std::s
 void Erase(std::vector<std::shared_ptr<IslandData>>& list, const std::shared_ptr<IslandData>& d) {
     list.erase(std::remove(list.begin(), list.end(), d), list.end());
 }
-void Rescan() {
-    if (engine::World::HasCurrent()) engine::NavSystem::Of(engine::World::Current()).Rescan();
-}
 }  // namespace
+
+void GameCtl::Rescan() {
+    // The ground units may walk: the player's island, the blocks lying on the target and, in
+    // the boss fight, the boss island. Loose blocks have their obstacles closed and stay out.
+    engine::NavGrid grid(kNavCells, kNavCells, 1.0f, {-kNavCells * 0.5f + 0.5f, 0, -kNavCells * 0.5f + 0.5f});
+    if (IslandController* p = Ctl(playerIsland)) p->MarkWalkable(grid);
+    for (const auto& b : rangeIslandBlocks)
+        if (IslandController* c = Ctl(b); c && b != targetIsland) c->MarkWalkable(grid);
+    if (currentGameStep == GameStep::BossFight)
+        if (BossIsland* boss = BossIsland::Instance.get()) boss->MarkWalkable(grid);
+    engine::NavSystem::Of(gameObject().world()).SetGrid(std::move(grid));
+}
 
 template <class F>
 void GameCtl::After(float seconds, const char* key, F&& fn) {
@@ -92,7 +104,10 @@ void GameCtl::Start() {
 }
 
 void GameCtl::OnDestroy() {
-    ClearStage();
+    // The scene is going: only end the session; the islands and units go with the scene.
+    session_ = std::make_unique<engine::Trackable>();
+    for (auto& t : tweens_) t.Kill();
+    net::quillfen::CountdownTools::Instance().RemoveCountdown();
     if (Instance.get() == this) Instance.reset();
 }
 
@@ -157,8 +172,6 @@ bool GameCtl::StartStage(int stageID) {
         engine::Log::Error("关卡" + std::to_string(stageID) + "没有地图，无法开始");
         return false;
     }
-    ClearFight();
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
     ClearStage();
     if (StageHud* hud = StageHud::Current()) hud->ShowStageMainUI();
     InitStageData(stageID);
@@ -174,6 +187,10 @@ void GameCtl::ClearStage() {
     for (auto& t : tweens_) t.Kill();
     tweens_.clear();
     net::quillfen::CountdownTools::Instance().RemoveCountdown();
+    // The fight and the boss island belong to the stage too: their units' death timers and the
+    // rush end here as well.
+    ClearFight();
+    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
 
     TotalSolderNum = LoadedSolderNum = TotalBlockNum = LoadedBlockNum = 0;
     isIslandLoaded = isSolderLoaded = false;
@@ -183,6 +200,7 @@ void GameCtl::ClearStage() {
     targetIsland.reset();
     touchPosIsland.reset();
     touchIsland.reset();
+    DropShadow();
     for (auto& b : islandBlocks)
         if (IslandController* c = Ctl(b)) c->ClearIsland();
     islandBlocks.clear();
@@ -308,6 +326,7 @@ void GameCtl::OnLoadBlockFinished() {
         }
         t->SetEmptyInitIsland(currentStageMapItem ? currentStageMapItem->initBlock : IntGrid{});
         for (auto& b : islandBlocks) LoadGuards(*b);
+        Rescan();
         // Counted by units, not entries: entries of count 0 announce nothing.
         if (TotalSolderNum == 0) EventCenter::Instance().EventTrigger(EventKey::EndLoadASoldier);
     }), 1);
@@ -417,6 +436,8 @@ void GameCtl::TouchDown(IslandController* island) {
         scene->PlayeTouchIslandUpAnimation(c->IslandCenter(), c->transform());
     }
     ApplyLiftedLook(*b);
+    DropShadow();
+    shadow_ = Ref<IslandShadow>(IslandShadow::Cast(*c, scene ? &scene->transform() : nullptr));
     EventCenter::Instance().EventTrigger(EventKey::TouchSelectIsland);
     if (CameraCtl* cam = CameraCtl::Instance.get()) cam->ChangeToPazzleCameraPos();
     UpdateDropCheck();
@@ -492,6 +513,7 @@ void GameCtl::TouchUp(IslandController*) {
     UpdateDropCheck();
     preGameStep = currentGameStep;
     currentGameStep = GameStep::IslandDown;
+    DropShadow();
     engine::Transform* blocks = scene ? ContainerOf(scene->blockIslandContainer) : nullptr;
 
     if (isHaveErrorBlock) {
@@ -527,6 +549,13 @@ void GameCtl::TouchUp(IslandController*) {
     Erase(freeIslandBlocks, b);
     ReflashCollider();
     landing_ = true;
+}
+
+IslandShadow* GameCtl::HeldShadow() const { return shadow_.get(); }
+
+void GameCtl::DropShadow() {
+    if (IslandShadow* s = shadow_.get()) engine::Object::Destroy(&s->gameObject());
+    shadow_.reset();
 }
 
 void GameCtl::FinishFailedDrop() {
@@ -836,8 +865,6 @@ void GameCtl::EndStage(ReportType result) {
 }
 
 void GameCtl::OnReturnToMap() {
-    ClearFight();
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
     ClearStage();
     net::quillfen::CountdownTools::Instance().RemoveCountdown();
     EventCenter::Instance().EventTrigger(EventKey::ClearStage);

@@ -1,6 +1,7 @@
 #include "island/TouchCtl.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Layers.h"
@@ -18,6 +19,10 @@ using engine::Vec2;
 using engine::Vec3;
 
 engine::Ref<TouchCtl> TouchCtl::Instance;
+
+void TouchCtl::Deserialize(engine::FieldReader& r) { r("touchCamera", touchCamera); }
+
+engine::Camera* TouchCtl::TouchCamera() const { return touchCamera ? touchCamera.get() : engine::Camera::main(); }
 
 void TouchCtl::Awake() {
     Instance = engine::Ref<TouchCtl>(this);
@@ -65,7 +70,7 @@ TouchDownMode TouchCtl::GetCurrentTouchMode(Vec2 screen) const {
 }
 
 std::optional<Vec3> TouchCtl::OnDragPlane(Vec2 screen) const {
-    engine::Camera* cam = engine::Camera::main();
+    engine::Camera* cam = TouchCamera();
     if (!cam) return std::nullopt;
     const float height = GameCtl::Instance ? GameCtl::Instance->heldHeight : 0.0f;
     return DragRules::OnPlane(cam->ScreenPointToRay(screen), height);
@@ -78,7 +83,7 @@ void TouchCtl::PointDown(Vec2 screen) {
         isTouchUI = true;
     } else {
         isTouchUI = false;
-        engine::Camera* cam = engine::Camera::main();
+        engine::Camera* cam = TouchCamera();
         const uint32_t mask = (1u << IslandLayers::Ground()) | (1u << IslandLayers::Island());
         if (cam) {
             if (auto hit = engine::Physics::Raycast(cam->ScreenPointToRay(screen), 1000, mask)) {

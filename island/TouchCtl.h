@@ -12,6 +12,9 @@
 #include "engine/core/Ref.h"
 
 class IslandController;
+namespace engine {
+class Camera;
+}
 
 enum class TouchDownMode : int32_t { Default = 0, UI = 1, Island = 2, None = 3 };
 
@@ -26,6 +29,11 @@ public:
     engine::Ref<IslandController> touchIsland;
     bool isTouchIsland = false;
     std::function<void()> OnTouchDown, OnTouchMove, OnTouchUp;
+    // The camera the pointer looks through; the main camera when the scene names none.
+    engine::Ref<engine::Camera> touchCamera;
+    engine::Camera* TouchCamera() const;
+
+    void Deserialize(engine::FieldReader& reader) override;
 
     void PointDown(engine::Vec2 screen);
     void PointMove(engine::Vec2 screen);
