@@ -44,6 +44,17 @@ TEST_F(GuideFixture, ANewPlayerIsLedThroughTheFirstIslandStageByTheHandAlone) {
     tw().Step();
     EXPECT_FALSE(Exists("hand_click(Clone)"));
     EXPECT_FALSE(Exists("GuideDialog(Clone)"));
+
+    // The player quits mid-stage and comes back: stage 1 again, and no finished guide shows.
+    Restart();
+    tw().Step(3);
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
+    ASSERT_EQ(Run("click btn_GO\n"), 0) << error;
+    GameCtl& again = *GameCtl::Instance;
+    ASSERT_TRUE(StepUntil([&] { return again.currentGameStep == GameStep::Free; }, 30));
+    tw().StepSeconds(1);
+    EXPECT_FALSE(IsRunning(ctl().puzzleGuide));
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
 }
 
 namespace {
@@ -151,5 +162,14 @@ TEST_F(GuideFixture, ANewPlayerIsLedThroughTheFirstPuzzleStageByTheHandAlone) {
     EXPECT_TRUE(game.currentStep == VorlakGameStpe::Fight || game.currentStep == VorlakGameStpe::FightWin ||
                 game.currentStep == VorlakGameStpe::FightLose);
     tw().Step();
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
+
+    // After a restart the next puzzle stage is the player's own.
+    Restart();
+    tw().Step(3);
+    ASSERT_EQ(Run("click btn_PuzzleMode\nframes 30\nclick btn_StartStage\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([] { return VorlakStageGuide::StageIsReady(); }, 30));
+    tw().StepSeconds(1);
+    EXPECT_EQ(PuzzleStep(), nullptr);
     EXPECT_FALSE(Exists("hand_click(Clone)"));
 }
