@@ -98,6 +98,7 @@ void GuideCtl::OnEnable() {
     bus.AddListener(EventKey::StageOver, this, &GuideCtl::OnStageOver);
     bus.AddListener(EventKey::GetBlockWindowBlockEndMove, this, &GuideCtl::OnBlockWindowEndMove);
     bus.AddListener(EventKey::LoadStageFinished, this, &GuideCtl::OnPuzzleStageLoaded);
+    bus.AddListener(EventKey::GetNewBlock, this, &GuideCtl::OnGetNewBlock);
 }
 
 void GuideCtl::OnDisable() {
@@ -113,6 +114,7 @@ void GuideCtl::OnDisable() {
     bus.RemoveListener(EventKey::StageOver, this, &GuideCtl::OnStageOver);
     bus.RemoveListener(EventKey::GetBlockWindowBlockEndMove, this, &GuideCtl::OnBlockWindowEndMove);
     bus.RemoveListener(EventKey::LoadStageFinished, this, &GuideCtl::OnPuzzleStageLoaded);
+    bus.RemoveListener(EventKey::GetNewBlock, this, &GuideCtl::OnGetNewBlock);
 }
 
 // ---------------------------------------------------------------- the course of a stage
@@ -158,6 +160,11 @@ void GuideCtl::OnClearStage() {
 }
 
 void GuideCtl::OnBlockWindowEndMove() { RunFollowUps(); }
+
+void GuideCtl::OnGetNewBlock(int stageID) {
+    // Stage 105's reward brings the recruitment too; armed like the others, so it never comes twice.
+    if (stageID == 105 && !Profile().IsPassGuide(GuideIDs::GetHero)) armGetHero_ = true;
+}
 
 void GuideCtl::RunFollowUps() {
     const bool start = armStartStage_, hero = armGetHero_, box = armDiamondBox_;

@@ -56,6 +56,7 @@ private:
     void OnArmDie(int uid);
     void OnStageOver(ReportType type);
     void OnBlockWindowEndMove();
+    void OnGetNewBlock(int stageID);
     void OnPuzzleStageLoaded();
     void RunFollowUps();
     void LeaveIslandStage();

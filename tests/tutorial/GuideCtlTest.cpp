@@ -101,6 +101,19 @@ TEST_F(GuideFixture, FollowUpGuidesAreArmedOnceHoweverOftenThePlayerComesBack) {
     EXPECT_EQ(ctl().armedFollowUps(), 0);
 }
 
+TEST_F(GuideFixture, TwoTriggersOfTheRecruitmentInOneReturnBringOneGuide) {
+    Open([] { PassStages({1, 2, 3, 101}); });
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().getHeroGuide); }, 2));
+    // The reward of stage 105 and the return's follow-up both ask for it while it runs.
+    EventCenter::Instance().EventTrigger(EventKey::GetNewBlock, 105);
+    EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);
+    ctl().ShowGetHeroGuide();
+    tw().Step(3);
+    EXPECT_EQ(Count("GetHeroGuide"), 1);
+    EXPECT_EQ(Count("GuideHoleMask(Clone)"), 1);
+    EXPECT_EQ(Count("hand_click(Clone)"), 1);
+}
+
 TEST_F(GuideFixture, TheDeathCountOfStage101IsArmedOnceAndDisarmedWhenTheStageEnds) {
     Open([] { PassStages({1, 2, 3}); });
     GameCtl& game = *GameCtl::Instance;
