@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "config/validate/ContentValidator.h"
+#include "editor/PlayLauncher.h"
 #include "engine/core/FixedStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -64,8 +65,11 @@ int Application::Run() {
     std::unique_ptr<Frontend> frontend = MakeFrontend(options_, world);
     if (!frontend) return 1;
 
-    if (!world.LoadSceneImmediate(kStartupScene)) {
-        engine::Log::Error("无法打开启动场景 " + std::string(kStartupScene));
+    // A play-test started from a headless editor would open a window nobody sees.
+    PlayLauncher::enabled = !options_.headless;
+    const char* firstScene = options_.editor ? kEditorScene : kStartupScene;
+    if (!world.LoadSceneImmediate(firstScene)) {
+        engine::Log::Error("无法打开启动场景 " + std::string(firstScene));
         return 1;
     }
 

@@ -35,6 +35,7 @@ public:
     int Run();
 
     static constexpr const char* kStartupScene = "Startup";
+    static constexpr const char* kEditorScene = "MapMaker";
 
 private:
     Options options_;

@@ -25,6 +25,7 @@ std::string UsageText() {
            "  --screenshot FILE  write the last frame as PNG at exit\n"
            "  --puzzle-stage ID  start puzzle stage ID right after start-up\n"
            "  --check-content    check every rule table and cross-reference, then exit\n"
+           "  --editor           open the map maker (level editor)\n"
            "  --stage ID         start island stage ID right after start-up\n"
            "  --help             this list\n";
 }
@@ -44,6 +45,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--editor") o.editor = true;
         else if (a == "--frames") {
             int64_t n;
             if (!value(v)) return fail("--frames needs a number");

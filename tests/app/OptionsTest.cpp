@@ -27,8 +27,8 @@ std::optional<std::string> XdgEnv(const char* name) {
 
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
-                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--stage", "7",
-                           "--puzzle-stage", "2"},
+                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--editor",
+                           "--stage", "7", "--puzzle-stage", "2"},
                           "/opt/bin", FakeEnv);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
@@ -40,6 +40,7 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.screenshot, "o.png");
     EXPECT_TRUE(o.checkContent);
+    EXPECT_TRUE(o.editor);
     EXPECT_EQ(o.stage, 7);
     EXPECT_NE(UsageText().find("--stage ID"), std::string::npos);
     EXPECT_EQ(o.puzzleStage, 2);
