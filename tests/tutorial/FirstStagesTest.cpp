@@ -7,6 +7,7 @@
 #include "island/GameCtl.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
+#include "puzzle/VorlakCarItem.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "tutorial/VorlakStageGuide.h"
 #include "player/PlayerDataCtl.h"
@@ -86,8 +87,8 @@ TEST_F(GuideFixture, ANewPlayerIsLedThroughTheFirstPuzzleStageByTheHandAlone) {
     engine::Camera* cam = VorlakCameraCtl::Instance->PuzzleCamera();
     ASSERT_NE(cam, nullptr);
 
-    // Drag: press on the block the hand starts from, carry it towards where the hand slides,
-    // and let go as soon as the board shows it fits.
+    // Drag: press on the block the hand starts from, carry it to where the hand slides, and let
+    // go there; the spot the hand shows must take the block.
     auto carry = [&] {
         VorlakStageGuideStep* step = PuzzleStep();
         ASSERT_NE(step, nullptr);
@@ -98,47 +99,39 @@ TEST_F(GuideFixture, ANewPlayerIsLedThroughTheFirstPuzzleStageByTheHandAlone) {
         Push(Kind::PointerDown, at);
         tw().Step();
         bool fits = false;
-        engine::Vec2 lastFrom;
         for (int frame = 0; frame < 400 && !fits; ++frame) {
-            // The block rides above the finger: steer by where the block is, as the eye does.
+            // The eye follows the cells the block would take (they light up under it) and brings
+            // them onto the spot the hand showed; before the block is over the board, the block.
             VorlakBlockCotroller* held = game.currentSelBlock.get();
             engine::Vec2 from = at;
+            const engine::Vec2 to{goal.x, goal.y};
             if (held) {
-                const engine::Vec3 b = cam->WorldToScreenPoint(held->BlocksCenter());
-                from = {b.x, b.y};
-            }
-            lastFrom = from;
-            engine::Vec2 d{goal.x - from.x, goal.y - from.y};
-            const float len = std::sqrt(d.x * d.x + d.y * d.y);
-            if (held && len < 45) {
                 const auto test = game.TestDrop(*held);
-                if (test.valid && !test.overNothing) {
-                    fits = true;
-                    break;
+                if (!test.items.empty()) {
+                    engine::Vec3 c;
+                    for (const auto& item : test.items) c += item->transform().position();
+                    c = c / static_cast<float>(test.items.size());
+                    if (test.valid && !test.overNothing && (c - step->slideTarget()).SqrLength() < 0.25f) {
+                        fits = true;
+                        break;
+                    }
+                    const engine::Vec3 cs = cam->WorldToScreenPoint(c);
+                    from = {cs.x, cs.y};
+                } else {
+                    const engine::Vec3 bs = cam->WorldToScreenPoint(held->BlocksCenter());
+                    from = {bs.x, bs.y};
                 }
             }
+            engine::Vec2 d{to.x - from.x, to.y - from.y};
+            const float len = std::sqrt(d.x * d.x + d.y * d.y);
             if (len > 6) d = {d.x * 6 / len, d.y * 6 / len};
             at = {at.x + d.x, at.y + d.y};
             Push(Kind::PointerMove, at);
             tw().Step();
         }
-        // Red under the finger: small moves around the spot until it turns green.
-        const engine::Vec2 arrived = at;
-        for (int ring = 1; ring <= 12 && !fits; ++ring)
-            for (int k = 0; k < 8 && !fits; ++k) {
-                const float a = static_cast<float>(k) * 0.785398f;
-                at = {arrived.x + std::cos(a) * 5.0f * static_cast<float>(ring), arrived.y + std::sin(a) * 5.0f * static_cast<float>(ring)};
-                Push(Kind::PointerMove, at);
-                tw().Step();
-                if (VorlakBlockCotroller* held = game.currentSelBlock.get()) {
-                    const auto test = game.TestDrop(*held);
-                    fits = test.valid && !test.overNothing;
-                }
-            }
         Push(Kind::PointerUp, at);
         tw().Step(30);
-        ASSERT_TRUE(fits) << "the block never fitted on the way the hand showed: block at " << lastFrom.x << "," << lastFrom.y
-                          << " goal " << goal.x << "," << goal.y;
+        ASSERT_TRUE(fits) << "the block does not fit where the hand showed";
     };
 
     ASSERT_EQ(PuzzleStep()->phase(), VorlakStageGuideStep::Phase::Drag);
