@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/FrontendFactory.h"
+#include "app/InputRecorder.h"
 
 #include <iostream>
 
@@ -58,9 +59,11 @@ int Application::Run() {
     std::optional<int> pendingPuzzleStage = options_.puzzleStage;
 
     engine::World world;
-    if (options_.headless) {
-        // Headless runs are reproducible: the real clock moves by the frame step, not the wall.
+    // Headless runs and recorded sessions are reproducible: the real clock moves by the step, not
+    // the wall, and the date stands still, so a replay writes the same saves as the session did.
+    if (options_.headless || !options_.record.empty()) {
         world.SetRealClock(std::make_shared<engine::ManualRealClock>(true));
+        world.SetLocalClock(std::make_shared<engine::ManualLocalClock>());
     }
     std::unique_ptr<Frontend> frontend = MakeFrontend(options_, world);
     if (!frontend) return 1;
@@ -73,6 +76,9 @@ int Application::Run() {
         return 1;
     }
 
+    InputRecorder recorder;
+    if (!options_.record.empty() && !recorder.Open(options_.record)) return 1;
+
     // --frames counts logical steps, so a limit ends a windowed run where it ends a headless one.
     int exitCode = 0;
     int64_t frame = 0;
@@ -84,6 +90,7 @@ int Application::Run() {
         for (int i = 0; i < steps && running && !limitReached(); ++i) {
             frontend->BeforeStep(world);
             world.Step(engine::FixedStep::kSeconds);
+            recorder.AfterStep(world, frame);
             ++frame;
             // The puzzle stage starts once the game scene (and its stage controller) is up.
             if (pendingPuzzleStage)

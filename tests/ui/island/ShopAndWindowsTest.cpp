@@ -77,13 +77,14 @@ TEST_F(ScreensFixture, ClassicChestIsFreeFirstThenCostsDiamondsAfterAsking) {
     EXPECT_FALSE(PlayerShopDataCtl::Instance().GetFreeDiamondBoxCdTime() > 0);
     EXPECT_EQ(TextOf("txt_GetClassicBoxCost"), "160");
     KnapsackCtl::Instance().ChangeDiamond(200);
+    const int64_t diamonds = KnapsackCtl::Instance().GetDiamond();  // the free chest may have held some
     const int64_t goldBefore = KnapsackCtl::Instance().GetGold();
     ASSERT_EQ(Run("click btn_GetClassicBox\nexpect-text txt_ConfirmCost 160\nclick btn_ConfirmYes\nwait 0.1\n"), 0) << error;
     // Paid before the chest opens; a bought chest is counted.
-    EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), 40);
+    EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), diamonds - 160);
     EXPECT_EQ(PlayerShopDataCtl::Instance().GetClassicBoxNum(), 1);
     ASSERT_EQ(Run("click btn_OpenBox\nwait 0.1\n"), 0) << error;
-    EXPECT_GE(KnapsackCtl::Instance().GetGold() + KnapsackCtl::Instance().GetDiamond(), goldBefore + 40);
+    EXPECT_GT(KnapsackCtl::Instance().GetGold() + KnapsackCtl::Instance().GetDiamond(), goldBefore + diamonds - 160);
 }
 
 TEST_F(ScreensFixture, SettingsSwitchesHoldAcrossARestart) {
