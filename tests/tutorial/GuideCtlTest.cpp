@@ -86,11 +86,11 @@ TEST_F(GuideFixture, FollowUpGuidesAreArmedOnceHoweverOftenThePlayerComesBack) {
     WindowBase::Instance->ShowTips(std::string("等一下"));  // something over the map holds the guide back
     for (int k = 0; k < 3; ++k) EventCenter::Instance().EventTrigger(EventKey::ReturnToMap);
     EXPECT_EQ(ctl().armedFollowUps(), 1);
-    // A return leads to the puzzle menu; once the player is back on a quiet island map the guide
-    // comes up, and a late end of the reward animation (twice, even) brings no second one.
+    // The tip holds it back; once the player is on a quiet island map again the guide comes up,
+    // and a late end of the reward animation (twice, even) brings no second one.
     tw().Step(2);
     EXPECT_FALSE(IsRunning(ctl().startStageGuide));
-    ASSERT_EQ(Run("click btn_IslandMode\n"), 0) << error;
+    if (Exists("btn_IslandMode")) ASSERT_EQ(Run("click btn_IslandMode\n"), 0) << error;
     ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().startStageGuide); }, 10));
     EXPECT_TRUE(HandOn("btn_GO"));
     EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);

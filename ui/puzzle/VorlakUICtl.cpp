@@ -47,7 +47,6 @@ void VorlakUICtl::Awake() {
         if (auto* button = b->GetComponent<engine::Button>())
             button->onClick.AddListener(engine::Action::Bind(this, "puzzleMode", [this] { ShowMainUI(); }));
     }
-    EventCenter::Instance().AddListener(EventKey::ReturnToMap, this, &VorlakUICtl::OnReturnToMap);
 }
 
 // The windows are made once the whole canvas is awake: a window made under a container that is
