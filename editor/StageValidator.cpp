@@ -23,19 +23,6 @@ std::set<Cell> CellsOf(const IntGrid& g) {
 }
 std::string At(Cell c) { return "第 " + to_string(c.i + 1) + " 行第 " + to_string(c.j + 1) + " 列"; }
 
-int LargestArmy(int balancingPoint) {
-    int most = 0;
-    for (const auto& row : BalanceDatas::Instance().balanceDatas()) {
-        if (row.BlockId != balancingPoint) continue;
-        int n = 0;
-        for (const auto& entry : row.PlotList) {
-            std::vector<std::string> ignored;
-            if (auto a = IslandUnitParser::ParsePlot(entry, "", &ignored)) n += a->num;
-        }
-        most = std::max(most, n);
-    }
-    return most;
-}
 }  // namespace
 
 bool StageValidator::HasRule(const std::vector<StageProblem>& problems, StageRule rule) {
@@ -115,7 +102,7 @@ std::vector<StageProblem> StageValidator::Validate(const CreateStageData& stage,
     }
 
     if (context.balancingPoint && !initial.empty()) {
-        const int army = LargestArmy(*context.balancingPoint);
+        const int army = BalanceDatas::Instance().LargestStartingArmy(*context.balancingPoint);
         if (army > static_cast<int>(initial.size()))
             add(StageRule::ArmyOverInit, "平衡点 " + to_string(*context.balancingPoint) + " 最多派出 " + to_string(army) +
                                              " 个士兵, 但初始岛屿只有 " + to_string(initial.size()) + " 格");

@@ -1,5 +1,7 @@
 #include "config/stage/BalanceDatas.h"
 
+#include <algorithm>
+
 #include "config/army/IslandUnitParser.h"
 #include "config/core/Constances.h"
 #include "config/core/ParseTools.h"
@@ -64,4 +66,18 @@ const BalanceData* BalanceDatas::GetRandomBalance(PointerType type) const {
     }
     if (list->empty()) return nullptr;
     return (*list)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list->size())))];
+}
+
+int BalanceDatas::LargestStartingArmy(int balancingPoint) const {
+    int most = 0;
+    for (const auto& row : balanceDatas_) {
+        if (row.BlockId != balancingPoint) continue;
+        int n = 0;
+        for (const auto& entry : row.PlotList) {
+            std::vector<std::string> ignored;
+            if (auto a = IslandUnitParser::ParsePlot(entry, "", &ignored)) n += a->num;
+        }
+        most = std::max(most, n);
+    }
+    return most;
 }

@@ -23,6 +23,9 @@ public:
     const BalanceData* GetRandomBalance(PointerType type) const;
 
     const std::vector<BalanceData>& balanceDatas() const { return balanceDatas_; }
+    // The largest starting army of a balancing point over its zones (units counted, unreadable
+    // entries left out); 0 for an unknown point.
+    int LargestStartingArmy(int balancingPoint) const;
     const std::vector<const BalanceData*>& RedBalanceList() const { return red_; }
     const std::vector<const BalanceData*>& YellowBalanceList() const { return yellow_; }
     const std::vector<const BalanceData*>& GreenBalanceList() const { return green_; }

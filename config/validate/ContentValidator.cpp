@@ -280,21 +280,6 @@ private:
         }
     }
 
-    // The largest starting army of a balancing point, over its zones.
-    int LargestArmy(int balancingPoint) {
-        int most = 0;
-        for (const auto& row : BalanceDatas::Instance().balanceDatas()) {
-            if (row.BlockId != balancingPoint) continue;
-            int n = 0;
-            for (const auto& entry : row.PlotList) {
-                std::vector<std::string> ignored;
-                if (auto a = IslandUnitParser::ParsePlot(entry, "", &ignored)) n += a->num;
-            }
-            most = std::max(most, n);
-        }
-        return most;
-    }
-
     void CheckChapters() {
         const auto& tools = ChapterDataTools::Instance();
         const auto& chapters = tools.GetAllChapterInfo();
@@ -431,7 +416,7 @@ private:
                     Error(where + ": 平衡点 " + to_string(s.BalancingPointID) + " 缺少区域 " +
                           to_string(static_cast<int>(BalanceDatas::GetPointerType(v))) + " 的数据");
             if (map) {
-                const int army = LargestArmy(s.BalancingPointID);
+                const int army = BalanceDatas::Instance().LargestStartingArmy(s.BalancingPointID);
                 const int cells = GridTools::CellCount(map->initBlock);
                 if (army > cells) Error(where + ": 初始士兵 " + to_string(army) + " 个, 但初始岛屿只有 " + to_string(cells) + " 格");
             }
