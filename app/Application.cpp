@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
 #include "player/StageMgr.h"
 #include "puzzle/VorlakGameCtl.h"
@@ -31,6 +32,13 @@ int Application::Run() {
         return 2;
     }
     std::optional<int> pendingPuzzleStage = options_.puzzleStage;
+    if (options_.stage) {
+        if (!StageMgr::Instance().GetLevelplanItem(*options_.stage)) {
+            std::cerr << "quillfen: --stage: no stage " << *options_.stage << " in the level plan\n";
+            return 2;
+        }
+        GameCtl::RequestStageAtStart(*options_.stage);
+    }
 
     engine::World world;
     if (options_.headless) {

@@ -23,6 +23,7 @@ std::string UsageText() {
            "  --screenshot FILE  write the last frame as PNG at exit\n"
            "  --puzzle-stage ID  start puzzle stage ID right after start-up\n"
            "  --check-content    check every rule table and cross-reference, then exit\n"
+           "  --stage ID         start island stage ID right after start-up\n"
            "  --help             this list\n";
 }
 
@@ -51,6 +52,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
             if (!value(v)) return fail("--seed needs a number");
             if (!ParseNumber(v, n)) return fail("--seed: not a number: " + v);
             o.seed = n;
+        } else if (a == "--stage") {
+            int n;
+            if (!value(v)) return fail("--stage needs a stage id");
+            if (!ParseNumber(v, n)) return fail("--stage: not a stage id: " + v);
+            o.stage = n;
         } else if (a == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
             o.dataDir = v;

@@ -16,6 +16,7 @@ struct Options {
     std::filesystem::path screenshot;
     std::optional<int> puzzleStage;  // a puzzle stage to start right after start-up
     bool checkContent = false;
+    std::optional<int> stage;  // island stage to start right after start-up
     bool help = false;
 };
 

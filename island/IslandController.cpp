@@ -379,8 +379,7 @@ void IslandController::ShowPerfectEffect() {
 void IslandController::ChangeIslandBelong(IslandType type) {
     islandType = type;
     ChangeIslandMaterial(type);
-    // The units' side change (guards replaced by the player's soldiers, SoldierBelongPlan) is run
-    // by the combat code, which owns the unit records and the fight manager.
+    if (type == IslandType::Player) changeSoldierBelong();
 }
 
 void IslandController::ChangeIslandMaterial(IslandType type) {

@@ -2,10 +2,12 @@
 // An island in the scene: owns its grid (shared with the stage's IslandData record), its cell
 // objects and the container of the units standing on it, and mirrors every grid rule
 // (IslandGrid) into the cells: tiles, walls, markers, effects, looks and collider layers.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/army/IslandUnitData.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
@@ -18,6 +20,8 @@ namespace engine {
 class NavGrid;
 }
 class IslandItem;
+class SolderControllerBase;
+struct PlayerHeroTransData;
 
 class IslandController : public engine::Component {
 public:
@@ -88,6 +92,24 @@ public:
     void ChangeIslandBelong(IslandType type);
     void ChangeIslandMaterial(IslandType type);
     void ResetSoldierPos();
+
+    // ---- units (IslandControllerUnits.cpp)
+    // The block's guards, from its block record: each is announced ("StartLoadASolder") before
+    // it is requested and reported ("EndLoadASolder") when it stands on the island.
+    void LoadIslandSoldier();
+    // Units of the player's army, placed hidden until the parachute opens.
+    void LoadIslandSoldier(const std::vector<IslandArmyData>& army, bool hidden = true);
+    // A hero on one of the island's cells; nullptr when the hero's figure is missing.
+    SolderControllerBase* LoadHero(const PlayerHeroTransData& hero, bool isGuide = false);
+    // The guards leave the fight and the island; their spots are kept for the soldiers they turn
+    // into (AnnexIslandSoldier, after the conversion delay).
+    void changeSoldierBelong();
+    void AnnexIslandSoldier();
+    // The units standing here, as the fight sees them (gone ones left out).
+    std::vector<SolderControllerBase*> Units() const;
+    // Block record whose guards stand here (0: none).
+    int guardBlockId = -1;
+    std::map<int, std::vector<engine::Vec3>> guardSpots;
 
     // ---- places
     engine::Vec3 GetHeroPos();

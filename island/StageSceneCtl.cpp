@@ -143,15 +143,11 @@ void StageSceneCtl::ClearScene() {
 }
 
 void StageSceneCtl::PlayeTouchIslandUpAnimation(Vec3 pos, engine::Transform& child) {
-    if (engine::Animator* a = moveAnimator.get()) a->SetInteger("islandType", 0);
-    if (GameObject* c = TouchIslandContainer.get()) c->transform().setPosition(pos);
-    Ref<GameObject> moved(&child.gameObject());
-    auto lift = engine::Action::Bind(this, "touchUp", [this, moved] {
-        if (engine::Animator* a = moveAnimator.get()) a->SetInteger("islandType", 1);
-        GameObject* m = TouchMove.get();
-        if (GameObject* c = moved.get(); c && m) c->transform().SetParent(&m->transform(), true);
-    });
-    net::quillfen::TimerTools::Instance().AddFrameTask(lift, 1);
+    if (GameObject* c = TouchIslandContainer.get()) c->transform().setPosition({pos.x, 0, pos.z});
+    // At once, not a frame later: a release in the very frame of the lift must find the block
+    // already hanging from the lift, or the landing that follows would be undone.
+    if (engine::Animator* a = moveAnimator.get()) a->SetInteger("islandType", 1);
+    if (GameObject* m = TouchMove.get()) child.SetParent(&m->transform(), true);
 }
 
 void StageSceneCtl::PlayeTouchIslandDownAnimation(Vec3 pos) {

@@ -24,7 +24,8 @@ std::optional<std::string> XdgEnv(const char* name) {
 
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
-                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--puzzle-stage", "2"},
+                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--puzzle-stage", "2",
+                           "--stage", "7"},
                           "/opt/bin", FakeEnv);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
@@ -37,6 +38,8 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.screenshot, "o.png");
     EXPECT_TRUE(o.checkContent);
     EXPECT_EQ(o.puzzleStage, 2);
+    EXPECT_EQ(o.stage, 7);
+    EXPECT_NE(UsageText().find("--stage ID"), std::string::npos);
 }
 
 TEST(OptionsTest, Defaults) {
@@ -52,6 +55,7 @@ TEST(OptionsTest, BadInputIsOneLineError) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
         {"--seed", "x"}, {"--data-dir"}, {"--assets", ""}, {"--puzzle-stage"}, {"--puzzle-stage", "two"},
+        {"--stage"}, {"--stage", "one"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args, "/opt/bin", FakeEnv);
@@ -75,6 +79,8 @@ TEST(ExecutableTest, ExitCodes) {
     EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
     EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 " + data), 0);
     EXPECT_EQ(RunBinary("--headless --frames 10 --puzzle-stage 4242 " + data), 2);
+    EXPECT_EQ(RunBinary("--headless --frames 10 --stage 99999 " + data), 2);  // no such stage
+    EXPECT_EQ(RunBinary("--headless --frames 10 --stage 2 " + data), 0);
 }
 
 TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {

@@ -10,7 +10,7 @@
 #include "island/IslandController.h"
 #include "island/IslandItem.h"
 #include "island/StageSceneCtl.h"
-#include "island/StageWorldPreview.h"
+#include "island/GameCtl.h"
 #include "engine/render/Renderer.h"
 #include "island/ShipCtl.h"
 #include "island/IslandCompose.h"
@@ -33,8 +33,8 @@ protected:
         ASSERT_NE(cam, nullptr);
         rig = cam->virtualCamera.get();
         ASSERT_NE(rig, nullptr);
-        preview = scene->GetComponent<StageWorldPreview>();
-        ASSERT_NE(preview, nullptr);
+        game = GameCtl::Instance.get();
+        ASSERT_NE(game, nullptr);
     }
     void StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames && !done(); ++i) tw.Step();
@@ -46,7 +46,7 @@ protected:
     StageSceneCtl* scene = nullptr;
     CameraCtl* cam = nullptr;
     engine::VirtualCamera* rig = nullptr;
-    StageWorldPreview* preview = nullptr;
+    GameCtl* game = nullptr;
 };
 
 TEST_F(StageSceneTest, StageOneIslandsBlocksAndMarkersSitWhereTheSceneSaysAndTheCameraComesDown) {
@@ -58,14 +58,14 @@ TEST_F(StageSceneTest, StageOneIslandsBlocksAndMarkersSitWhereTheSceneSaysAndThe
     bus.AddListener(net::quillfen::EventKey::CameraArriveLowest, onLowest);
     bus.AddListener(net::quillfen::EventKey::HelicopterShowFinish, onHeli);
 
-    StepUntil([&] { return preview->islandsLoaded; });
-    IslandController* player = preview->player->controller.get();
-    IslandController* target = preview->target->controller.get();
+    StepUntil([&] { return game->isSolderLoaded; });
+    IslandController* player = game->playerIsland->controller.get();
+    IslandController* target = game->targetIsland->controller.get();
     ASSERT_TRUE(player && target);
-    EXPECT_EQ(preview->player->id, 1);
-    EXPECT_EQ(preview->target->id, 2);
-    ASSERT_EQ(preview->blocks.size(), 2u);
-    EXPECT_EQ(preview->blocks[0]->id, 11);
+    EXPECT_EQ(game->playerIsland->id, 1);
+    EXPECT_EQ(game->targetIsland->id, 2);
+    ASSERT_EQ(game->islandBlocks.size(), 2u);
+    EXPECT_EQ(game->islandBlocks[0]->id, 11);
 
     // Player island and target share one frame whose origin is the island offset; the middle of
     // both, weighted by cells, is the world origin.
@@ -91,13 +91,16 @@ TEST_F(StageSceneTest, StageOneIslandsBlocksAndMarkersSitWhereTheSceneSaysAndThe
     // The blocks start small on their start markers.
     const auto places = scene->GetIslandAppearPos(2);
     ASSERT_EQ(places.size(), 2u);
-    IslandController* block = preview->blocks[0]->controller.get();
+    IslandController* block = game->islandBlocks[0]->controller.get();
     EXPECT_EQ(block->transform().localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
     EXPECT_TRUE(engine::NearlyEqual(block->IslandCenter(), places[0][0], 1e-3f));
     EXPECT_EQ(block->LiveItems().front()->gameObject().tag(), "BlockIsland");
 
     // After the balance step the camera comes down and the blocks fly to their end markers.
-    StepUntil([&] { return preview->blocksArrived; });
+    int arrived = 0;
+    auto onArrived = engine::Action::Bind(scene, "test-arrived", [&] { ++arrived; });
+    bus.AddListener(net::quillfen::EventKey::IslandMoveToTarget, onArrived);
+    StepUntil([&] { return arrived > 0; });
     tw.Step(2);
     EXPECT_EQ(heliShown, 1);
     EXPECT_EQ(lowest, 1);
@@ -105,9 +108,10 @@ TEST_F(StageSceneTest, StageOneIslandsBlocksAndMarkersSitWhereTheSceneSaysAndThe
     EXPECT_EQ(scene->cameraPosType, CameraPosType::Special);
     EXPECT_FALSE(scene->HelicopterObj);
     for (size_t k = 0; k < 2; ++k)
-        EXPECT_TRUE(engine::NearlyEqual(preview->blocks[k]->controller->IslandCenter(), places[k][1], 1e-3f)) << k;
+        EXPECT_TRUE(engine::NearlyEqual(game->islandBlocks[k]->controller->IslandCenter(), places[k][1], 1e-3f)) << k;
     bus.RemoveListener(net::quillfen::EventKey::CameraArriveLowest, onLowest);
     bus.RemoveListener(net::quillfen::EventKey::HelicopterShowFinish, onHeli);
+    bus.RemoveListener(net::quillfen::EventKey::IslandMoveToTarget, onArrived);
 }
 
 TEST_F(StageSceneTest, AppearPlacesByBlockCount) {
@@ -126,7 +130,7 @@ TEST_F(StageSceneTest, AppearPlacesByBlockCount) {
 }
 
 TEST_F(StageSceneTest, CameraMovesReachTheirEndValues) {
-    preview->setEnabled(false);  // no stage runs: only the moves below steer the rig
+    game->gameObject().SetActive(false);  // no stage runs: only the moves below steer the rig
     rig->fieldOfView = cam->initFOV = 50;
     cam->MoveCameraToStart(true);
     EXPECT_FLOAT_EQ(rig->fieldOfView, 36);
@@ -170,7 +174,7 @@ TEST_F(StageSceneTest, CameraMovesReachTheirEndValues) {
 }
 
 TEST_F(StageSceneTest, LiftLandingAndMergeRigsPlayTheirClipsAndTellTheBus) {
-    preview->setEnabled(false);
+    game->gameObject().SetActive(false);
     auto& bus = net::quillfen::EventCenter::Instance();
     int landed = 0, composed = 0, finished = 0;
     auto onLanded = engine::Action::Bind(scene, "test-landed", [&] { ++landed; });
@@ -183,8 +187,7 @@ TEST_F(StageSceneTest, LiftLandingAndMergeRigsPlayTheirClipsAndTellTheBus) {
     engine::GameObject& held = engine::GameObject::Create("Held");
     scene->PlayeTouchIslandUpAnimation({3, 0, 4}, held.transform());
     EXPECT_TRUE(engine::NearlyEqual(scene->TouchIslandContainer->transform().position(), {3, 0, 4}));
-    EXPECT_EQ(held.transform().parent(), nullptr);  // the block joins the carrier one frame later
-    tw.Step(2);
+    // The block hangs from the carrier at once, so a release in the same frame finds it there.
     EXPECT_EQ(held.transform().parent(), &scene->TouchMove->transform());
     tw.StepSeconds(0.3);
     EXPECT_FLOAT_EQ(scene->TouchMove->transform().localPosition().y, 2);

@@ -1,0 +1,52 @@
+#include "island/DragRules.h"
+
+#include <cmath>
+
+
+using engine::Vec3;
+
+DropSnap DragRules::Snap(Vec3 blockPos, Vec3 playerPos) {
+    const Vec3 d = blockPos - playerPos;
+    DropSnap s;
+    s.jr = static_cast<int>(std::floor(d.x * 0.5f + 0.5f));
+    s.ir = static_cast<int>(std::floor(d.z * 0.5f + 0.5f));
+    s.touchTargetPos = {2.0f * static_cast<float>(s.jr), 0, 2.0f * static_cast<float>(s.ir)};
+    return s;
+}
+
+DropFit DragRules::Fit(const IntGrid& block, const IntGrid& target, const IntGrid& player, int ir, int jr) {
+    DropFit out;
+    for (const GridPos& c : IslandGrid::Cells(block)) {
+        const GridPos t{c.i + ir, c.j - jr};
+        const int tv = IslandGrid::ValueAt(target, t.i, t.j);
+        const int pv = IslandGrid::ValueAt(player, t.i, t.j);
+        CellFit fit = CellFit::Neither;
+        if (tv == 1 && pv == 0) fit = CellFit::Allowed;
+        else if (tv == 0 || (tv == 1 && pv == 1)) fit = CellFit::NotAllowed;
+        if (fit == CellFit::NotAllowed) out.error = true;
+        out.cells.push_back({c, t, fit});
+    }
+    return out;
+}
+
+IntGrid DragRules::CombinedGrid(const IntGrid& player, const std::vector<TempIslandData>& dropped) {
+    IntGrid g = IslandGrid::EmptyFrame();
+    for (int i = 0; i < GridTools::StageFrame; ++i)
+        for (int j = 0; j < GridTools::StageFrame; ++j) {
+            bool on = IslandGrid::ValueAt(player, i, j) == 1;
+            for (const TempIslandData& d : dropped) {
+                if (on) break;
+                if (!d.island || !d.island->sourceData) continue;
+                on = IslandGrid::ValueAt(*d.island->sourceData, i - d.ir, j + d.jr) == 1;
+            }
+            g[static_cast<size_t>(i)][static_cast<size_t>(j)] = on ? 1 : 0;
+        }
+    return g;
+}
+
+std::optional<Vec3> DragRules::OnPlane(const engine::Ray& ray, float height) {
+    if (std::fabs(ray.direction.y) < 1e-6f) return std::nullopt;
+    const float t = (height - ray.origin.y) / ray.direction.y;
+    if (t < 0) return std::nullopt;
+    return ray.origin + ray.direction * t;
+}

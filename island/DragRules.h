@@ -1,0 +1,42 @@
+#pragma once
+// The rules of dragging a block as plain functions: where a held block snaps, which of its cells
+// may land, the combined ground of the player's island and the dropped blocks, and how a pointer
+// move on the screen becomes a move on the sea.
+#include <optional>
+#include <vector>
+
+#include "config/core/GridTools.h"
+#include "engine/core/Math.h"
+#include "engine/physics/Geometry.h"
+#include "island/IslandData.h"
+#include "island/IslandGrid.h"
+
+enum class CellFit { Allowed, NotAllowed, Neither };
+
+struct DropSnap {
+    int ir = 0, jr = 0;
+    engine::Vec3 touchTargetPos;  // relative to the player's island
+};
+
+struct DropFit {
+    struct Cell {
+        GridPos block;   // the block's own cell
+        GridPos target;  // the target cell under it
+        CellFit fit = CellFit::Neither;
+    };
+    std::vector<Cell> cells;
+    bool error = false;
+};
+
+class DragRules {
+public:
+    // Nearest whole cell, halves rounding up: block cell (i, j) then lies on target (i + ir, j - jr).
+    static DropSnap Snap(engine::Vec3 blockPos, engine::Vec3 playerPos);
+    // A cell fits when the target holds an open cell there (1) and the player's ground does not.
+    static DropFit Fit(const IntGrid& block, const IntGrid& target, const IntGrid& player, int ir, int jr);
+    // The player's island plus every dropped block at its offset, in the 10 x 10 frame.
+    static IntGrid CombinedGrid(const IntGrid& player, const std::vector<TempIslandData>& dropped);
+    // Where the pointer's ray meets the plane y = height; nothing for a ray parallel to it or
+    // pointing away.
+    static std::optional<engine::Vec3> OnPlane(const engine::Ray& ray, float height);
+};
