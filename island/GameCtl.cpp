@@ -99,9 +99,7 @@ void GameCtl::Start() {
         StartStage(id);
         return;
     }
-    // A first launch goes straight into stage 1; later launches wait for the stage window.
-    const int next = PlayerDataCtl::Instance().GetNextStageID();
-    if (next != PlayerDataCtl::CampaignComplete && next <= 1 && currentGameStep == GameStep::None) StartStage();
+    // Otherwise the game opens on the main menu and its stage window starts the next stage.
 }
 
 void GameCtl::OnDestroy() {

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -302,11 +305,7 @@ void TextRenderer::Draw(Painter& painter, const Rect& box, std::string_view text
     const float oy = box.y + (v == 0 ? 0 : v == 1 ? (box.height - layout.height) * 0.5f : box.height - layout.height);
     Surface& target = painter.target();
     const IntRect clip = painter.clip();
-    for (const PlacedGlyph& pg : layout.glyphs) {
-        const Glyph& g = impl_->GetGlyph(*f, pg.codepoint);
-        if (g.alpha.empty()) continue;
-        const int gx = static_cast<int>(std::lround(ox + pg.x)), gy = static_cast<int>(std::lround(oy + pg.y));
-        const Rgba8 c = ToRgba8(pg.color);
+    auto blit = [&](const Glyph& g, int gx, int gy, Rgba8 c) {
         const IntRect area = IntRect{gx, gy, g.w, g.h}.Intersect(clip);
         for (int y = area.y; y < area.y + area.h; ++y) {
             Rgba8* row = target.row(y);
@@ -314,6 +313,33 @@ void TextRenderer::Draw(Painter& painter, const Rect& box, std::string_view text
             for (int x = area.x; x < area.x + area.w; ++x)
                 if (const uint8_t a = arow[x - gx]) BlendPixel(row[x], c, a);
         }
+    };
+    // The rim goes under every glyph first, so a neighbour's rim never covers a letter. Copies
+    // of the glyph on a ring of offsets make it; the ring is filled to the radius, so wide rims
+    // have no gaps at the diagonals.
+    const int rim = std::clamp(style.outlineWidth, 0, 16);
+    if (rim > 0 && style.outlineColor.a > 0) {
+        std::vector<std::pair<int, int>> offsets;
+        for (int dy = -rim; dy <= rim; ++dy)
+            for (int dx = -rim; dx <= rim; ++dx) {
+                const int d2 = dx * dx + dy * dy;
+                if (d2 > 0 && d2 <= rim * rim + rim && d2 > (rim - 1) * (rim - 1)) offsets.emplace_back(dx, dy);
+            }
+        Color oc = style.outlineColor;
+        oc.a *= style.color.a;  // fades with the text
+        const Rgba8 c = ToRgba8(oc);
+        for (const PlacedGlyph& pg : layout.glyphs) {
+            const Glyph& g = impl_->GetGlyph(*f, pg.codepoint);
+            if (g.alpha.empty()) continue;
+            const int gx = static_cast<int>(std::lround(ox + pg.x)), gy = static_cast<int>(std::lround(oy + pg.y));
+            for (auto [dx, dy] : offsets) blit(g, gx + dx, gy + dy, c);
+        }
+    }
+    for (const PlacedGlyph& pg : layout.glyphs) {
+        const Glyph& g = impl_->GetGlyph(*f, pg.codepoint);
+        if (g.alpha.empty()) continue;
+        const int gx = static_cast<int>(std::lround(ox + pg.x)), gy = static_cast<int>(std::lround(oy + pg.y));
+        blit(g, gx, gy, ToRgba8(pg.color));
     }
 }
 

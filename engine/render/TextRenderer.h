@@ -22,6 +22,9 @@ struct TextStyle {
     bool wrap = true;         // wrap at the box width; false: lines run past it
     float lineSpacing = 1.0f; // multiple of the font's line height
     bool richText = true;
+    // A rim of this many pixels around every glyph, drawn under the text (0: none).
+    int outlineWidth = 0;
+    Color outlineColor = Color::Black();
 };
 
 // One laid-out glyph: position relative to the text box's top-left, in pixels.

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +37,10 @@ void Image::Draw(UIDrawContext& ctx) {
             dst.height = h;
         }
     }
+    if (type == Type::Sliced && sprite) {
+        DrawSliced(ctx, dst, c);
+        return;
+    }
     FillMask fill;
     if (type == Type::Filled) {
         fill.method = fillMethod == FillMethod::Horizontal ? FillMask::Method::Horizontal
@@ -60,8 +66,44 @@ void Image::Deserialize(FieldReader& r) {
     r("fillOrigin", fillOrigin);
     r("fillClockwise", fillClockwise);
     r("preserveAspect", preserveAspect);
+    // [left, bottom, right, top] in source pixels
+    Rect b{border.left, border.bottom, border.right, border.top};
+    if (r("border", b)) border = {b.x, b.y, b.width, b.height};
+    r("borderScale", borderScale);
     float f = fillAmount_;
     if (r("fillAmount", f)) setFillAmount(f);
+}
+
+void Image::DrawSliced(UIDrawContext& ctx, const Rect& dst, Color tint) {
+    const Surface& src = sprite->surface();
+    const float sw = static_cast<float>(src.width()), sh = static_cast<float>(src.height());
+    // Source columns and rows (y down in pictures and on screen alike).
+    const float l = std::clamp(border.left, 0.0f, sw), r = std::clamp(border.right, 0.0f, sw - l);
+    const float t = std::clamp(border.top, 0.0f, sh), b = std::clamp(border.bottom, 0.0f, sh - t);
+    const float sx[4] = {0, l, sw - r, sw}, sy[4] = {0, t, sh - b, sh};
+    // Screen sizes of the corners; a box smaller than its corners shrinks them evenly.
+    const float k = ctx.scale * borderScale;
+    float dl = l * k, dr = r * k, dt = t * k, db = b * k;
+    if (dl + dr > dst.width && dl + dr > 0) {
+        const float f = dst.width / (dl + dr);
+        dl *= f;
+        dr *= f;
+    }
+    if (dt + db > dst.height && dt + db > 0) {
+        const float f = dst.height / (dt + db);
+        dt *= f;
+        db *= f;
+    }
+    const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.width - dr, dst.x + dst.width};
+    const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.height - db, dst.y + dst.height};
+    const bool grey = material && material->greyscale;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const Rect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (s.width <= 0 || s.height <= 0 || d.width <= 0 || d.height <= 0) continue;
+            ctx.painter.DrawImage(&src, s, d, tint, grey);
+        }
 }
 
 void RawImage::Draw(UIDrawContext& ctx) {

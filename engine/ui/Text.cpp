@@ -19,6 +19,9 @@ TextStyle Text::StyleAt(float scale) const {
     s.wrap = wrap;
     s.lineSpacing = lineSpacing;
     s.richText = richText;
+    // At least one pixel once asked for, so a thin rim survives small screens.
+    if (outlineWidth > 0) s.outlineWidth = std::max(1, static_cast<int>(std::lround(outlineWidth * scale)));
+    s.outlineColor = outlineColor;
     return s;
 }
 
@@ -49,6 +52,8 @@ void Text::Deserialize(FieldReader& r) {
     r("wrap", wrap);
     r("lineSpacing", lineSpacing);
     r("richText", richText);
+    r("outlineWidth", outlineWidth);
+    r("outlineColor", outlineColor);
 }
 
 }  // namespace engine

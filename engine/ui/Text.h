@@ -1,6 +1,6 @@
 #pragma once
 // A text label: UTF-8 (Chinese included), size in canvas units, colour, alignment, wrapping,
-// "\n" and <color=#RRGGBB> tags.
+// "\n", <color=#RRGGBB> tags and an optional outline.
 #include <string>
 
 #include "engine/render/TextRenderer.h"
@@ -20,6 +20,9 @@ public:
     bool wrap = true;
     float lineSpacing = 1;
     bool richText = true;
+    // A dark rim makes white text read on coloured ground; width in canvas units (0: none).
+    float outlineWidth = 0;
+    Color outlineColor = Color::RGBA8(60, 36, 20);
 
     // Size the text wants in canvas units (width unwrapped; height at the current width).
     Vec2 preferredSize() const;

@@ -141,3 +141,30 @@ TEST(Painter, BrokenCoordinatesDrawNothing) {
     p.DrawLine({nan, 0}, {3, 3}, Color::White());
     EXPECT_EQ(CountNot(s, kBlack, s.bounds()), 0);
 }
+
+TEST(Text, OutlineRimsTheGlyphsInItsColourAndLeavesTheFill) {
+    auto& tr = TextRenderer::Get();
+    ASSERT_TRUE(tr.available());
+    const Rgba8 rim{90, 58, 34, 255};
+    auto count = [](const Surface& s, Rgba8 c) {
+        int n = 0;
+        for (const Rgba8& p : s.pixels()) n += p == c;
+        return n;
+    };
+    TextStyle st;
+    st.pixelSize = 24;
+    st.color = Color::White();
+    Surface plain(120, 60, kBlack), rimmed(120, 60, kBlack);
+    Painter pp(plain), pr(rimmed);
+    tr.Draw(pp, {10, 10, 100, 40}, "金币", st);
+    st.outlineWidth = 2;
+    st.outlineColor = Color::RGBA8(rim.r, rim.g, rim.b);
+    tr.Draw(pr, {10, 10, 100, 40}, "金币", st);
+    EXPECT_EQ(count(plain, rim), 0);
+    // The rim covers more than the letters do, and the letters' solid cores stay white.
+    const int white = count(plain, Rgba8{255, 255, 255, 255});
+    EXPECT_GT(count(rimmed, rim), white);
+    EXPECT_GE(count(rimmed, Rgba8{255, 255, 255, 255}), white * 9 / 10);
+    // The rim reaches past where the plain text drew.
+    EXPECT_GT(CountNot(rimmed, kBlack, rimmed.bounds()), CountNot(plain, kBlack, plain.bounds()) + white / 2);
+}

@@ -1,0 +1,84 @@
+#include "ui/island/BoxWindow.h"
+
+#include <algorithm>
+
+#include "config/shop/TreasureTools.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/audio/AudioMgr.h"
+#include "player/KnapsackCtl.h"
+#include "ui/island/IslandUITools.h"
+#include "ui/island/SpriteTools.h"
+
+QF_REGISTER_COMPONENT(BoxWindow);
+
+void BoxWindow::Awake() {
+    UIBase::Awake();
+    AddClickListener("btn_OpenBox", [this] { OpenBox(); });
+    AddClickListener("btn_GetReword", [this] { GetReword(); });
+}
+
+bool BoxWindow::InitBox(int treasureID, engine::Action getCallBack) {
+    if (!TreasureTools::Instance().GetTreasureItem(treasureID)) {
+        engine::Log::Error("不存在的宝箱ID" + std::to_string(treasureID));
+        return false;
+    }
+    treasureID_ = treasureID;
+    getCallBack_ = std::move(getCallBack);
+    ChangeImageSprite("img_BoxCloseIcon", SpriteTools::Instance().GetBoxSprite(treasureID, false));
+    ChangeImageSprite("img_BoxOpenIcon", SpriteTools::Instance().GetBoxSprite(treasureID, true));
+    IslandUITools::SetShown(*this, "img_BoxCloseIcon", true);
+    IslandUITools::SetShown(*this, "img_BoxOpenIcon", false);
+    IslandUITools::SetShown(*this, "con_BoxGetReword", false);
+    IslandUITools::SetShown(*this, "btn_OpenBox", true);
+    return true;
+}
+
+std::vector<ReportRewardItem> BoxWindow::DrawRewards(int treasureID) {
+    std::vector<ReportRewardItem> out;
+    const TreasureTools& tt = TreasureTools::Instance();
+    const TreasureItem* t = tt.GetTreasureItem(treasureID);
+    if (!t) return out;
+    const int want = std::min(t->num, tt.GetDistinctRewardCount(treasureID));
+    // Enough tries for any sane table; a table with rare outcomes just gives fewer.
+    for (int tries = 0; static_cast<int>(out.size()) < want && tries < 50 * std::max(1, want); ++tries) {
+        auto r = tt.GetRandomTreasure(treasureID);
+        if (!r) continue;
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const ReportRewardItem& o) {
+            return o.itemId == r->itemId && o.num == r->num;
+        });
+        if (!seen) out.push_back(*r);
+    }
+    return out;
+}
+
+void BoxWindow::OpenBox() {
+    if (opened_ || treasureID_ == 0) return;
+    opened_ = true;
+    IslandUITools::SetShown(*this, "btn_OpenBox", false);
+    rewords_ = DrawRewards(treasureID_);
+    auto& bag = KnapsackCtl::Instance();
+    for (const ReportRewardItem& r : rewords_) bag.ChangeItemNum(r.itemId, r.num);
+    engine::Transform* holder = GetSavedComponent<engine::Transform>("con_RewordItemContainer");
+    for (const ReportRewardItem& r : rewords_) {
+        engine::GameObject* slot = IslandUITools::LoadInto(kSlotTemplate, holder, false);
+        if (!slot) continue;
+        IslandUITools::SetSprite(*slot, "img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(r.itemId));
+        IslandUITools::SetText(*slot, "txt_RewordNum", "X" + std::to_string(r.num));
+        IslandUITools::SetText(*slot, "txt_RewordName", r.gameItem ? r.gameItem->name : "");
+    }
+    IslandUITools::SetShown(*this, "img_BoxCloseIcon", false);
+    IslandUITools::SetShown(*this, "img_BoxOpenIcon", true);
+    IslandUITools::SetShown(*this, "con_BoxGetReword", true);
+    AudioMgr::Instance().PlaySE(SE::Complete);
+}
+
+void BoxWindow::GetReword() {
+    if (!opened_ || collected_) return;
+    collected_ = true;
+    engine::Action cb = std::move(getCallBack_);
+    getCallBack_ = {};
+    engine::Object::Destroy(gameObject());
+    cb();
+}

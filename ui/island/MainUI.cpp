@@ -1,0 +1,137 @@
+#include "ui/island/MainUI.h"
+
+#include "config/hero/HeroDataTools.h"
+#include "engine/core/ComponentRegistry.h"
+#include "ui/island/IslandUITools.h"
+#include "engine/core/FieldReader.h"
+#include "engine/tween/Tweens.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
+#include "player/KnapsackCtl.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerHeroDataCtl.h"
+#include "ui/island/SpriteTools.h"
+
+QF_REGISTER_COMPONENT(MainUI);
+
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+
+engine::Ref<MainUI> MainUI::Instance;
+
+void MainUI::Deserialize(engine::FieldReader& r) {
+    r("unlockNextStageAbove", unlockNextStageAbove);
+    r("unlockGuideID", unlockGuideID);
+    r("CurrentSelIndex", CurrentSelIndex);
+}
+
+void MainUI::Awake() {
+    UIBase::Awake();
+    Instance = engine::Ref<MainUI>(this);
+    for (int k = 1; k <= kPageCount; ++k) {
+        AddOnToggleValueChange(ToggleName(k), engine::ActionT<bool>::Bind(this, ToggleName(k), [this, k](bool on) {
+            if (!on) return;
+            AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
+            ChangeToPage(k - 1, true);
+        }));
+    }
+}
+
+void MainUI::Start() {
+    ReflashRedPoint();
+    InitChangePageUI();
+    ChangeToPage(CurrentSelIndex, false);
+    if (engine::Toggle* t = GetSavedComponent<engine::Toggle>(ToggleName(CurrentSelIndex + 1))) t->SetIsOnWithoutNotify(true);
+}
+
+void MainUI::OnEnable() {
+    auto& bus = EventCenter::Instance();
+    bus.AddListener(EventKey::PackageItemChange, this, &MainUI::ReflashRedPoint);
+    bus.AddListener(EventKey::PassNewStage, engine::Action::Bind(this, "unlock", [this] { InitChangePageUI(); }));
+    // Coming back from a stage may have changed what is unlocked.
+    InitChangePageUI();
+    ReflashRedPoint();
+}
+
+void MainUI::OnDisable() {
+    auto& bus = EventCenter::Instance();
+    bus.RemoveListener(EventKey::PackageItemChange, this, &MainUI::ReflashRedPoint);
+    bus.RemoveListener(EventKey::PassNewStage, engine::Action::Bind(this, "unlock", [] {}));
+}
+
+void MainUI::InitChangePageUI() {
+    const auto& p = PlayerDataCtl::Instance();
+    const int next = p.GetNextStageID();
+    const bool open = next > unlockNextStageAbove && (unlockGuideID < 0 || p.IsPassGuide(unlockGuideID));
+    if (open) {
+        UnlockHero();
+        UnlockShop();
+    } else {
+        LockHero();
+        LockShop();
+    }
+}
+
+void MainUI::UnlockHero() {
+    ChangeImageSprite("img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_hero", true));
+    isUnlockHero = true;
+}
+void MainUI::UnlockShop() {
+    ChangeImageSprite("img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_shop", true));
+    isUnlockShop = true;
+}
+void MainUI::LockHero() {
+    ChangeImageSprite("img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
+    isUnlockHero = false;
+}
+void MainUI::LockShop() {
+    ChangeImageSprite("img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
+    isUnlockShop = false;
+}
+
+bool MainUI::AnyHeroNeedsAttention() {
+    const auto& roster = PlayerHeroDataCtl::Instance();
+    const auto& bag = KnapsackCtl::Instance();
+    for (const PlayerHeroTransData& h : roster.GetAllHeroData()) {
+        if (!h.isHaveHero && h.Unlock > 0 && bag.GetItemNum(h.itemId) >= h.Unlock) return true;
+        if (h.isHaveHero && roster.IsCanCtl(h.id)) return true;
+    }
+    return false;
+}
+
+void MainUI::ReflashRedPoint() {
+    IslandUITools::SetShown(*this, "con_ShopBoxRedPoint", false);
+    if (AnyHeroNeedsAttention()) IslandUITools::SetShown(*this, "con_HeroRedPoint", true);
+    else IslandUITools::SetShown(*this, "con_HeroRedPoint", false);
+}
+
+void MainUI::ChangeToPage(int index, bool isTween, std::function<void()> finish) {
+    if (index < 0 || index >= kPageCount) return;
+    if ((index == 0 && !isUnlockShop) || (index == 3 && !isUnlockHero)) {
+        ChangeToggleValue(ToggleName(3), true);
+        if (CurrentSelIndex != 2) ChangeToPage(2, isTween, std::move(finish));
+        return;
+    }
+    CurrentSelIndex = index;
+    if (engine::Toggle* t = GetSavedComponent<engine::Toggle>(ToggleName(index + 1)); t && !t->isOn()) t->SetIsOnWithoutNotify(true);
+    engine::Transform* pages = GetSavedComponent<engine::Transform>("con_Pages");
+    auto* rt = pages ? pages->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) {
+        if (finish) finish();
+        return;
+    }
+    const float target = -(index - 2) * kPageWidth;
+    slide_.Kill();
+    if (!isTween) {
+        rt->anchoredPosition.x = target;
+        if (finish) finish();
+        return;
+    }
+    engine::Ref<engine::RectTransform> ref(rt);
+    slide_ = engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(rt), rt->anchoredPosition.x, target, 0.3f,
+                                           [ref](const float& x) { if (ref) ref->anchoredPosition.x = x; })
+                 .SetEase(engine::Ease::OutCubic)
+                 .SetUnscaled()
+                 .OnComplete([finish = std::move(finish)] { if (finish) finish(); });
+}

@@ -1,0 +1,44 @@
+#include "ui/island/PauseWindow.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
+#include "island/GameCtl.h"
+#include "ui/island/WindowBase.h"
+
+QF_REGISTER_COMPONENT(PauseWindow);
+
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+
+engine::Ref<PauseWindow> PauseWindow::Instance;
+
+void PauseWindow::Awake() {
+    UIBase::Awake();
+    Instance = engine::Ref<PauseWindow>(this);
+    AddClickListener("btn_ContinueStage", [] {
+        if (GameCtl* g = GameCtl::Instance.get()) g->ContinueGame();
+    });
+    AddClickListener("btn_RestartStage", [] {
+        GameCtl* g = GameCtl::Instance.get();
+        if (!g) return;
+        AudioMgr::Instance().PlayBGM(BGM::BGM_main);
+        g->ContinueGame();
+        const int stage = g->currentStageID;
+        EventCenter::Instance().EventTrigger(EventKey::ReturnToMap);
+        g->StartStage(stage);
+    });
+    AddClickListener("btn_QuitStage", [] {
+        GameCtl* g = GameCtl::Instance.get();
+        if (!g) return;
+        AudioMgr::Instance().PlayBGM(BGM::BGM_main);
+        g->ContinueGame();
+        if (WindowBase* w = WindowBase::Instance.get()) {
+            w->HideStageMainUI();
+            w->ShowMainUI();
+        }
+        EventCenter::Instance().EventTrigger(EventKey::ReturnToMap);
+    });
+    gameObject().SetActive(false);
+}

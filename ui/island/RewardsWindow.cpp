@@ -1,0 +1,30 @@
+#include "ui/island/RewardsWindow.h"
+
+#include "config/items/GameItemTools.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "ui/island/SpriteTools.h"
+
+QF_REGISTER_COMPONENT(RewardsWindow);
+
+void RewardsWindow::Awake() {
+    UIBase::Awake();
+    AddClickListener("btn_GetReword", [this] { Collect(); });
+}
+
+void RewardsWindow::Init(int gameItemID, int64_t num, engine::Action getCallBack) {
+    ChangeImageSprite("img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(gameItemID));
+    SetText("txt_RewordNum", "X" + std::to_string(num));
+    const GameItem* item = GameItemTools::Instance().GetGameItemByID(gameItemID);
+    SetText("txt_RewordName", item ? item->name : "");
+    callBack_ = std::move(getCallBack);
+}
+
+void RewardsWindow::Collect() {
+    if (collected_) return;
+    collected_ = true;
+    engine::Action cb = std::move(callBack_);
+    callBack_ = {};
+    cb();
+    engine::Object::Destroy(gameObject());
+}

@@ -1,0 +1,260 @@
+#include "ui/island/StageMainUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/settings/GameSettingTools.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/events/EventCenter.h"
+#include "framework/timer/TimerTools.h"
+#include "island/BossIsland.h"
+#include "island/GameCtl.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerHeroDataCtl.h"
+#include "player/StageMgr.h"
+#include "ui/island/IslandUITools.h"
+#include "ui/island/PauseWindow.h"
+#include "ui/island/SpriteTools.h"
+#include "ui/island/StageHeroSkill.h"
+#include "ui/island/StageUIRecruitSoldierBtnCtl.h"
+#include "ui/island/WindowBase.h"
+
+QF_REGISTER_COMPONENT(StageMainUI);
+
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+
+engine::Ref<StageMainUI> StageMainUI::Instance;
+
+void StageMainUI::Awake() {
+    UIBase::Awake();
+    Instance = engine::Ref<StageMainUI>(this);
+    StageHud::Register(*this);
+    IslandUITools::SetShown(*this, "con_TitleContainer", false);
+    IslandUITools::SetShown(*this, "btn_Boss", false);
+    IslandUITools::SetShown(*this, "con_BossTitle", false);
+    IslandUITools::SetShown(*this, "con_LoadingContainer", false);
+    IslandUITools::SetShown(*this, "con_FightBar", false);
+    engine::Transform* skills = GetSavedComponent<engine::Transform>("con_Skill");
+    for (int i = 0; i < kSkillButtons && skills; ++i) {
+        engine::GameObject* go = IslandUITools::LoadInto(kHeroSkill, skills, false);
+        if (!go) break;
+        go->setName(std::string("btn_HeroSkill(Clone)") + (i ? std::to_string(i) : ""));
+        go->transform().setLocalScale({0.8f, 0.8f, 0.8f});
+        if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {(i - 2) * 170.0f, 0};
+        heroSkillBtnCtls.emplace_back(go->GetComponent<StageHeroSkill>());
+    }
+    EnableUpdate(0);
+}
+
+void StageMainUI::Start() {
+    AddClickListener("btn_Boss", [] {
+        if (GameCtl* g = GameCtl::Instance.get()) g->StartChallengeBoss();
+    });
+    AddClickListener("btn_Stop", [] {
+        if (GameCtl* g = GameCtl::Instance.get()) g->PauseGame();
+    });
+}
+
+void StageMainUI::OnDestroy() { StageHud::Unregister(*this); }
+
+void StageMainUI::OnEnable() {
+    auto& bus = EventCenter::Instance();
+    bus.AddListener(EventKey::HelicopterShowFinish, this, &StageMainUI::OnHelicopterShowFinish);
+    bus.AddListener(EventKey::BalanceStop, this, &StageMainUI::OnBalanceStop);
+    bus.AddListener(EventKey::CameraArriveLowest, this, &StageMainUI::OnCameraArriveLowest);
+    bus.AddListener(EventKey::AddANewBlockSuccess, this, &StageMainUI::OnAddBlock);
+    bus.AddListener(EventKey::RemoveANewBlockSuccess, this, &StageMainUI::OnRemoveBlock);
+    bus.AddListener(EventKey::FailFinishBlocks, this, &StageMainUI::OnFailFinishBlocks);
+    bus.AddListener(EventKey::StartChallangeBoss, this, &StageMainUI::OnStartChallangeBoss);
+    bus.AddListener(EventKey::PlayWarningFinished, this, &StageMainUI::OnPlayWarningFinished);
+}
+
+void StageMainUI::OnDisable() {
+    auto& bus = EventCenter::Instance();
+    bus.RemoveListener(EventKey::HelicopterShowFinish, this, &StageMainUI::OnHelicopterShowFinish);
+    bus.RemoveListener(EventKey::BalanceStop, this, &StageMainUI::OnBalanceStop);
+    bus.RemoveListener(EventKey::CameraArriveLowest, this, &StageMainUI::OnCameraArriveLowest);
+    bus.RemoveListener(EventKey::AddANewBlockSuccess, this, &StageMainUI::OnAddBlock);
+    bus.RemoveListener(EventKey::RemoveANewBlockSuccess, this, &StageMainUI::OnRemoveBlock);
+    bus.RemoveListener(EventKey::FailFinishBlocks, this, &StageMainUI::OnFailFinishBlocks);
+    bus.RemoveListener(EventKey::StartChallangeBoss, this, &StageMainUI::OnStartChallangeBoss);
+    bus.RemoveListener(EventKey::PlayWarningFinished, this, &StageMainUI::OnPlayWarningFinished);
+}
+
+// ---------------------------------------------------------------- what the stage asks
+
+void StageMainUI::ShowStageMainUI() {
+    if (WindowBase* w = WindowBase::Instance.get()) {
+        w->HideReportUI();
+        w->ShowStageMainUI();
+    } else {
+        gameObject().SetActive(true);
+    }
+    const bool skills = (GameCtl::Instance ? GameCtl::Instance->currentStageID : 0) > 101 || PlayerDataCtl::Instance().IsPassGuide(4);
+    if (skills) IslandUITools::SetShown(*this, "con_Skill", true);
+    else IslandUITools::SetShown(*this, "con_Skill", false);
+}
+
+void StageMainUI::InitUI(int stageID) {
+    stageID_ = stageID;
+    if (WindowBase* w = WindowBase::Instance.get()) w->OnNewStage();
+    SetText("txt_StageMsg", StageMgr::Instance().GetStageName(stageID));
+    engine::Transform* title = GetSavedComponent<engine::Transform>("con_BlockSlots");
+    const int n = std::max(0, StageMgr::Instance().GetStageBlockNum(stageID));
+    for (int i = 0; i < n && title; ++i) {
+        engine::GameObject* slot = IslandUITools::LoadInto(kBlockSlot, title, false);
+        if (!slot) break;
+        slot->setName("img_slot" + std::to_string(i));
+        if (auto* rt = slot->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {(i - (n - 1) / 2.0f) * 84, 0};
+        AddSavedComponent(slot->transform());
+        blockSlots.push_back(slot->name());
+    }
+    ShowSlots();
+    SetSkillData();
+    // Announced after this frame, also for a stage without blocks, so the stage never waits.
+    GameCtl* game = GameCtl::Instance.get();
+    const engine::Trackable* session = game ? game->session() : nullptr;
+    auto announce = [] { EventCenter::Instance().EventTrigger(EventKey::StageUILoaded); };
+    if (session) net::quillfen::TimerTools::Instance().AddFrameTask(engine::Action::Bind(session, "uiLoaded", announce), 1);
+    else announce();
+}
+
+void StageMainUI::CleatUI() {
+    for (const std::string& n : blockSlots) DestroySavedComponent(n);
+    blockSlots.clear();
+    currentUnlockNum = 0;
+    IslandUITools::SetShown(*this, "btn_Boss", false);
+    IslandUITools::SetShown(*this, "con_BossTitle", false);
+    IslandUITools::SetShown(*this, "con_FightBar", false);
+    IslandUITools::SetShown(*this, "con_TitleContainer", false);
+    isRecoveryEnergy = false;
+    currentEnergy = currentTime = 0;
+    if (balanceObj_) engine::Object::Destroy(*balanceObj_);
+    if (warningObj_) engine::Object::Destroy(*warningObj_);
+    balanceObj_ = warningObj_ = nullptr;
+    ShowPauseWindow(false);
+}
+
+void StageMainUI::ShowLoadingPanel() { IslandUITools::SetShown(*this, "con_LoadingContainer", true); }
+void StageMainUI::HideLoadingPanel() { IslandUITools::SetShown(*this, "con_LoadingContainer", false); }
+void StageMainUI::SetBossTime(const std::string& text) { SetText("txt_BossTime", text); }
+
+void StageMainUI::ShowPauseWindow(bool shown) {
+    if (PauseWindow* p = PauseWindow::Instance.get()) p->gameObject().SetActive(shown);
+}
+
+void StageMainUI::SetSkillData() {
+    // Highest level first; at most as many heroes as there are buttons.
+    const auto lineUp = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems();
+    for (auto& b : heroSkillBtnCtls)
+        if (b) b->InitHeroSkill(-1, false);
+    const size_t n = std::min(lineUp.size(), heroSkillBtnCtls.size());
+    for (size_t i = 0; i < n; ++i)
+        if (heroSkillBtnCtls[i]) heroSkillBtnCtls[i]->InitHeroSkill(lineUp[i].id, false);
+}
+
+// ---------------------------------------------------------------- block slots
+
+void StageMainUI::ShowSlots() {
+    auto& sprites = SpriteTools::Instance();
+    auto done = sprites.GetSpriteByResourcePath("Textures/UI/blockFinish", true);
+    auto open = sprites.GetSpriteByResourcePath("Textures/UI/blockNormal", true);
+    const int shown = std::clamp(currentUnlockNum, 0, static_cast<int>(blockSlots.size()));
+    for (int i = 0; i < static_cast<int>(blockSlots.size()); ++i) ChangeImageSprite(blockSlots[i], i < shown ? done : open);
+}
+
+void StageMainUI::AddANewBlock() {
+    currentUnlockNum = std::min(currentUnlockNum + 1, static_cast<int>(blockSlots.size()));
+    ShowSlots();
+}
+
+void StageMainUI::RemoveANewBlock() {
+    currentUnlockNum = std::max(currentUnlockNum - 1, 0);
+    ShowSlots();
+}
+
+void StageMainUI::OnAddBlock(net::quillfen::IslandDataPtr) { AddANewBlock(); }
+void StageMainUI::OnRemoveBlock(net::quillfen::IslandDataPtr) { RemoveANewBlock(); }
+
+// ---------------------------------------------------------------- stage events
+
+void StageMainUI::OnHelicopterShowFinish() {
+    if (balanceObj_) return;  // one balance game per stage
+    engine::Transform* holder = GetSavedComponent<engine::Transform>("con_BalanceContainer");
+    if (engine::GameObject* b = IslandUITools::LoadInto(kBalance, holder ? holder : &transform()))
+        balanceObj_ = engine::Ref<engine::GameObject>(b);
+}
+
+void StageMainUI::OnBalanceStop(float) {
+    if (balanceObj_) engine::Object::Destroy(*balanceObj_);
+    balanceObj_ = nullptr;
+}
+
+void StageMainUI::OnCameraArriveLowest() { IslandUITools::SetShown(*this, "con_TitleContainer", true); }
+void StageMainUI::OnFailFinishBlocks() { IslandUITools::SetShown(*this, "btn_Boss", true); }
+
+void StageMainUI::OnStartChallangeBoss() {
+    AudioMgr::Instance().PlaySE(SE::Warning);
+    if (warningObj_) return;
+    if (engine::GameObject* w = IslandUITools::LoadInto(kWarning, &transform())) warningObj_ = engine::Ref<engine::GameObject>(w);
+}
+
+void StageMainUI::OnPlayWarningFinished() {
+    if (warningObj_) engine::Object::Destroy(*warningObj_);
+    warningObj_ = nullptr;
+    IslandUITools::SetShown(*this, "btn_Boss", false);
+    IslandUITools::SetShown(*this, "con_TitleContainer", false);
+    IslandUITools::SetShown(*this, "con_BossTitle", true);
+    IslandUITools::SetShown(*this, "con_FightBar", true);
+    SetSliderValue("sli_BossHP", 1);
+    SetText("txt_BossHpPercentage", "100%");
+    EventCenter::Instance().EventTrigger(EventKey::InitEnergyNum);
+    currentEnergy = GameSettingTools::Instance().BossFightInitEnergy();
+    currentTime = 0;
+    isRecoveryEnergy = true;
+}
+
+// ---------------------------------------------------------------- every frame
+
+float StageMainUI::StepEnergy(float& energy, float& time, float dt, float M, float S) {
+    // A missing setting stops the bar instead of dividing by zero or filling every frame.
+    if (M <= 0 || S <= 0) return energy > 0 ? 1.0f : 0.0f;
+    if (energy >= M) {
+        time = 0;
+        return 1;
+    }
+    if (time >= S) {
+        energy += 1;
+        time = 0;
+    } else {
+        time += dt;
+    }
+    return std::clamp((energy * S + time) / (M * S), 0.0f, 1.0f);
+}
+
+float StageMainUI::BossShare(float current, float total) {
+    if (!(total > 0) || !std::isfinite(current)) return 0;
+    return std::clamp(current / total, 0.0f, 1.0f);
+}
+
+std::string StageMainUI::BossPercent(float share) { return std::to_string(static_cast<int>(BossShare(share, 1) * 100)) + "%"; }
+
+void StageMainUI::Update() {
+    GameCtl* game = GameCtl::Instance.get();
+    if (!game || game->currentGameStep != GameStep::BossFight) return;
+    if (isRecoveryEnergy) {
+        const auto& s = GameSettingTools::Instance();
+        const float M = s.BossFightMaxPower();
+        const float fill = StepEnergy(currentEnergy, currentTime, gameObject().world().time().deltaTime, M, s.BossFightRecoveryStep());
+        SetSliderValue("sli_BuildPower", fill);
+        SetText("txt_BuildPowerNum", std::to_string(currentEnergy >= M && M > 0 ? static_cast<int>(M) : GetCurrentEnergy()));
+    }
+    if (BossIsland* boss = BossIsland::Instance.get()) {
+        const float share = BossShare(boss->CurrentHp(), boss->TotalHp());
+        SetSliderValue("sli_BossHP", share);
+        SetText("txt_BossHpPercentage", BossPercent(share));
+    }
+}

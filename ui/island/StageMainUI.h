@@ -1,0 +1,74 @@
+#pragma once
+// The stage HUD: the stage title with a slot per island block still to win, the balance panel
+// before the army lands, the boss panel with its hit points and countdown, the energy bar that
+// pays for recruits, the recruit and hero-skill buttons, and the pause button. The stage
+// controller drives it through the StageHud interface and the bus.
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "framework/events/EventKey.h"
+#include "framework/ui/UIBase.h"
+#include "island/StageHud.h"
+
+class StageHeroSkill;
+
+class StageMainUI : public net::quillfen::UIBase, public StageHud {
+public:
+    static engine::Ref<StageMainUI> Instance;
+    static constexpr const char* kHeroSkill = "prefab/UI/MainUI/Fight/btn_HeroSkill";
+    static constexpr const char* kBlockSlot = "prefab/UI/MainUI/blockSlot";
+    static constexpr const char* kBalance = "prefab/UI/Balance/Balance";
+    static constexpr const char* kWarning = "prefab/UI/MainUI/Warning";
+    static constexpr int kSkillButtons = 5;
+
+    int currentUnlockNum = 0;
+    bool isRecoveryEnergy = false;
+    float currentEnergy = 0;
+    float currentTime = 0;
+    std::vector<std::string> blockSlots;
+    std::vector<engine::Ref<StageHeroSkill>> heroSkillBtnCtls;
+
+    // StageHud
+    void InitUI(int stageID) override;
+    void CleatUI() override;
+    void ShowLoadingPanel() override;
+    void HideLoadingPanel() override;
+    void ShowBlockUI() override {}
+    void SetBossTime(const std::string& text) override;
+    void ShowStageMainUI() override;
+    void ShowPauseWindow(bool shown) override;
+
+    void SetSkillData();
+    void AddANewBlock();
+    void RemoveANewBlock();
+    void UseEnergy(float n) { currentEnergy -= n; }
+    int GetCurrentEnergy() const { return static_cast<int>(currentEnergy); }
+    // One frame of the energy bar: M the cap, S seconds per point. Returns the bar's fill.
+    static float StepEnergy(float& energy, float& time, float dt, float M, float S);
+    // The boss bar's share and its "N%" text; an island without hit points reads 0 %.
+    static float BossShare(float current, float total);
+    static std::string BossPercent(float share);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void OnHelicopterShowFinish();
+    void OnBalanceStop(float value);
+    void OnCameraArriveLowest();
+    void OnAddBlock(net::quillfen::IslandDataPtr block);
+    void OnRemoveBlock(net::quillfen::IslandDataPtr block);
+    void OnFailFinishBlocks();
+    void OnStartChallangeBoss();
+    void OnPlayWarningFinished();
+    void ShowSlots();
+    engine::Ref<engine::GameObject> balanceObj_;
+    engine::Ref<engine::GameObject> warningObj_;
+    int stageID_ = 0;
+};

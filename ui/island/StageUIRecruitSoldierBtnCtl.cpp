@@ -1,0 +1,90 @@
+#include "ui/island/StageUIRecruitSoldierBtnCtl.h"
+
+#include <algorithm>
+
+#include "combat/SoldierFactory.h"
+#include "config/army/ArmyDatas.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/World.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
+#include "island/GameCtl.h"
+#include "services/EventTools.h"
+#include "ui/island/StageMainUI.h"
+
+QF_REGISTER_COMPONENT(StageUIRecruitSoldierBtnCtl);
+
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+
+void StageUIRecruitSoldierBtnCtl::Deserialize(engine::FieldReader& r) { r("soldierID", soldierID); }
+
+void StageUIRecruitSoldierBtnCtl::Awake() {
+    UIBase::Awake();
+    struct Kind {
+        const char *button, *price, *cd;
+        BuildArmyType type;
+    };
+    static const Kind kinds[] = {{"btn_CreateArmy", "txt_ArmyCount", "img_CreateArmy", BuildArmyType::Army},
+                                 {"btn_CreateAirForce", "txt_AirForceCount", "img_CreateAirForce", BuildArmyType::Air},
+                                 {"btn_CreateNavy", "txt_NavyCount", "img_CreateNavy", BuildArmyType::Navy}};
+    for (const Kind& k : kinds) {
+        if (!GetSavedComponent<engine::Button>(k.button)) continue;
+        buttonName_ = k.button;
+        priceName_ = k.price;
+        cdName_ = k.cd;
+        currentEnmyType = k.type;
+        AddClickListener(k.button, [this] { Recruit(); });
+        break;
+    }
+    timer = 100;
+    SetSoldierID(soldierID);
+    EnableUpdate(0);
+}
+
+void StageUIRecruitSoldierBtnCtl::SetSoldierID(int id) {
+    soldierID = id;
+    if (const ArmyData* a = ArmyDatas::Instance().GetSoldier(id)) {
+        CDTime = a->RecruitTime;
+        RecruitPay = static_cast<int>(a->RecruitPay);
+    }
+    SetText(priceName_, std::to_string(RecruitPay));
+}
+
+float StageUIRecruitSoldierBtnCtl::CoolDownFill() const {
+    if (!(CDTime > 0)) return 0;
+    return std::clamp(1 - timer / CDTime, 0.0f, 1.0f);
+}
+
+int StageUIRecruitSoldierBtnCtl::TypeNumber() const {
+    switch (currentEnmyType) {
+        case BuildArmyType::Army: return 0;
+        case BuildArmyType::Navy: return 1;
+        case BuildArmyType::Air: return 2;
+    }
+    return 0;
+}
+
+bool StageUIRecruitSoldierBtnCtl::Recruit() {
+    StageMainUI* hud = StageMainUI::Instance.get();
+    GameCtl* game = GameCtl::Instance.get();
+    if (isLock || !hud || !game || game->currentGameStep != GameStep::BossFight) return false;
+    if (CoolDownFill() > 0 || hud->GetCurrentEnergy() < RecruitPay) return false;
+    hud->UseEnergy(static_cast<float>(RecruitPay));
+    SoldierFactory::Instance().CreateSoldier(soldierID);
+    timer = 0;
+    EventTools::Instance().CreateArmy(game->currentStageID, TypeNumber());
+    EventCenter::Instance().EventTrigger(EventKey::CreateSoldier, soldierID);
+    return true;
+}
+
+void StageUIRecruitSoldierBtnCtl::Update() {
+    GameCtl* game = GameCtl::Instance.get();
+    if (!game || game->currentGameStep != GameStep::BossFight || isLock) return;
+    timer += gameObject().world().time().deltaTime;
+    ChangeImageFillAmount(cdName_, CoolDownFill());
+    const StageMainUI* hud = StageMainUI::Instance.get();
+    const bool affordable = hud && hud->GetCurrentEnergy() >= RecruitPay && CoolDownFill() <= 0;
+    if (engine::Button* b = GetSavedComponent<engine::Button>(buttonName_)) b->interactable = affordable;
+}

@@ -1,0 +1,189 @@
+#include "ui/island/StageUIReporter.h"
+
+#include "config/shop/UserLevelTools.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
+#include "engine/tween/Tweens.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
+#include "player/KnapsackCtl.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerHeroDataCtl.h"
+#include "player/StageMgr.h"
+#include "services/AdsCtl.h"
+#include "services/EventTools.h"
+#include "ui/island/HeroInfoWindow.h"
+#include "ui/island/IslandUITools.h"
+#include "ui/island/MainUI.h"
+#include "ui/island/SpriteTools.h"
+#include "ui/island/WindowBase.h"
+
+QF_REGISTER_COMPONENT(StageUIReporter);
+
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+
+engine::Ref<StageUIReporter> StageUIReporter::Instance;
+
+void StageUIReporter::Awake() {
+    UIBase::Awake();
+    Instance = engine::Ref<StageUIReporter>(this);
+    AddClickListener("btn_winReturn", [this] { GetNormalReword(); });
+    AddClickListener("btn_ReporterWinSpecialReword", [this] { GetSpecialReword(); });
+    AddClickListener("btn_Lose", [this] { HideLosePanel(); });
+    AddClickListener("btn_ReportLoseItem1", [this] { ChangeToHeroPanel(); });
+    IslandUITools::SetShown(*this, "con_Win", false);
+    IslandUITools::SetShown(*this, "con_Lose", false);
+}
+
+void StageUIReporter::OnEnable() {
+    EventCenter::Instance().AddListener(EventKey::StageWinAndShowLevelSlider, this, &StageUIReporter::GetXP);
+}
+void StageUIReporter::OnDisable() {
+    EventCenter::Instance().RemoveListener(EventKey::StageWinAndShowLevelSlider, this, &StageUIReporter::GetXP);
+}
+
+void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
+    stageID = NowStageID;
+    reportType = type;
+    collected_ = specialTaken_ = xpDone_ = false;
+    levelUps_ = 0;
+    IslandUITools::SetShown(*this, "con_Lose", false);
+    IslandUITools::SetShown(*this, "con_Win", false);
+    ClearLines();
+    if (type == ReportType::Lose) {
+        EventTools::Instance().StageLose(NowStageID);
+        IslandUITools::SetShown(*this, "con_Lose", true);
+        if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) IslandUITools::SetShown(*this, "con_ReportLoseContainer", false);
+        else IslandUITools::SetShown(*this, "con_ReportLoseContainer", true);
+        return;
+    }
+    if (type != ReportType::Win) return;
+    EventTools::Instance().StageWin(NowStageID);
+    IslandUITools::SetShown(*this, "con_Win", true);
+    if (NowStageID < 4) IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
+    else IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", true);
+    // Drawn once for this report: the collect button grants exactly what is shown.
+    reportReward = StageMgr::Instance().GetReportReward(NowStageID);
+    SetText("txt_addEXP", "+" + std::to_string(reportReward.xp) + " EXP");
+    const auto& p = PlayerDataCtl::Instance();
+    SetText("txt_levelNum", "LV." + std::to_string(p.GetPlayerLevel()));
+    SetSliderValue("sli_levelSlider", p.GetPlayerLevelUpProgress());
+    AddLines(reportReward.rewardItems);
+    GetXP();
+}
+
+void StageUIReporter::AddLines(const std::vector<ReportRewardItem>& items) {
+    engine::Transform* holder = GetSavedComponent<engine::Transform>("con_itemContent");
+    for (const ReportRewardItem& item : items) {
+        if (!item.gameItem) continue;  // not a catalog item: nothing to show (nor granted)
+        engine::GameObject* line = IslandUITools::LoadInto(kItemSlot, holder, false);
+        if (!line) return;
+        IslandUITools::SetSprite(*line, "img_ItemIcon", SpriteTools::Instance().GetSpriteByResourcePath(item.gameItem->prefabPath));
+        IslandUITools::SetText(*line, "txt_ItemNum", "+" + std::to_string(item.num));
+        IslandUITools::SetText(*line, "txt_ItemName", item.gameItem->name);
+        lines_.emplace_back(line);
+    }
+}
+
+void StageUIReporter::ClearLines() {
+    for (auto& l : lines_)
+        if (l) engine::Object::Destroy(*l);
+    lines_.clear();
+}
+
+void StageUIReporter::GetXP() {
+    if (xpDone_ || reportType != ReportType::Win) return;
+    xpDone_ = true;  // the experience of a win is added once
+    auto& p = PlayerDataCtl::Instance();
+    const auto& ladder = UserLevelTools::Instance();
+    int64_t xp = reportReward.xp;
+    // A level at a time: each level gained plays its flourish.
+    for (int guard = 0; xp > 0 && guard < 1000; ++guard) {
+        const int64_t total = p.GetPlayerTotalXP();
+        if (!ladder.IsPlayerUpdate(total, xp)) {
+            p.ChangePlayerXP(xp);
+            xp = 0;
+            break;
+        }
+        const int64_t r = ladder.GetUpdateRequireXP(total);
+        if (r <= 0) break;
+        p.ChangePlayerXP(r);
+        xp -= r;
+        ++levelUps_;
+        AudioMgr::Instance().PlaySE(SE::userLevelUp);
+    }
+    reportReward.xp = 0;
+    SetText("txt_levelNum", "LV." + std::to_string(p.GetPlayerLevel()));
+    const float from = levelUps_ > 0 ? 0.0f : GetSliderValue("sli_levelSlider");
+    const float to = p.GetPlayerLevelUpProgress();
+    bar_.Kill();
+    bar_ = engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(this), from, to, GetXpTime,
+                                         [this](const float& v) { SetSliderValue("sli_levelSlider", v); })
+               .SetUnscaled();
+}
+
+void StageUIReporter::GetNormalReword() {
+    if (collected_ || reportType != ReportType::Win) return;
+    collected_ = true;
+    // The pass is recorded first; the rewards go in with it.
+    PlayerDataCtl::Instance().PassStage(stageID);
+    auto& bag = KnapsackCtl::Instance();
+    for (const ReportRewardItem& item : reportReward.rewardItems)
+        if (item.gameItem && item.num != 0) bag.ChangeItemNum(item.itemId, item.num);
+    reportReward.rewardItems.clear();
+    HideWinPanel();
+}
+
+void StageUIReporter::GetSpecialReword() {
+    if (specialTaken_ || collected_) return;
+    AdsCtl* ads = AdsCtl::Instance.get();
+    if (!ads) return;
+    ads->ShowRewordAds(engine::Action::Bind(this, "special", [this] {
+        if (specialTaken_ || collected_) return;
+        specialTaken_ = true;
+        IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
+        const ReportReward bonus = StageMgr::Instance().GetSpecialReportReward(stageID);
+        auto& bag = KnapsackCtl::Instance();
+        for (const ReportRewardItem& item : bonus.rewardItems)
+            if (item.gameItem && item.num != 0) bag.ChangeItemNum(item.itemId, item.num);
+        AddLines(bonus.rewardItems);
+    }));
+}
+
+void StageUIReporter::BackToMap() {
+    if (WindowBase* w = WindowBase::Instance.get()) {
+        w->HideStageMainUI();
+        w->HideReportUI();
+        w->ShowMainUI();
+    }
+    EventCenter::Instance().EventTrigger(EventKey::ReturnToMap);
+}
+
+void StageUIReporter::HideWinPanel() {
+    IslandUITools::SetShown(*this, "con_Win", false);
+    ClearLines();
+    BackToMap();
+    auto& bus = EventCenter::Instance();
+    bus.EventTrigger(EventKey::GetNewBlock, stageID);
+    bus.EventTrigger(EventKey::ReflashPlayerData);
+    bus.EventTrigger(EventKey::HeroFragmentNumChanged);
+    AudioMgr::Instance().PlayBGM(BGM::BGM_main);
+}
+
+void StageUIReporter::HideLosePanel() {
+    if (collected_) return;
+    collected_ = true;
+    IslandUITools::SetShown(*this, "con_Lose", false);
+    BackToMap();
+    AudioMgr::Instance().PlayBGM(BGM::BGM_main);
+}
+
+void StageUIReporter::ChangeToHeroPanel() {
+    const auto lineUp = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems();
+    HideLosePanel();
+    if (MainUI* m = MainUI::Instance.get()) m->ChangeToggleValue("tog_ChangeToPage4", true);
+    if (!lineUp.empty())
+        if (HeroInfoWindow* h = HeroInfoWindow::Instance.get()) h->Open(lineUp.front().id);
+}
