@@ -1,0 +1,42 @@
+#include "ui/puzzle/VorlakAdWindowUI.h"
+
+#include "config/settings/GameSettingTools.h"
+#include "engine/core/ComponentRegistry.h"
+#include "framework/events/EventCenter.h"
+#include "player/KnapsackCtl.h"
+#include "ui/puzzle/PuzzleUITools.h"
+
+QF_REGISTER_COMPONENT(VorlakAdWindowUI);
+
+engine::Ref<VorlakAdWindowUI> VorlakAdWindowUI::Instance;
+
+void VorlakAdWindowUI::Awake() {
+    UIBase::Awake();
+    Instance = engine::Ref<VorlakAdWindowUI>(this);
+    AddClickListener("btn_GetToolsByAds", [this] { PuzzleUITools::ShowRewardAd(*this, [this] { Grant(); }); });
+    AddClickListener("btn_CloseADWindow", [this] { gameObject().SetActive(false); });
+    gameObject().SetActive(false);
+}
+
+void VorlakAdWindowUI::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
+void VorlakAdWindowUI::ShowAdWindow(AdWindowType type) {
+    currentType = type;
+    const auto& settings = GameSettingTools::Instance();
+    const bool fresh = type == AdWindowType::FreshTool;
+    getNum = fresh ? settings.GetReflashToolNumByAds() : settings.GetToolBlocksNumByAds();
+    ChangeImageSprite("img_GetToolsByAdsIcon", PuzzleUITools::Sprite(fresh ? kFreshIcon : kToolBlockIcon));
+    SetText("txt_GetToolsByAdsNum", "X" + std::to_string(getNum));
+    gameObject().SetActive(true);
+}
+
+void VorlakAdWindowUI::Grant() {
+    if (!gameObject().activeSelf()) return;  // one grant per showing
+    auto& bag = KnapsackCtl::Instance();
+    if (currentType == AdWindowType::FreshTool) bag.ChangeReflashBlockNum(getNum);
+    else bag.ChangeToolBlockNum(getNum);
+    net::quillfen::EventCenter::Instance().EventTrigger(net::quillfen::EventKey::ReflashStageToolsNum);
+    gameObject().SetActive(false);
+}

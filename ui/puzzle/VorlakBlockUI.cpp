@@ -1,0 +1,70 @@
+#include "ui/puzzle/VorlakBlockUI.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
+#include "framework/events/EventCenter.h"
+#include "framework/timer/TimerTools.h"
+#include "puzzle/VorlakBlockCotroller.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "ui/puzzle/VorlakNewStageUI.h"
+
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+using net::quillfen::TimerTools;
+
+QF_REGISTER_COMPONENT(VorlakBlockUI);
+
+void VorlakBlockUI::Deserialize(engine::FieldReader& r) { r("iconIndex", iconIndex); }
+
+void VorlakBlockUI::SetIsUsed(bool used) {
+    isUsed_ = used;
+    if (auto* stage = VorlakNewStageUI::Instance.get()) stage->ShowBlockIcon(iconIndex, !used);
+}
+
+bool VorlakBlockUI::CanAct() const {
+    auto* game = VorlakGameCtl::Instance.get();
+    return !isUsed_ && id >= 0 && game && game->GetStep() == VorlakGameStpe::Puzzle && !game->currentSelBlock;
+}
+
+void VorlakBlockUI::CancelHold() {
+    if (touchTimerID >= 0 && TimerTools::HasInstance()) TimerTools::Instance().RemoveTimeTask(touchTimerID);
+    touchTimerID = -1;
+}
+
+void VorlakBlockUI::Select() {
+    isClick = false;
+    CancelHold();
+    if (!CanAct()) return;
+    EventCenter::Instance().EventTrigger(EventKey::SelBlock, id);
+}
+
+void VorlakBlockUI::OnPointerDown(engine::PointerEventData&) {
+    if (auto* stage = VorlakNewStageUI::Instance.get()) stage->HideBag();
+    if (!CanAct()) return;
+    isClick = true;
+    CancelHold();
+    touchTimerID = TimerTools::Instance().AddTimeTask(
+        engine::Action::Bind(this, "hold", [this] {
+            touchTimerID = -1;
+            Select();
+        }),
+        kHoldSeconds, net::quillfen::TimeUnit::Second);
+}
+
+void VorlakBlockUI::OnPointerUp(engine::PointerEventData&) {
+    CancelHold();
+    if (!isClick) return;
+    isClick = false;
+    if (!CanAct()) return;
+    if (auto* game = VorlakGameCtl::Instance.get()) game->RotateBlock(id);
+}
+
+void VorlakBlockUI::OnBeginDrag(engine::PointerEventData&) {
+    if (isUsed_) return;
+    Select();
+}
+
+void VorlakBlockUI::OnDrag(engine::PointerEventData&) {
+    CancelHold();
+    isClick = false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One of the three offered-block buttons of the puzzle stage. A short tap rotates the block; a
+// press of half a second or a drag picks it up ("SelBlock"). It acts only while the board takes
+// moves.
+#include "engine/core/Component.h"
+#include "engine/ui/PointerEventData.h"
+
+class VorlakBlockUI : public engine::Component,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerUpHandler,
+                      public engine::IBeginDragHandler,
+                      public engine::IDragHandler {
+public:
+    static constexpr float kHoldSeconds = 0.5f;
+
+    int iconIndex = 1;  // 1..3
+    int id = -1;        // the block shown
+    int touchTimerID = -1;
+    bool isClick = false;
+
+    bool IsUsed() const { return isUsed_; }
+    void SetIsUsed(bool used);
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void Deserialize(engine::FieldReader& r) override;
+
+protected:
+    void OnDisable() override { CancelHold(); }
+    void OnDestroy() override { CancelHold(); }
+
+private:
+    bool CanAct() const;
+    void CancelHold();
+    void Select();
+
+    bool isUsed_ = true;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// One reward in a chest or a reward list: the item's picture and "name X amount".
+#include "framework/ui/UIBase.h"
+
+class VorlakBoxItemSlot : public net::quillfen::UIBase {
+public:
+    void InitSlotData(int id, int num);
+    // The label for a reward: catalog items by name, block-bag entries as a puzzle block.
+    static std::string RewardName(int id);
+
+protected:
+    void Awake() override { UIBase::Awake(); }
+};
