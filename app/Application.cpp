@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/FrontendFactory.h"
+#include "autoplay/CampaignBot.h"
 
 #include <iostream>
 
@@ -53,10 +54,17 @@ int Application::Run() {
         return 1;
     }
 
+    std::optional<CampaignBot> bot;
+    if (auto mode = CampaignBot::ParseMode(options_.autoplay)) bot.emplace(world, mode->first, mode->second);
+
     int exitCode = 0;
     int64_t frame = 0;
     while (!options_.frames || frame < *options_.frames) {
         if (!frontend->PumpEvents(world)) break;
+        if (bot && bot->BeforeFrame() != CampaignBot::Status::Running) {
+            exitCode = bot->exitCode();
+            break;
+        }
         world.Step(frontend->NextFrameSeconds());
         // The puzzle stage starts once the game scene (and its stage controller) is up.
         if (pendingPuzzleStage)

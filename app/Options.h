@@ -17,6 +17,7 @@ struct Options {
     std::optional<int> puzzleStage;  // a puzzle stage to start right after start-up
     bool checkContent = false;
     std::optional<int> stage;  // island stage to start right after start-up
+    std::string autoplay;  // island | puzzle | all, optionally :N for the first N chapters
     bool help = false;
 };
 
