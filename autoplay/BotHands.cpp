@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
 namespace {
@@ -17,7 +18,7 @@ void Collect(engine::GameObject& go, const std::string& name, std::vector<engine
 }
 
 bool TakesPresses(engine::GameObject& go) {
-    if (auto* s = go.GetComponent<engine::Selectable>()) return s->enabled();
+    if (auto* s = go.GetComponent<engine::Selectable>()) return s->enabled() && s->IsInteractable();
     for (engine::Graphic* g : go.GetComponents<engine::Graphic>())
         if (g->enabled() && g->raycastTarget) return true;
     return false;
@@ -34,6 +35,14 @@ engine::GameObject* BotHands::FindControl(const std::string& name) const {
         engine::GameObject* hit = ui->Raycast(world_, engine::RectOf(*g).ScreenCenter());
         if (hit == g || (hit && hit->transform().IsChildOf(g->transform()))) return g;
     }
+    return nullptr;
+}
+
+const std::string* BotHands::FindText(const std::string& name) const {
+    std::vector<engine::GameObject*> found;
+    world_.ForEachRoot([&](engine::GameObject& root) { Collect(root, name, found); });
+    for (engine::GameObject* g : found)
+        if (auto* t = g->GetComponent<engine::Text>()) return &t->text();
     return nullptr;
 }
 

@@ -21,6 +21,8 @@ public:
     // press), or nullptr.
     engine::GameObject* FindControl(const std::string& name) const;
     bool IsShown(const std::string& name) const { return FindControl(name) != nullptr; }
+    // The text of the one active label named `name`, or nullptr.
+    const std::string* FindText(const std::string& name) const;
     // Queues a tap on the control's centre; false when there is no such control to press.
     bool Click(const std::string& name);
     void Tap(engine::Vec2 screen);

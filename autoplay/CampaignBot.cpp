@@ -11,6 +11,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "island/DragRules.h"
+#include "island/GameCtl.h"
+#include "island/IslandController.h"
+#include "island/TouchCtl.h"
+#include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "player/StageMgr.h"
@@ -22,6 +27,7 @@
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakTouchCtl.h"
 #include "puzzle_battle/VorlakFightCtl.h"
+#include "ui/island/HeroInfoWindow.h"
 
 namespace {
 // A player who sees nothing change for this long is stuck: a minute of game time.
@@ -30,6 +36,8 @@ constexpr long kStuckFrames = 60 * 60;
 constexpr int kSettle = 20;
 // Search steps for one "can the rest still be covered" question; large boards stay quick.
 constexpr long kCoverBudget = 20000;
+// Presses on the heroes between two stages; a loop that buys nothing stops there.
+constexpr int kRosterClicks = 400;
 
 int LineUpPower() {
     int sum = 0;
@@ -105,6 +113,11 @@ CampaignBot::Status CampaignBot::BeforeFrame() {
         hands_.Step();
         return status_;
     }
+    if (islandDrag_.active) {
+        SteerIslandDrag();
+        hands_.Step();
+        return status_;
+    }
     if (drag_.active) {
         SteerPuzzleDrag();
         hands_.Step();
@@ -124,86 +137,254 @@ CampaignBot::Status CampaignBot::BeforeFrame() {
 }
 
 void CampaignBot::Decide() {
-    if (mode_ != Mode::Island && DecidePuzzle()) return;
-    settle_ = kSettle;
+    auto after = [&](bool acted) {
+        settle_ = kSettle;
+        if (acted) lastProgress_ = frame_;
+    };
+    // A stage in play is played out in its own mode.
+    if (island_.id >= 0) {
+        after(DecideIsland());
+        return;
+    }
+    if (puzzle_.id >= 0 || (VorlakGameCtl::Instance && VorlakGameCtl::Instance->currentStageID != -1)) {
+        after(DecidePuzzle());
+        return;
+    }
+    // Pop-ups that only want to be taken.
+    for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_SelAll", "btn_CloseShow"})
+        if (hands_.Click(name)) return after(true);
+
+    const int next = PlayerDataCtl::Instance().GetNextStageID();
+    const bool onIslandMenu = hands_.IsShown("btn_PuzzleMode");
+    const bool onPuzzleMenu = hands_.IsShown("btn_StartStage");
+    if (!onIslandMenu && !onPuzzleMenu) return after(false);
+    if (ChapterDone(next)) {
+        Finish();
+        return;
+    }
+    // Heroes come from the island mode: a puzzle run without one plays island stages until the
+    // campaign has given one.
+    const bool noHero = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty();
+    const bool islandNext = mode_ == Mode::Island || (mode_ == Mode::All && islandTurn_) || noHero;
+    if (onPuzzleMenu) {
+        if (islandNext || (rosterClicks_ <= kRosterClicks && NextRosterStep())) return after(hands_.Click("btn_IslandMode"));
+        rosterClicks_ = 0;
+        islandTurn_ = true;
+        return after(hands_.Click("btn_StartStage"));
+    }
+    if (DecideRoster()) return after(true);
+    if (!islandNext) return after(hands_.Click("btn_PuzzleMode"));
+    if (hands_.IsShown("btn_GO")) {
+        rosterClicks_ = 0;
+        islandTurn_ = false;
+        island_ = {};
+        island_.id = next;
+        island_.heroPower = LineUpPower();
+        return after(hands_.Click("btn_GO"));
+    }
+    return after(hands_.Click("tog_ChangeToPage3"));  // the stage page
+}
+
+// ---- the island mode
+
+namespace {
+float ParseClock(const std::string& text) {
+    // "m:ss", "mm:ss" or plain seconds
+    float total = 0, part = 0;
+    bool any = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            part = part * 10 + static_cast<float>(c - '0');
+            any = true;
+        } else if (c == ':') {
+            total = (total + part) * 60;
+            part = 0;
+        }
+    }
+    return any ? total + part : 0;
+}
+}  // namespace
+
+bool CampaignBot::DecideIsland() {
+    GameCtl* game = GameCtl::Instance.get();
+    if (!game) return false;
+    if (auto* clock = hands_.FindText("txt_BossTime"); clock && game->currentGameStep == GameStep::BossFight)
+        island_.timeLeft = ParseClock(*clock);
+
+    const bool won = hands_.IsShown("btn_winReturn"), lost = hands_.IsShown("btn_Lose");
+    if (game->currentGameStep == GameStep::Result && (won || lost)) {
+        Report({"island", island_.id, won, 0, won ? island_.timeLeft : 0, island_.heroPower, 0});
+        const int id = island_.id;
+        island_ = {};
+        if (!won) {
+            Fail("island stage " + std::to_string(id) + " lost");
+            return true;
+        }
+        return hands_.Click("btn_winReturn");
+    }
+    if (game->currentGameStep == GameStep::None && !hands_.IsShown("btn_Stop")) {
+        // Back on a menu without a result: the stage never ran.
+        if (frame_ - lastProgress_ > 60 * 20) Fail("island stage " + std::to_string(island_.id) + " did not start");
+        return false;
+    }
+    for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_ConfirmYes", "btn_Boss"})
+        if (hands_.Click(name)) return true;
+
+    if (game->currentGameStep == GameStep::BossFight) {
+        // Spend the energy as it comes: hero skills first, then soldiers.
+        for (int k = 0; k < 5; ++k)
+            if (hands_.Click(std::string("btn_HeroSkill(Clone)") + (k ? std::to_string(k) : ""))) return true;
+        for (const char* name : {"btn_CreateArmy", "btn_CreateAirForce", "btn_CreateNavy"})
+            if (hands_.Click(name)) return true;
+        return false;
+    }
+    if (game->currentGameStep != GameStep::Free || game->touchIsland || island_.failedDrops > 6) return false;
+    TouchCtl* touch = TouchCtl::Instance.get();
+    engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
+    if (!cam) return false;
+    for (const auto& block : game->freeIslandBlocks) {
+        IslandController* c = block ? block->controller.get() : nullptr;
+        if (!c) continue;
+        const engine::Vec3 s = cam->WorldToScreenPoint(c->IslandCenter());
+        islandDrag_ = {true, block->id, 0, {s.x, s.y}};
+        hands_.Down(islandDrag_.finger);
+        return true;
+    }
+    return false;
+}
+
+void CampaignBot::SteerIslandDrag() {
+    GameCtl* game = GameCtl::Instance.get();
+    TouchCtl* touch = TouchCtl::Instance.get();
+    engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
+    IslandController* player = game ? game->GetPlayerIslandController() : nullptr;
+    auto letGo = [&](bool ok) {
+        hands_.Up();
+        hands_.Pause(kSettle);
+        islandDrag_.active = false;
+        if (!ok) ++island_.failedDrops;
+    };
+    ++islandDrag_.frames;
+    if (islandDrag_.frames < 50) return;  // the camera turns to the placing view while a block is held
+    const auto held = game ? game->touchIsland : nullptr;
+    IslandController* c = held ? held->controller.get() : nullptr;
+    if (!cam || !player || !c || held->id != islandDrag_.blockID) {
+        letGo(false);
+        return;
+    }
+    // The solution place of every block is the player's island's own position.
+    const engine::Vec3 want = player->transform().position(), have = c->transform().position();
+    const engine::Vec3 err{want.x - have.x, 0, want.z - have.z};
+    if (std::hypot(err.x, err.z) < 0.05f || islandDrag_.frames > 110) {
+        letGo(islandDrag_.frames <= 110);
+        return;
+    }
+    const auto under = DragRules::OnPlane(cam->ScreenPointToRay(islandDrag_.finger), game->heldHeight);
+    if (!under) {
+        letGo(false);
+        return;
+    }
+    // At most a few units a frame, as a finger slides.
+    engine::Vec3 step = err;
+    const float len = std::hypot(step.x, step.z);
+    if (len > 3.f) step = step * (3.f / len);
+    const engine::Vec3 s = cam->WorldToScreenPoint(*under + step);
+    islandDrag_.finger = {s.x, s.y};
+    hands_.Move(islandDrag_.finger);
 }
 
 // ---- the puzzle mode
 
 bool CampaignBot::DecidePuzzle() {
-    auto after = [&](bool acted) {
-        if (acted) {
-            settle_ = kSettle;
-            lastProgress_ = frame_;
-        }
-        return acted;
-    };
     VorlakGameCtl* game = VorlakGameCtl::Instance.get();
     const VorlakFightCtl* fight = VorlakFightCtl::Instance.get();
 
     // The battle's report: the outcome of the stage in play.
     if (hands_.IsShown("btn_winNext") || hands_.IsShown("btn_Lose")) {
         const bool won = hands_.IsShown("btn_winNext");
-        if (puzzle_.id >= 0) {
-            StageResult r{"puzzle", puzzle_.id, won, fight ? fight->currentRoundNum : 0, 0, puzzle_.heroPower, puzzle_.boardPercent};
-            Report(r);
-            puzzle_ = {};
-        }
+        const int id = puzzle_.id;
+        Report({"puzzle", id, won, fight ? fight->currentRoundNum : 0, 0, puzzle_.heroPower, puzzle_.boardPercent});
+        puzzle_ = {};
         if (!won) {
-            Fail("puzzle stage " + std::to_string(results_.back().stage) + " lost");
+            Fail("puzzle stage " + std::to_string(id) + " lost");
             return true;
         }
-        // Next goes on to the following stage; back to the menu when the run stops here.
-        const int next = PlayerDataCtl::Instance().GetNextStageID();
-        const bool stop = ChapterDone(next) || (lastChapter_ > 0 && [&] {
-            const LevelplanItem* item = StageMgr::Instance().GetLevelplanItem(next);
-            return item && item->Chapter > lastChapter_;
-        }());
-        return after(hands_.Click(stop ? "btn_winReturn" : "btn_winNext"));
+        // Back to the menu, where the next stage's mode and the heroes are seen to.
+        return hands_.Click("btn_winReturn");
     }
-    // Pop-ups that only want to be taken.
     for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_SelAll", "btn_CloseShow"})
-        if (hands_.Click(name)) return after(true);
-
-    if (game && game->currentStageID != -1) {
-        if (puzzle_.id != game->currentStageID) {
-            puzzle_ = {};
-            puzzle_.id = game->currentStageID;
-            puzzle_.heroPower = LineUpPower();
-            lastProgress_ = frame_;
-        }
-        const VorlakGameStpe step = game->GetStep();
-        if (step == VorlakGameStpe::Puzzle && !puzzle_.fightAsked) {
-            if (PlanPuzzleMove()) return after(true);
-            // Nothing more fits: to battle (the reminder window's button has the same name).
-            if (game->CanStartFight() && hands_.Click("btn_StartFight")) {
-                puzzle_.boardPercent = static_cast<int>(std::lround(game->GetPuzzleStep() * 100));
-                puzzle_.fightAsked = true;
-                return after(true);
-            }
-            return false;
-        }
-        if (puzzle_.fightAsked && hands_.Click("btn_StartFight")) return after(true);  // the reminder
-        if (step == VorlakGameStpe::PuzzleComplate && !puzzle_.fightAsked && hands_.Click("btn_StartFight")) {
-            puzzle_.boardPercent = 100;
+        if (hands_.Click(name)) return true;
+    if (!game || game->currentStageID == -1) {
+        if (frame_ - lastProgress_ > 60 * 20) Fail("puzzle stage " + std::to_string(puzzle_.id) + " did not start");
+        return false;
+    }
+    if (puzzle_.id != game->currentStageID) {
+        puzzle_ = {};
+        puzzle_.id = game->currentStageID;
+        puzzle_.heroPower = LineUpPower();
+        lastProgress_ = frame_;
+    }
+    const VorlakGameStpe step = game->GetStep();
+    if (step == VorlakGameStpe::Puzzle && !puzzle_.fightAsked) {
+        if (PlanPuzzleMove()) return true;
+        // Nothing more fits: to battle.
+        if (game->CanStartFight() && hands_.Click("btn_StartFight")) {
+            puzzle_.boardPercent = static_cast<int>(std::lround(game->GetPuzzleStep() * 100));
             puzzle_.fightAsked = true;
-            return after(true);
-        }
-        return false;  // loading, flying back or fighting: wait
-    }
-    if (hands_.IsShown("btn_StartStage")) {
-        const int next = PlayerDataCtl::Instance().GetNextStageID();
-        if (ChapterDone(next)) {
-            if (mode_ == Mode::Puzzle || mode_ == Mode::All) Finish();
             return true;
         }
-        if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) {
-            Fail("no cat on the line-up: the campaign has given no hero");
-            return true;
-        }
-        return after(hands_.Click("btn_StartStage"));
+        return false;
     }
-    return after(hands_.Click("btn_PuzzleMode"));
+    if (step == VorlakGameStpe::PuzzleComplate && !puzzle_.fightAsked && hands_.Click("btn_StartFight")) {
+        puzzle_.boardPercent = 100;
+        puzzle_.fightAsked = true;
+        return true;
+    }
+    // The reminder window's button has the same name as the stage screen's.
+    if (puzzle_.fightAsked && step != VorlakGameStpe::Fight && hands_.Click("btn_StartFight")) return true;
+    return false;  // loading, flying back or fighting: wait
+}
+
+std::optional<CampaignBot::RosterStep> CampaignBot::NextRosterStep() const {
+    auto& roster = PlayerHeroDataCtl::Instance();
+    auto& bag = KnapsackCtl::Instance();
+    const int lineUp = static_cast<int>(roster.GetBattleHeroDataItems().size());
+    for (const auto& h : roster.GetAllHeroData()) {
+        const int64_t frags = bag.GetItemNum(h.itemId);
+        if (!h.isHaveHero) {
+            if (h.Unlock > 0 && frags >= h.Unlock) return RosterStep{h.id, "btn_img_HeroInfoAcquire"};
+        } else if (!h.isOnBattle) {
+            if (lineUp < PlayerHeroDataCtl::LineUpLimit()) return RosterStep{h.id, "btn_img_HeroInfoSel"};
+        } else {
+            const auto up = HeroInfoWindow::UpgradeFor(h.id);
+            if ((up == HeroInfoWindow::Upgrade::RiseStar && frags >= h.risingStarRequireFragmentNum) ||
+                (up == HeroInfoWindow::Upgrade::LevelUp && h.heroLevelUpMode == HeroLevelUpMode::Update &&
+                 bag.GetGold() >= h.levelUpRequireGold))
+                return RosterStep{h.id, "btn_img_HeroInfoUpgrade"};
+        }
+    }
+    return std::nullopt;
+}
+
+bool CampaignBot::DecideRoster() {
+    if (rosterClicks_ > kRosterClicks) return false;  // presses that buy nothing: let play go on
+    auto press = [&](const std::string& name) {
+        if (!hands_.Click(name)) return false;
+        ++rosterClicks_;
+        return true;
+    };
+    // What the shop gives away without an advertisement.
+    for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_GetRealFreeBox"})
+        if (press(name)) return true;
+
+    const std::optional<RosterStep> want = NextRosterStep();
+    HeroInfoWindow* info = HeroInfoWindow::Instance.get();
+    const bool infoOpen = hands_.IsShown("btn_HeroInfocClose");
+    if (!want) return infoOpen && press("btn_HeroInfocClose");
+    if (infoOpen && info && info->heroID == want->hero) return press(want->button);
+    if (infoOpen) return press("btn_HeroInfocClose");
+    if (press("btn_img_OpenHeroDetail" + std::to_string(want->hero))) return true;
+    return press("tog_ChangeToPage4");  // the heroes' page
 }
 
 bool CampaignBot::PlanPuzzleMove() {

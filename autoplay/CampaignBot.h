@@ -52,7 +52,17 @@ public:
 private:
     void Decide();
     bool DecidePuzzle();
+    // On the island main menu: free chests, recruiting, levelling, stars and the line-up.
+    bool DecideRoster();
+    struct RosterStep {
+        int hero;
+        const char* button;  // in the hero's details window
+    };
+    // The first recruit, line-up place, level or star the profile can pay for now.
+    std::optional<RosterStep> NextRosterStep() const;
     bool PlanPuzzleMove();
+    bool DecideIsland();
+    void SteerIslandDrag();
     void SteerPuzzleDrag();
     void Report(StageResult r);
     void Fail(const std::string& why);
@@ -70,6 +80,7 @@ private:
     long frame_ = 0;
     long lastProgress_ = 0;  // frame of the last thing that moved play on
     int settle_ = 0;         // frames to let pass before the next look
+    int rosterClicks_ = 0;   // presses spent on the roster since the last stage
 
     // The puzzle stage in play.
     struct PuzzleStage {
@@ -86,5 +97,21 @@ private:
         engine::Ref<VorlakCarItem> target;
         int steps = 0;
     } drag_;
-    engine::Ref<VorlakBlockCotroller> lastDropped_;  // checked at the next look: placed or flown back
+    engine::Ref<VorlakBlockCotroller> lastDropped_;
+
+    // The island stage in play.
+    struct IslandStage {
+        int id = -1;
+        int heroPower = 0;
+        float timeLeft = 0;
+        int failedDrops = 0;
+    } island_;
+    struct IslandDrag {
+        bool active = false;
+        int blockID = 0;
+        int frames = 0;
+        engine::Vec2 finger;
+    } islandDrag_;
+    // Which mode plays the next stage in a run of both.
+    bool islandTurn_ = true;  // checked at the next look: placed or flown back
 };
