@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
 #include "player/StageMgr.h"
@@ -55,7 +56,12 @@ int Application::Run() {
     }
 
     std::optional<CampaignBot> bot;
-    if (auto mode = CampaignBot::ParseMode(options_.autoplay)) bot.emplace(world, mode->first, mode->second);
+    if (auto mode = CampaignBot::ParseMode(options_.autoplay)) {
+        bot.emplace(world, mode->first, mode->second);
+        // A headless campaign run is hours of game time that nobody looks at.
+        if (options_.headless)
+            if (auto* rs = world.GetSystem<engine::RenderSystem>()) rs->drawFrames = false;
+    }
 
     int exitCode = 0;
     int64_t frame = 0;

@@ -21,7 +21,7 @@ void RenderSystem::SetScreenSize(int width, int height) {
 }
 
 void RenderSystem::Run(FramePhase phase, World& world) {
-    if (phase == FramePhase::Render) RenderFrame(world);
+    if (phase == FramePhase::Render && drawFrames) RenderFrame(world);
 }
 
 std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {

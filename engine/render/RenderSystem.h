@@ -32,6 +32,9 @@ public:
     const Surface& frame() const { return frame_; }
     // Colour where no camera draws.
     Color background = Color::RGBA8(20, 24, 32);
+    // Off for runs nobody watches (a headless bot playing for hours of game time): the frame
+    // phases still run, only the drawing is skipped. A screenshot draws on demand.
+    bool drawFrames = true;
 
     // Draws the whole frame now (also what the Render phase does).
     void RenderFrame(World& world);

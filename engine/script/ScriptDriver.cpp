@@ -130,7 +130,7 @@ bool ScriptDriver::WriteFrame(World& world, const std::filesystem::path& file) {
         Log::Error("no renderer: cannot write " + file.string());
         return false;
     }
-    if (rs->framesRendered() == 0) {
+    if (rs->framesRendered() == 0 || !rs->drawFrames) {
         // Nothing drawn yet: draw the frame as it stands.
         rs->RenderFrame(world);
         if (UISystem* ui = world.GetSystem<UISystem>()) {
