@@ -33,6 +33,7 @@ engine::GameObject* BotHands::FindControl(const std::string& name) const {
         if (!TakesPresses(*g)) continue;
         if (!ui) return g;
         engine::GameObject* hit = ui->Raycast(world_, engine::RectOf(*g).ScreenCenter());
+        if (getenv("QF_DBG")) fprintf(stderr, "find %s: hit %s at %f %f\n", name.c_str(), hit ? hit->name().c_str() : "-", engine::RectOf(*g).ScreenCenter().x, engine::RectOf(*g).ScreenCenter().y);
         if (hit == g || (hit && hit->transform().IsChildOf(g->transform()))) return g;
     }
     return nullptr;
@@ -49,6 +50,7 @@ const std::string* BotHands::FindText(const std::string& name) const {
 bool BotHands::Click(const std::string& name) {
     engine::GameObject* g = FindControl(name);
     if (!g) return false;
+    if (onClick) onClick(name);
     Tap(engine::RectOf(*g).ScreenCenter());
     return true;
 }

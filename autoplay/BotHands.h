@@ -3,6 +3,7 @@
 // frame, exactly as a player's touches arrive. Controls are found by name, as the script driver
 // clicks them.
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -34,6 +35,9 @@ public:
     void Move(engine::Vec2 screen) { Queue(engine::PlatformEvent::Kind::PointerMove, screen); }
     void Up() { Queue(engine::PlatformEvent::Kind::PointerUp, last_); }
     void Pause(int frames) { for (int k = 0; k < frames; ++k) queue_.push_back({true, {}, {}}); }
+
+    // Called with the name of every control pressed (for following a run that goes wrong).
+    std::function<void(const std::string&)> onClick;
 
     bool Busy() const { return !queue_.empty(); }
     // Sends the next queued event (call once before every frame).

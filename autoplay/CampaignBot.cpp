@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "autoplay/BoardCover.h"
@@ -49,7 +50,11 @@ std::string BlockButton(int slot) { return "btn_RotateBlock" + std::to_string(sl
 }  // namespace
 
 CampaignBot::CampaignBot(engine::World& world, Mode mode, int lastChapter)
-    : world_(world), hands_(world), mode_(mode), lastChapter_(lastChapter) {}
+    : world_(world), hands_(world), mode_(mode), lastChapter_(lastChapter) {
+    // QF_AUTOPLAY_TRACE=1 lists every press with its frame, for following a run that goes wrong.
+    if (const char* t = std::getenv("QF_AUTOPLAY_TRACE"); t && *t && *t != '0')
+        hands_.onClick = [this](const std::string& name) { std::cerr << "[" << frame_ << "] " << name << "\n"; };
+}
 
 std::optional<std::pair<CampaignBot::Mode, int>> CampaignBot::ParseMode(std::string_view text) {
     int chapters = 0;
