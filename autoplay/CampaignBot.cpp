@@ -1,10 +1,12 @@
 #include "autoplay/CampaignBot.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <tuple>
 
 #include "autoplay/BoardCover.h"
 #include "engine/core/GameObject.h"
@@ -12,9 +14,11 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "config/army/BlockDatas.h"
 #include "island/DragRules.h"
 #include "island/GameCtl.h"
 #include "island/IslandController.h"
+#include "island/IslandGrid.h"
 #include "island/TouchCtl.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
@@ -31,8 +35,9 @@
 #include "ui/island/HeroInfoWindow.h"
 
 namespace {
-// A player who sees nothing change for this long is stuck: a minute of game time.
-constexpr long kStuckFrames = 60 * 60;
+// A player who sees nothing change for this long is stuck: three minutes of game time (a block's
+// fight may take a while; the boss fight has its own clock).
+constexpr long kStuckFrames = 3 * 60 * 60;
 // Frames to let the screen answer after a press before looking again.
 constexpr int kSettle = 20;
 // Search steps for one "can the rest still be covered" question; large boards stay quick.
@@ -52,8 +57,14 @@ std::string BlockButton(int slot) { return "btn_RotateBlock" + std::to_string(sl
 CampaignBot::CampaignBot(engine::World& world, Mode mode, int lastChapter)
     : world_(world), hands_(world), mode_(mode), lastChapter_(lastChapter) {
     // QF_AUTOPLAY_TRACE=1 lists every press with its frame, for following a run that goes wrong.
-    if (const char* t = std::getenv("QF_AUTOPLAY_TRACE"); t && *t && *t != '0')
-        hands_.onClick = [this](const std::string& name) { std::cerr << "[" << frame_ << "] " << name << "\n"; };
+    if (const char* t = std::getenv("QF_AUTOPLAY_TRACE"); t && *t && *t != '0') {
+        trace_ = true;
+        hands_.onClick = [this](const std::string& name) { Note("press " + name); };
+    }
+}
+
+void CampaignBot::Note(const std::string& what) const {
+    if (trace_) std::cerr << "[" << frame_ << "] " << what << "\n";
 }
 
 std::optional<std::pair<CampaignBot::Mode, int>> CampaignBot::ParseMode(std::string_view text) {
@@ -133,7 +144,8 @@ CampaignBot::Status CampaignBot::BeforeFrame() {
         return status_;
     }
     if (frame_ - lastProgress_ > kStuckFrames) {
-        Fail("nothing moved on for a minute (stage " + std::to_string(puzzle_.id) + ")");
+        Fail("nothing moved on for three minutes (island stage " + std::to_string(island_.id) + ", puzzle stage " +
+             std::to_string(puzzle_.id) + ")");
         return status_;
     }
     Decide();
@@ -213,6 +225,11 @@ float ParseClock(const std::string& text) {
 bool CampaignBot::DecideIsland() {
     GameCtl* game = GameCtl::Instance.get();
     if (!game) return false;
+    if (static_cast<int>(game->currentGameStep) != lastStep_) {
+        lastStep_ = static_cast<int>(game->currentGameStep);
+        lastProgress_ = frame_;
+        Note("island step " + std::to_string(lastStep_));
+    }
     if (auto* clock = hands_.FindText("txt_BossTime"); clock && game->currentGameStep == GameStep::BossFight)
         island_.timeLeft = ParseClock(*clock);
 
@@ -247,15 +264,32 @@ bool CampaignBot::DecideIsland() {
     TouchCtl* touch = TouchCtl::Instance.get();
     engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
     if (!cam) return false;
-    for (const auto& block : game->freeIslandBlocks) {
-        IslandController* c = block ? block->controller.get() : nullptr;
-        if (!c) continue;
-        const engine::Vec3 s = cam->WorldToScreenPoint(c->IslandCenter());
-        islandDrag_ = {true, block->id, 0, {s.x, s.y}};
-        hands_.Down(islandDrag_.finger);
-        return true;
-    }
-    return false;
+    // Each block won turns its guards into the player's soldiers: the free ones (a resource
+    // block) first, then the weakest guards, so the army grows before the hard fights. Only a
+    // block that touches the island can be fought: the soldiers walk on the island to reach it.
+    IslandController* player = game->GetPlayerIslandController();
+    if (!player) return false;
+    const IntGrid& built = player->GetIslandData();
+    auto touches = [&](const IslandData& b) {
+        if (!b.sourceData) return false;
+        for (const GridPos& c : IslandGrid::Cells(*b.sourceData))
+            for (auto [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                if (IslandGrid::ValueAt(built, c.i + di, c.j + dj) != 0) return true;
+        return false;
+    };
+    auto order = [&](const IslandData& b) {
+        const BlockData* d = BlockDatas::Instance().GetBlockDataByID(b.id);
+        return std::tuple(!touches(b), b.type != IslandType::Resource, d ? d->power : 0);
+    };
+    IslandData* pick = nullptr;
+    for (const auto& block : game->freeIslandBlocks)
+        if (block && block->controller && (!pick || order(*block) < order(*pick))) pick = block.get();
+    if (!pick) return false;
+    const engine::Vec3 s = cam->WorldToScreenPoint(pick->controller->IslandCenter());
+    islandDrag_ = {true, pick->id, 0, {s.x, s.y}};
+    Note("pick up island block " + std::to_string(pick->id));
+    hands_.Down(islandDrag_.finger);
+    return true;
 }
 
 void CampaignBot::SteerIslandDrag() {
@@ -264,6 +298,7 @@ void CampaignBot::SteerIslandDrag() {
     engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
     IslandController* player = game ? game->GetPlayerIslandController() : nullptr;
     auto letGo = [&](bool ok) {
+        Note(std::string("let go of the island block") + (ok ? "" : " (off its place)"));
         hands_.Up();
         hands_.Pause(kSettle);
         islandDrag_.active = false;

@@ -65,6 +65,10 @@ private:
     void SteerIslandDrag();
     void SteerPuzzleDrag();
     void Report(StageResult r);
+    // A line for the trace (QF_AUTOPLAY_TRACE), with the frame it happened on.
+    void Note(const std::string& what) const;
+    bool trace_ = false;
+    int lastStep_ = -1;
     void Fail(const std::string& why);
     void Finish();
     bool ChapterDone(int nextStage) const;
