@@ -4,6 +4,7 @@
 
 #include "app/FrontendFactory.h"
 #include "autoplay/CampaignBot.h"
+#include "autoplay/PlayedDate.h"
 
 #include <iostream>
 
@@ -58,6 +59,7 @@ int Application::Run() {
     std::optional<CampaignBot> bot;
     if (auto mode = CampaignBot::ParseMode(options_.autoplay)) {
         bot.emplace(world, mode->first, mode->second);
+        world.SetLocalClock(std::make_shared<PlayedDate>(world));
         // A headless campaign run is hours of game time that nobody looks at.
         if (options_.headless)
             if (auto* rs = world.GetSystem<engine::RenderSystem>()) rs->drawFrames = false;

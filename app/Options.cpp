@@ -26,7 +26,7 @@ std::string UsageText() {
            "  --puzzle-stage ID  start puzzle stage ID right after start-up\n"
            "  --check-content    check every rule table and cross-reference, then exit\n"
            "  --stage ID         start island stage ID right after start-up\n"
-           "  --autoplay MODE    the bot plays the campaign (island, puzzle or all; MODE:N stops after chapter N)\n"
+           "  --autoplay MODE    the bot plays the campaign (island, puzzle or all; MODE:N stops after chapter N, 0 = prologue)\n"
            "  --help             this list\n";
 }
 

@@ -33,7 +33,6 @@ engine::GameObject* BotHands::FindControl(const std::string& name) const {
         if (!TakesPresses(*g)) continue;
         if (!ui) return g;
         engine::GameObject* hit = ui->Raycast(world_, engine::RectOf(*g).ScreenCenter());
-        if (getenv("QF_DBG")) fprintf(stderr, "find %s: hit %s at %f %f\n", name.c_str(), hit ? hit->name().c_str() : "-", engine::RectOf(*g).ScreenCenter().x, engine::RectOf(*g).ScreenCenter().y);
         if (hit == g || (hit && hit->transform().IsChildOf(g->transform()))) return g;
     }
     return nullptr;

@@ -33,6 +33,8 @@
 #include "puzzle/VorlakTouchCtl.h"
 #include "puzzle_battle/VorlakFightCtl.h"
 #include "ui/island/HeroInfoWindow.h"
+#include "ui/puzzle/VorlakHeroInfoWindow.h"
+#include "ui/puzzle/VorlakUICtl.h"
 
 namespace {
 // A player who sees nothing change for this long is stuck: three minutes of game time (a block's
@@ -54,7 +56,7 @@ int LineUpPower() {
 std::string BlockButton(int slot) { return "btn_RotateBlock" + std::to_string(slot + 1); }
 }  // namespace
 
-CampaignBot::CampaignBot(engine::World& world, Mode mode, int lastChapter)
+CampaignBot::CampaignBot(engine::World& world, Mode mode, std::optional<int> lastChapter)
     : world_(world), hands_(world), mode_(mode), lastChapter_(lastChapter) {
     // QF_AUTOPLAY_TRACE=1 lists every press with its frame, for following a run that goes wrong.
     if (const char* t = std::getenv("QF_AUTOPLAY_TRACE"); t && *t && *t != '0') {
@@ -67,17 +69,19 @@ void CampaignBot::Note(const std::string& what) const {
     if (trace_) std::cerr << "[" << frame_ << "] " << what << "\n";
 }
 
-std::optional<std::pair<CampaignBot::Mode, int>> CampaignBot::ParseMode(std::string_view text) {
+std::optional<std::pair<CampaignBot::Mode, std::optional<int>>> CampaignBot::ParseMode(std::string_view text) {
+    std::optional<int> last;
     int chapters = 0;
     if (const size_t colon = text.find(':'); colon != std::string_view::npos) {
         const std::string_view n = text.substr(colon + 1);
         auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), chapters);
-        if (n.empty() || ec != std::errc() || p != n.data() + n.size() || chapters < 1) return std::nullopt;
+        if (n.empty() || ec != std::errc() || p != n.data() + n.size() || chapters < 0) return std::nullopt;
         text = text.substr(0, colon);
+        last = chapters;
     }
-    if (text == "island") return std::pair{Mode::Island, chapters};
-    if (text == "puzzle") return std::pair{Mode::Puzzle, chapters};
-    if (text == "all") return std::pair{Mode::All, chapters};
+    if (text == "island") return std::pair{Mode::Island, last};
+    if (text == "puzzle") return std::pair{Mode::Puzzle, last};
+    if (text == "all") return std::pair{Mode::All, last};
     return std::nullopt;
 }
 
@@ -117,9 +121,9 @@ void CampaignBot::Finish() {
 
 bool CampaignBot::ChapterDone(int nextStage) const {
     if (PlayerDataCtl::Instance().IsCampaignComplete()) return true;
-    if (lastChapter_ <= 0) return false;
+    if (!lastChapter_) return false;
     const LevelplanItem* item = StageMgr::Instance().GetLevelplanItem(nextStage);
-    return !item || item->Chapter > lastChapter_;
+    return !item || item->Chapter > *lastChapter_;
 }
 
 CampaignBot::Status CampaignBot::BeforeFrame() {
@@ -171,6 +175,11 @@ void CampaignBot::Decide() {
     for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_SelAll", "btn_CloseShow"})
         if (hands_.Click(name)) return after(true);
 
+    // The puzzle menu's hero windows cover its buttons: finish there (or close them) first.
+    const VorlakUICtl* puzzleUI = VorlakUICtl::Instance.get();
+    if (puzzleUI && puzzleUI->IsPuzzleModeActive() && (hands_.IsShown("btn_CloseHeroWindow") || hands_.IsShown("btn_HeroInfoNext"))) {
+        return after(DecidePuzzleRoster() || hands_.Click("btn_HeroInfocClose") || hands_.Click("btn_CloseHeroWindow"));
+    }
     const int next = PlayerDataCtl::Instance().GetNextStageID();
     const bool onIslandMenu = hands_.IsShown("btn_PuzzleMode");
     const bool onPuzzleMenu = hands_.IsShown("btn_StartStage");
@@ -184,12 +193,15 @@ void CampaignBot::Decide() {
     const bool noHero = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty();
     const bool islandNext = mode_ == Mode::Island || (mode_ == Mode::All && islandTurn_) || noHero;
     if (onPuzzleMenu) {
+        if (DecidePuzzleRoster()) return after(true);
         if (islandNext || (rosterClicks_ <= kRosterClicks && NextRosterStep())) return after(hands_.Click("btn_IslandMode"));
         rosterClicks_ = 0;
         islandTurn_ = true;
         return after(hands_.Click("btn_StartStage"));
     }
     if (DecideRoster()) return after(true);
+    if (auto want = NextRosterStep(); want && want->puzzleWindow && rosterClicks_ <= kRosterClicks)
+        return after(hands_.Click("btn_PuzzleMode"));
     if (!islandNext) return after(hands_.Click("btn_PuzzleMode"));
     if (hands_.IsShown("btn_GO")) {
         rosterClicks_ = 0;
@@ -392,15 +404,18 @@ std::optional<CampaignBot::RosterStep> CampaignBot::NextRosterStep() const {
     for (const auto& h : roster.GetAllHeroData()) {
         const int64_t frags = bag.GetItemNum(h.itemId);
         if (!h.isHaveHero) {
-            if (h.Unlock > 0 && frags >= h.Unlock) return RosterStep{h.id, "btn_img_HeroInfoAcquire"};
+            if (h.Unlock > 0 && frags >= h.Unlock) return RosterStep{h.id, "btn_img_HeroInfoAcquire", false};
         } else if (!h.isOnBattle) {
-            if (lineUp < PlayerHeroDataCtl::LineUpLimit()) return RosterStep{h.id, "btn_img_HeroInfoSel"};
+            if (lineUp < PlayerHeroDataCtl::LineUpLimit()) return RosterStep{h.id, "btn_img_HeroInfoSel", false};
         } else {
             const auto up = HeroInfoWindow::UpgradeFor(h.id);
             if ((up == HeroInfoWindow::Upgrade::RiseStar && frags >= h.risingStarRequireFragmentNum) ||
                 (up == HeroInfoWindow::Upgrade::LevelUp && h.heroLevelUpMode == HeroLevelUpMode::Update &&
                  bag.GetGold() >= h.levelUpRequireGold))
-                return RosterStep{h.id, "btn_img_HeroInfoUpgrade"};
+                return RosterStep{h.id, "btn_img_HeroInfoUpgrade", false};
+            // A level cap is lifted by waiting it out (never by an advertisement).
+            if (h.heroLevelUpMode == HeroLevelUpMode::NoBreakThrough && roster.GetBreakThrouchTimeSurplusTime(h.id) < 0)
+                return RosterStep{h.id, "btn_img_HeroInfoBreakThrough", true};
         }
     }
     return std::nullopt;
@@ -420,11 +435,34 @@ bool CampaignBot::DecideRoster() {
     const std::optional<RosterStep> want = NextRosterStep();
     HeroInfoWindow* info = HeroInfoWindow::Instance.get();
     const bool infoOpen = hands_.IsShown("btn_HeroInfocClose");
+    if (want) Note("roster: hero " + std::to_string(want->hero) + " " + want->button + (info ? " window on " + std::to_string(info->heroID) : ""));
     if (!want) return infoOpen && press("btn_HeroInfocClose");
     if (infoOpen && info && info->heroID == want->hero) return press(want->button);
     if (infoOpen) return press("btn_HeroInfocClose");
     if (press("btn_img_OpenHeroDetail" + std::to_string(want->hero))) return true;
     return press("tog_ChangeToPage4");  // the heroes' page
+}
+
+bool CampaignBot::DecidePuzzleRoster() {
+    if (rosterClicks_ > kRosterClicks) return false;
+    auto press = [&](const std::string& name) {
+        if (!hands_.Click(name)) return false;
+        ++rosterClicks_;
+        return true;
+    };
+    std::optional<RosterStep> want = NextRosterStep();
+    if (want && !want->puzzleWindow) want.reset();
+    VorlakHeroInfoWindow* info = VorlakHeroInfoWindow::Instance.get();
+    const bool infoOpen = hands_.IsShown("btn_HeroInfoNext");
+    const bool listOpen = hands_.IsShown("btn_CloseHeroWindow");
+    if (!want) {
+        if (infoOpen) return press("btn_HeroInfocClose");
+        return listOpen && press("btn_CloseHeroWindow");
+    }
+    // The window pages through the owned heroes.
+    if (infoOpen && info) return press(info->heroID == want->hero ? want->button : "btn_HeroInfoNext");
+    if (listOpen) return press("btn_img_OpenHeroDetail");
+    return press("btn_HeroWindowShow");
 }
 
 bool CampaignBot::PlanPuzzleMove() {

@@ -32,8 +32,9 @@ public:
         int boardPercent = 0;   // puzzle: board covered when the fight began
     };
 
-    // `lastChapter` > 0 stops after that chapter of each mode.
-    CampaignBot(engine::World& world, Mode mode, int lastChapter = 0);
+    // With `lastChapter` the run stops after that chapter (0 is the prologue); without, it plays
+    // to the campaign's end.
+    CampaignBot(engine::World& world, Mode mode, std::optional<int> lastChapter = std::nullopt);
 
     // Call before every World::Step.
     Status BeforeFrame();
@@ -45,8 +46,8 @@ public:
     // Where the per-stage lines go (default: standard output).
     std::function<void(std::string_view)> print;
 
-    // "island", "puzzle", "all", optionally ":N" for the first N chapters; nothing when unknown.
-    static std::optional<std::pair<Mode, int>> ParseMode(std::string_view text);
+    // "island", "puzzle", "all", optionally ":N" to stop after chapter N; nothing when unknown.
+    static std::optional<std::pair<Mode, std::optional<int>>> ParseMode(std::string_view text);
     static std::string Line(const StageResult& r);
 
 private:
@@ -57,7 +58,10 @@ private:
     struct RosterStep {
         int hero;
         const char* button;  // in the hero's details window
+        bool puzzleWindow;   // the puzzle menu's details window offers it, not the island's
     };
+    // On the puzzle menu: the steps only its hero window offers (breakthroughs).
+    bool DecidePuzzleRoster();
     // The first recruit, line-up place, level or star the profile can pay for now.
     std::optional<RosterStep> NextRosterStep() const;
     bool PlanPuzzleMove();
@@ -76,7 +80,7 @@ private:
     engine::World& world_;
     BotHands hands_;
     Mode mode_;
-    int lastChapter_;
+    std::optional<int> lastChapter_;
     Status status_ = Status::Running;
     std::string error_;
     std::vector<StageResult> results_;
