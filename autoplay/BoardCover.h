@@ -2,6 +2,7 @@
 // Exact covers of puzzle board cells by block shapes: which placements keep a board finishable.
 // Header-only so that tests of the board can use it without the bot.
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -84,6 +85,60 @@ inline bool CanTile(CellSet& free, const std::vector<Shape>& pieces, long* budge
         if (ok) return true;
     }
     return false;
+}
+
+// One offered block: its tray slot and the shapes its rotations give (taps, shape).
+struct Offer {
+    int slot = 0;
+    std::vector<std::pair<int, Shape>> orientations;
+};
+struct Placement {
+    int slot = 0, taps = 0;
+    std::pair<int, int> at;
+};
+
+namespace detail {
+inline std::vector<Placement> Candidates(const CellSet& free, const Offer& o) {
+    std::vector<Placement> out;
+    for (const auto& [taps, shape] : o.orientations)
+        for (auto at : free)
+            if (Fits(free, shape, at)) out.push_back({o.slot, taps, at});
+    return out;  // row-major by anchor: the board fills from its first rows, leaving compact gaps
+}
+
+inline const Shape& ShapeOf(const Offer& o, int taps) {
+    for (const auto& [t, s] : o.orientations)
+        if (t == taps) return s;
+    return o.orientations.front().second;
+}
+
+inline bool Plan(CellSet& free, const std::vector<Offer>& offers, size_t k, const std::vector<Shape>& deck, long& budget,
+                 std::vector<Placement>& out) {
+    if (free.empty()) return true;
+    if (--budget < 0) return false;
+    if (k == offers.size()) return CanTile(free, deck, &budget);
+    for (const Placement& p : Candidates(free, offers[k])) {
+        const Shape& shape = ShapeOf(offers[k], p.taps);
+        Take(free, shape, p.at, true);
+        out.push_back(p);
+        const bool ok = Plan(free, offers, k + 1, deck, budget, out);
+        Take(free, shape, p.at, false);
+        if (ok) return true;
+        out.pop_back();
+        if (budget < 0) return false;
+    }
+    return false;
+}
+}  // namespace detail
+
+// A new set of blocks is offered only once every offered one is on the board, so the offers are
+// placed together: places for all of them (or as many as the board still takes) that leave the
+// rest coverable by the deck's shapes. Empty when no such plan turned up within `budget` steps.
+inline std::vector<Placement> PlanOffers(CellSet free, const std::vector<Offer>& offers, const std::vector<Shape>& deck,
+                                         long budget) {
+    std::vector<Placement> plan;
+    detail::Plan(free, offers, 0, deck, budget, plan);
+    return plan;
 }
 
 }  // namespace boardcover

@@ -44,8 +44,10 @@ constexpr long kStuckFrames = 3 * 60 * 60;
 constexpr int kSettle = 20;
 // Search steps for one "can the rest still be covered" question; large boards stay quick.
 constexpr long kCoverBudget = 20000;
+// Search steps for placing all offered blocks together.
+constexpr long kPlanBudget = 4000;
 // Presses on the heroes between two stages; a loop that buys nothing stops there.
-constexpr int kRosterClicks = 400;
+constexpr int kRosterClicks = 150;
 
 int LineUpPower() {
     int sum = 0;
@@ -177,7 +179,9 @@ void CampaignBot::Decide() {
 
     // The puzzle menu's hero windows cover its buttons: finish there (or close them) first.
     const VorlakUICtl* puzzleUI = VorlakUICtl::Instance.get();
-    if (puzzleUI && puzzleUI->IsPuzzleModeActive() && (hands_.IsShown("btn_CloseHeroWindow") || hands_.IsShown("btn_HeroInfoNext"))) {
+    const VorlakHeroInfoWindow* puzzleInfo = VorlakHeroInfoWindow::Instance.get();
+    if (puzzleUI && puzzleUI->IsPuzzleModeActive() &&
+        (hands_.IsShown("btn_CloseHeroWindow") || (puzzleInfo && puzzleInfo->gameObject().activeInHierarchy()))) {
         return after(DecidePuzzleRoster() || hands_.Click("btn_HeroInfocClose") || hands_.Click("btn_CloseHeroWindow"));
     }
     const int next = PlayerDataCtl::Instance().GetNextStageID();
@@ -194,14 +198,21 @@ void CampaignBot::Decide() {
     const bool islandNext = mode_ == Mode::Island || (mode_ == Mode::All && islandTurn_) || noHero;
     if (onPuzzleMenu) {
         if (DecidePuzzleRoster()) return after(true);
-        if (islandNext || (rosterClicks_ <= kRosterClicks && NextRosterStep())) return after(hands_.Click("btn_IslandMode"));
+        if (islandNext) return after(hands_.Click("btn_IslandMode"));
+        // Going over for the heroes counts as a roster press: a step that never lands stops.
+        if (rosterClicks_ <= kRosterClicks && NextRosterStep()) {
+            ++rosterClicks_;
+            return after(hands_.Click("btn_IslandMode"));
+        }
         rosterClicks_ = 0;
         islandTurn_ = true;
         return after(hands_.Click("btn_StartStage"));
     }
     if (DecideRoster()) return after(true);
-    if (auto want = NextRosterStep(); want && want->puzzleWindow && rosterClicks_ <= kRosterClicks)
+    if (auto want = NextRosterStep(); want && want->puzzleWindow && rosterClicks_ <= kRosterClicks) {
+        ++rosterClicks_;
         return after(hands_.Click("btn_PuzzleMode"));
+    }
     if (!islandNext) return after(hands_.Click("btn_PuzzleMode"));
     if (hands_.IsShown("btn_GO")) {
         rosterClicks_ = 0;
@@ -379,6 +390,11 @@ bool CampaignBot::DecidePuzzle() {
     const VorlakGameStpe step = game->GetStep();
     if (step == VorlakGameStpe::Puzzle && !puzzle_.fightAsked) {
         if (PlanPuzzleMove()) return true;
+        // None of the offered blocks fits: new ones while the refresh tools last.
+        if (puzzle_.failedDrops < 3 && KnapsackCtl::Instance().GetReflashBlockNum() > 0 && hands_.Click("btn_ReflashBlock")) {
+            Note("refresh the offered blocks");
+            return true;
+        }
         // Nothing more fits: to battle.
         if (game->CanStartFight() && hands_.Click("btn_StartFight")) {
             puzzle_.boardPercent = static_cast<int>(std::lround(game->GetPuzzleStep() * 100));
@@ -453,14 +469,14 @@ bool CampaignBot::DecidePuzzleRoster() {
     std::optional<RosterStep> want = NextRosterStep();
     if (want && !want->puzzleWindow) want.reset();
     VorlakHeroInfoWindow* info = VorlakHeroInfoWindow::Instance.get();
-    const bool infoOpen = hands_.IsShown("btn_HeroInfoNext");
+    const bool infoOpen = info && info->gameObject().activeInHierarchy();
     const bool listOpen = hands_.IsShown("btn_CloseHeroWindow");
     if (!want) {
         if (infoOpen) return press("btn_HeroInfocClose");
         return listOpen && press("btn_CloseHeroWindow");
     }
     // The window pages through the owned heroes.
-    if (infoOpen && info) return press(info->heroID == want->hero ? want->button : "btn_HeroInfoNext");
+    if (infoOpen) return press(info->heroID == want->hero ? want->button : "btn_HeroInfoNext");
     if (listOpen) return press("btn_img_OpenHeroDetail");
     return press("btn_HeroWindowShow");
 }
@@ -469,7 +485,10 @@ bool CampaignBot::PlanPuzzleMove() {
     using namespace boardcover;
     VorlakGameCtl* game = VorlakGameCtl::Instance.get();
     VorlakCar* board = game ? game->baseBoard.get() : nullptr;
-    if (auto* last = lastDropped_.get(); last && !last->isInCar) ++puzzle_.failedDrops;
+    if (auto* last = lastDropped_.get(); last && !last->isInCar) {
+        ++puzzle_.failedDrops;
+        Note("the last drop flew back");
+    }
     lastDropped_ = {};
     if (!board || puzzle_.failedDrops >= 3) return false;
     CellSet free;
@@ -484,10 +503,18 @@ bool CampaignBot::PlanPuzzleMove() {
         bool keepsCover;
     };
     std::optional<Move> best;
+    std::vector<Offer> offers;
     for (int slot = 0; slot < 3; ++slot) {
         VorlakBlockPtr b = game->GetOfferedBlock(slot);
         if (!b || !b->blockController || b->blockController->isInCar || !hands_.IsShown(BlockButton(slot))) continue;
-        for (const auto& [taps, shape] : Orientations(b->itemData.id)) {
+        offers.push_back({slot, Orientations(b->itemData.id)});
+    }
+    if (const std::vector<Placement> plan = PlanOffers(free, offers, deck, kPlanBudget); !plan.empty())
+        best = Move{plan.front().slot, plan.front().taps, plan.front().at, 0, true};
+    for (const Offer& offer : offers) {
+        if (best) break;
+        const int slot = offer.slot;
+        for (const auto& [taps, shape] : offer.orientations) {
             for (auto at : CellSet(free)) {
                 if (!Fits(free, shape, at)) continue;
                 Take(free, shape, at, true);
@@ -501,7 +528,12 @@ bool CampaignBot::PlanPuzzleMove() {
             }
         }
     }
-    if (!best) return false;
+    if (!best) {
+        Note("no offered block fits (" + std::to_string(free.size()) + " cells free)");
+        return false;
+    }
+    Note("place slot " + std::to_string(best->slot) + " at " + std::to_string(best->at.first) + "," +
+         std::to_string(best->at.second) + (best->keepsCover ? "" : " (the rest cannot be covered)"));
 
     VorlakCarItem* target = nullptr;
     for (const auto& c : board->vorlakBlockItems)
@@ -526,6 +558,7 @@ void CampaignBot::SteerPuzzleDrag() {
     VorlakBlockCotroller* held = game ? game->currentSelBlock.get() : nullptr;
     VorlakCarItem* target = drag_.target.get();
     auto letGo = [&](bool placedHope) {
+        Note(std::string("drop the puzzle block") + (placedHope ? "" : " (off its place)"));
         lastDropped_ = engine::Ref<VorlakBlockCotroller>(held);
         hands_.Up();
         hands_.Pause(kSettle);

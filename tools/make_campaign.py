@@ -66,6 +66,15 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
     (8080, "疾风刺客", 680, 120, 22, 2, 1002, 0.7, 2.0, ("疾风连斩", "暗影步")),
 ]
 
+# Difficulty along the campaign (i = the stage's 0-based position; tuned with the campaign bot,
+# tools/campaign_bench.py, until every stage is won and the figures rise without a wall).
+# Puzzle enemy: HP base + step * i + bend * (i - from)^2 past `from`; attack, defence: base + step * i.
+PUZZLE_HP, PUZZLE_ATK, PUZZLE_DEF = (400, 60, 8, 20), (30, 4), (8, 1)
+GUARD_KIND_EVERY = 5      # a stronger kind of island guard joins the pool every this many stages
+GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
+GUARD_THIRD_KIND = 28     # blocks carry a third kind of guard from this stage on
+BOSS_ISLAND_GUARDS = (3, 2)  # guards on the boss island: first + one more every this many stages
+
 EAT_LINES = ["好饿呀，快给我吃的！", "喵～想吃小鱼干", "再来一块方块吧！", "吃饱了才有力气打怪！",
              "咕噜咕噜……肚子在叫了", "这个方块看起来好好吃", "喂我喂我，我最乖了！", "吃完这个我就去战斗！"]
 
@@ -287,8 +296,11 @@ def build():
         k = i % len(PUZZLE_ENEMY_NAMES)
         rank = i // len(PUZZLE_ENEMY_NAMES)
         name = PUZZLE_ENEMY_NAMES[k] + ("", "·精英", "·首领", "·魔王", "·传说")[rank]
-        monsters.append({"ID": 3001 + i, "Name": name, "HP": 400 + 120 * i, "AttackValue": 30 + 8 * i,
-                         "DefenseValue": 8 + 2 * i, "PrefabName": 1201 + k})
+        # Steeper once the line-up fills (a third hero joins around the middle of chapter 2).
+        hp = PUZZLE_HP[0] + PUZZLE_HP[1] * i + PUZZLE_HP[2] * max(0, i - PUZZLE_HP[3]) ** 2
+        monsters.append({"ID": 3001 + i, "Name": name, "HP": hp,
+                         "AttackValue": PUZZLE_ATK[0] + PUZZLE_ATK[1] * i,
+                         "DefenseValue": PUZZLE_DEF[0] + PUZZLE_DEF[1] * i, "PrefabName": 1201 + k})
     t["monsterdata"] = monsters
 
     # Level plan, maps, blocks.
@@ -298,7 +310,7 @@ def build():
         rng = random.Random(sid)
         n_blocks = blocks_for(i)
         target, init_cells, blocks = make_map(sid, n_blocks)
-        pool = [m for m in ISLAND_MONSTERS if m[0] - 2001 <= min(7, 1 + i // 4)]
+        pool = [m for m in ISLAND_MONSTERS if m[0] - 2001 <= min(7, 1 + i // GUARD_KIND_EVERY)]
         block_ids = []
         resource_slot = rng.randrange(n_blocks) if i >= 2 else -1
         for k, cells in enumerate(blocks):
@@ -308,8 +320,8 @@ def build():
                 guards, clan = [(ISLAND_MONSTERS[0][0], 1)], 1
             else:
                 clan = 2
-                kinds = rng.sample(pool, min(len(pool), len(cells), 1 + (i >= 8) + (i >= 20)))
-                per = max(1, min(len(cells) // len(kinds), 1 + i // 8))
+                kinds = rng.sample(pool, min(len(pool), len(cells), 1 + (i >= 8) + (i >= GUARD_THIRD_KIND)))
+                per = max(1, min(len(cells) // len(kinds), 1 + i // GUARD_COUNT_EVERY))
                 guards = [(m[0], per) for m in kinds]
             power = sum(n * (next(m for m in ISLAND_MONSTERS if m[0] == g)[2] // 10 +
                              next(m for m in ISLAND_MONSTERS if m[0] == g)[3]) for g, n in guards)
@@ -323,7 +335,7 @@ def build():
         boss_text = boss[0].__str__() + "," + ("2" if last and ch > 0 else "1")
         if last and ch >= 2:
             boss_text += ":" + str(BOSSES[ch - 1][0]) + ",1"
-        island_monsters = [rng.choice(pool)[0] for _ in range(1 + i // 4)]
+        island_monsters = [rng.choice(pool)[0] for _ in range(BOSS_ISLAND_GUARDS[0] + i // BOSS_ISLAND_GUARDS[1])]
         island_monsters.sort()
         pos = sid % 100 if ch else sid
         levelplan.append({
