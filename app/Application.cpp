@@ -9,10 +9,14 @@
 #include <iostream>
 
 #include "config/validate/ContentValidator.h"
+#include "editor/PlayLauncher.h"
+#include "engine/core/FixedStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "engine/render/RenderSystem.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
@@ -27,14 +31,22 @@ int Application::Run() {
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (options_.checkContent) {
         engine::World world;  // loaders log through the engine; no scene is needed
-        return ContentValidator::RunContentCheck(std::cout) > 0 ? 1 : 0;
+        const int tableErrors = ContentValidator::RunContentCheck(std::cout);
+        const auto problems = engine::CheckTemplatesAndScenes(world);
+        for (const auto& p : problems) std::cout << "错误: " << p << '\n';
+        std::cout << "模板与场景检查完成: " << problems.size() << " 个错误\n";
+        return tableErrors > 0 || !problems.empty() ? 1 : 0;
+    }
+    // One game per profile: a second one would tear the first one's saves.
+    auto profile = engine::FolderLock::Acquire(options_.dataDir);
+    if (!profile.lock) {
+        if (profile.inUse) {
+            engine::Log::Error("存档目录 " + options_.dataDir.string() + " 正被另一个运行中的游戏使用, 本次退出");
+            return 1;
+        }
+        engine::Log::Error("存档目录无法加锁, 继续运行: " + profile.error);
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
-    if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
-        std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
-        return 2;
-    }
-    std::optional<int> pendingPuzzleStage = options_.puzzleStage;
     if (options_.stage) {
         if (!StageMgr::Instance().GetLevelplanItem(*options_.stage)) {
             std::cerr << "quillfen: --stage: no stage " << *options_.stage << " in the level plan\n";
@@ -42,6 +54,11 @@ int Application::Run() {
         }
         GameCtl::RequestStageAtStart(*options_.stage);
     }
+    if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
+        std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
+        return 2;
+    }
+    std::optional<int> pendingPuzzleStage = options_.puzzleStage;
 
     engine::World world;
     if (options_.headless) {
@@ -51,8 +68,11 @@ int Application::Run() {
     std::unique_ptr<Frontend> frontend = MakeFrontend(options_, world);
     if (!frontend) return 1;
 
-    if (!world.LoadSceneImmediate(kStartupScene)) {
-        engine::Log::Error("无法打开启动场景 " + std::string(kStartupScene));
+    // A play-test started from a headless editor would open a window nobody sees.
+    PlayLauncher::enabled = !options_.headless;
+    const char* firstScene = options_.editor ? kEditorScene : kStartupScene;
+    if (!world.LoadSceneImmediate(firstScene)) {
+        engine::Log::Error("无法打开启动场景 " + std::string(firstScene));
         return 1;
     }
 
@@ -65,24 +85,32 @@ int Application::Run() {
             if (auto* rs = world.GetSystem<engine::RenderSystem>()) rs->drawFrames = false;
     }
 
+    // --frames counts logical steps, so a limit ends a windowed run where it ends a headless one.
     int exitCode = 0;
     int64_t frame = 0;
-    while (!options_.frames || frame < *options_.frames) {
+    bool running = true;
+    auto limitReached = [&] { return options_.frames && frame >= *options_.frames; };
+    while (running && !limitReached()) {
         if (!frontend->PumpEvents(world)) break;
-        if (bot && bot->BeforeFrame() != CampaignBot::Status::Running) {
-            exitCode = bot->exitCode();
-            break;
-        }
-        world.Step(frontend->NextFrameSeconds());
-        // The puzzle stage starts once the game scene (and its stage controller) is up.
-        if (pendingPuzzleStage)
-            if (auto* game = VorlakGameCtl::Instance.get()) {
-                game->StartStage(*pendingPuzzleStage);
-                pendingPuzzleStage.reset();
+        const int steps = frontend->StepsDue();
+        for (int i = 0; i < steps && running && !limitReached(); ++i) {
+            if (bot && bot->BeforeFrame() != CampaignBot::Status::Running) {
+                exitCode = bot->exitCode();
+                running = false;
+                break;
             }
+            frontend->BeforeStep(world);
+            world.Step(engine::FixedStep::kSeconds);
+            ++frame;
+            // The puzzle stage starts once the game scene (and its stage controller) is up.
+            if (pendingPuzzleStage)
+                if (auto* game = VorlakGameCtl::Instance.get()) {
+                    game->StartStage(*pendingPuzzleStage);
+                    pendingPuzzleStage.reset();
+                }
+            if (frontend->WantsExit(exitCode)) running = false;
+        }
         frontend->Present(world);
-        ++frame;
-        if (FrontendWantsExit(*frontend, exitCode)) break;
     }
     if (!options_.screenshot.empty() && !frontend->WriteScreenshot(world, options_.screenshot)) {
         engine::Log::Error("截图失败: " + options_.screenshot.string());

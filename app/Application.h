@@ -13,13 +13,18 @@ class World;
 class Frontend {
 public:
     virtual ~Frontend() = default;
-    // Reads pending input; false when the player asked to quit.
+    // Reads pending input, once per presented frame; false when the player asked to quit.
     virtual bool PumpEvents(engine::World& world) = 0;
-    // Seconds of real time the next frame stands for.
-    virtual double NextFrameSeconds() = 0;
+    // Logical steps of 1/60 s to run before the next present: one headless; with a window, the
+    // wall time since the last present in whole steps (at least one, waiting for it if need be).
+    virtual int StepsDue() = 0;
+    // Called ahead of each logical step (a script feeds its input here).
+    virtual void BeforeStep(engine::World& world) {}
     // Shows the frame just rendered.
     virtual void Present(engine::World& world) {}
     virtual bool WriteScreenshot(engine::World& world, const std::filesystem::path& file) { return false; }
+    // True when the front end (a finished script, a closed window) ends the run; sets the exit code.
+    virtual bool WantsExit(int& exitCode) const { return false; }
 };
 
 class Application {
@@ -30,6 +35,7 @@ public:
     int Run();
 
     static constexpr const char* kStartupScene = "Startup";
+    static constexpr const char* kEditorScene = "MapMaker";
 
 private:
     Options options_;

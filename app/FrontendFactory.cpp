@@ -20,18 +20,17 @@ public:
         if (!options.script.empty()) script_.emplace(world, options.script);
         return true;
     }
-    bool PumpEvents(engine::World&) override {
-        if (!view_.PumpEvents()) return false;
+    bool PumpEvents(engine::World&) override { return view_.PumpEvents(); }
+    int StepsDue() override { return view_.StepsDue(); }
+    void BeforeStep(engine::World&) override {
         if (script_) script_->BeforeFrame();
-        return true;
     }
-    double NextFrameSeconds() override { return view_.NextFrameSeconds(); }
     void Present(engine::World&) override { view_.Present(); }
     bool WriteScreenshot(engine::World&, const std::filesystem::path& file) override {
         return view_.WriteScreenshot(file);
     }
     // A script that finished or failed ends the run with its exit code.
-    bool WantsExit(int& exitCode) const {
+    bool WantsExit(int& exitCode) const override {
         if (!script_ || script_->status() == engine::ScriptDriver::Status::Running) return false;
         exitCode = script_->exitCode();  // the driver has logged why it failed
         return true;
@@ -59,9 +58,4 @@ std::unique_ptr<Frontend> MakeFrontend(const Options& options, engine::World& wo
         return nullptr;
     }
     return frontend;
-}
-
-bool FrontendWantsExit(Frontend& frontend, int& exitCode) {
-    auto* p = dynamic_cast<PresentationFrontend*>(&frontend);
-    return p && p->WantsExit(exitCode);
 }

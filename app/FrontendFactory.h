@@ -5,5 +5,3 @@
 #include "app/Application.h"
 
 std::unique_ptr<Frontend> MakeFrontend(const Options& options, engine::World& world);
-// True when the front end (a finished script, a closed window) ends the run; sets the exit code.
-bool FrontendWantsExit(Frontend& frontend, int& exitCode);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "autoplay/CampaignBot.h"
+#include "player/PlayerDataTools.h"
 
 namespace {
 template <class T>
@@ -25,6 +26,7 @@ std::string UsageText() {
            "  --screenshot FILE  write the last frame as PNG at exit\n"
            "  --puzzle-stage ID  start puzzle stage ID right after start-up\n"
            "  --check-content    check every rule table and cross-reference, then exit\n"
+           "  --editor           open the map maker (level editor)\n"
            "  --stage ID         start island stage ID right after start-up\n"
            "  --autoplay MODE    the bot plays the campaign (island, puzzle or all; MODE:N stops after chapter N, 0 = prologue)\n"
            "  --help             this list\n";
@@ -45,6 +47,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--editor") o.editor = true;
         else if (a == "--frames") {
             int64_t n;
             if (!value(v)) return fail("--frames needs a number");
@@ -85,12 +88,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
             return fail("unknown option: " + a + " (see --help)");
         }
     }
-    if (o.dataDir.empty()) {
-        if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) o.dataDir = std::filesystem::path(*xdg) / "quillfen";
-        else if (auto home = env("HOME"); home && !home->empty())
-            o.dataDir = std::filesystem::path(*home) / ".local/share/quillfen";
-        else o.dataDir = std::filesystem::path(".quillfen");
-    }
+    if (o.dataDir.empty()) o.dataDir = PlayerDataTools::DefaultDataFolder(env);
     if (o.assetsDir.empty()) o.assetsDir = exeDir / "assets";
     return {o, ""};
 }

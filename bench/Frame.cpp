@@ -15,9 +15,16 @@ namespace {
 class Spinner : public engine::Component {
 public:
     float angle = 0;
+    Spinner() { EnableUpdate(); }
 
 protected:
     void Update() override { angle += 0.5f; }
+};
+
+// A cell that only holds state: it never asks for a per-frame update.
+class Idle : public engine::Component {
+public:
+    float angle = 0;
 };
 
 // One World frame with `count` live components that each do a little work in Update.
@@ -36,6 +43,20 @@ void BM_WorldFrame(benchmark::State& state) {
     state.counters["components"] = static_cast<double>(world.liveComponentCount());
 }
 BENCHMARK(BM_WorldFrame)->Args({10000, 1})->Args({10000, 10})->Unit(benchmark::kMicrosecond);
+
+// One World frame with 10,000 components that never asked to tick (and `ticking` that do).
+void BM_WorldFrameIdle(benchmark::State& state) {
+    const int ticking = static_cast<int>(state.range(0));
+    engine::World world;
+    world.SetRealClock(std::make_shared<engine::ManualRealClock>(true));
+    world.SetLocalClock(std::make_shared<engine::ManualLocalClock>());
+    for (int i = 0; i < 10000; ++i) world.CreateObject("cell").AddComponent<Idle>();
+    for (int i = 0; i < ticking; ++i) world.CreateObject("unit").AddComponent<Spinner>();
+    world.Step(1.0 / 60.0);  // Start
+    for (auto _ : state) world.Step(1.0 / 60.0);
+    state.counters["components"] = static_cast<double>(world.liveComponentCount());
+}
+BENCHMARK(BM_WorldFrameIdle)->Arg(0)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 struct Listener : engine::Trackable {
     long sum = 0;

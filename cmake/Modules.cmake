@@ -4,6 +4,24 @@
 #   qf_module(<name> [DEPS <module or target>...])
 #     sources: every *.cpp below the calling folder
 #     tests:   every *.cpp below tests/<same relative folder>, built into test_<name> and run by ctest
+# Precompiled headers: the heavy third-party and standard headers are compiled once per build
+# into two bases (modules, tests) that every module, test and benchmark reuses. Game and engine
+# headers stay out: they change daily and would rebuild everything.
+set(QF_PCH_STD <algorithm> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory>
+  <optional> <set> <string> <string_view> <unordered_map> <variant> <vector>)
+file(WRITE ${CMAKE_BINARY_DIR}/qf_pch_stub.cpp "// the precompiled headers' own translation unit\n")
+add_library(qf_pch_lib STATIC ${CMAKE_BINARY_DIR}/qf_pch_stub.cpp)
+target_link_libraries(qf_pch_lib PRIVATE nlohmann_json::nlohmann_json)
+target_precompile_headers(qf_pch_lib PRIVATE <nlohmann/json.hpp> ${QF_PCH_STD})
+add_library(qf_pch_test STATIC ${CMAKE_BINARY_DIR}/qf_pch_stub.cpp)
+target_link_libraries(qf_pch_test PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+target_precompile_headers(qf_pch_test PRIVATE <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h> ${QF_PCH_STD})
+
+# kind: lib or test
+function(qf_use_pch target kind)
+  target_precompile_headers(${target} REUSE_FROM qf_pch_${kind})
+endfunction()
+
 function(qf_whole out)
   set(result "")
   get_property(mods GLOBAL PROPERTY QF_ALL_MODULES)
@@ -26,6 +44,7 @@ function(qf_module name)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    qf_use_pch(${name} lib)
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -53,6 +72,7 @@ function(qf_finalize_modules)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${rel}/*.cpp)
     if(tests)
       add_executable(test_${name} ${tests})
+      qf_use_pch(test_${name} test)
       qf_link_modules(test_${name} ${name})
       target_link_libraries(test_${name} PRIVATE qf_test_support GTest::gtest GTest::gmock)
       target_compile_definitions(test_${name} PRIVATE QF_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -50,9 +50,9 @@ Vec3 BossIslandLayout::PiecePosition(int i, int j, int maxi, int maxj) {
 
 Vec3 BossIslandLayout::PlaceBoss(BossRowState& s, float w, int& placed) {
     float x = 0;
-    if (s.bossCahechNum % 2 == 1 && s.isCenter) {
+    const bool centre = s.bossCahechNum % 2 == 1 && s.isCenter;
+    if (centre) {
         s.isCenter = false;
-        x = 0;
     } else {
         if (s.isleft) {
             s.currentLeft -= w;
@@ -64,7 +64,8 @@ Vec3 BossIslandLayout::PlaceBoss(BossRowState& s, float w, int& placed) {
         if (s.bossCahechNum % 2 == 0) x += s.isleft ? 1.0f : -1.0f;
     }
     const Vec3 pos{x, 0, s.lineNum};
-    s.isleft = !s.isleft;
+    // The centre is no side: the sides alternate from the one that was next.
+    if (!centre) s.isleft = !s.isleft;
     ++placed;
     if (s.currentLeft <= s.leftBorder && s.currentRight >= s.rightBorder) {
         s.currentLeft = s.currentRight = 0;
@@ -78,9 +79,9 @@ Vec3 BossIslandLayout::PlaceBoss(BossRowState& s, float w, int& placed) {
 Vec3 BossIslandLayout::PlaceMonster(BossRowState& s, MonsterEntryState& e, float w, int c, int num) {
     const float h = w / 2;
     float x = 0;
-    if (e.n % 2 == 1 && s.isCenter && s.currentLeft == 0 && s.currentRight == 0) {
+    const bool centre = e.n % 2 == 1 && s.isCenter && s.currentLeft == 0 && s.currentRight == 0;
+    if (centre) {
         s.isCenter = false;
-        x = 0;
     } else {
         if (s.isleft) {
             s.currentLeft -= w;
@@ -92,7 +93,7 @@ Vec3 BossIslandLayout::PlaceMonster(BossRowState& s, MonsterEntryState& e, float
         if (e.n % 2 == 0) x += s.isleft ? h : -h;
     }
     const Vec3 pos{x, 0, s.lineNum};
-    s.isleft = !s.isleft;
+    if (!centre) s.isleft = !s.isleft;
     ++e.placed;
     if (s.currentLeft <= s.leftBorder && s.currentRight >= s.rightBorder) {
         if (!e.adjusted) {

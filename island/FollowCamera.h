@@ -8,6 +8,7 @@
 
 class FollowCamera : public engine::Component {
 public:
+    FollowCamera() { EnableUpdate(); }
     engine::Ref<engine::GameObject> target;
     engine::Vec3 cameraInitPos;
     float cameraMoveSpeed = 10;

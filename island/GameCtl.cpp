@@ -29,6 +29,7 @@
 #include "island/IslandCreater.h"
 #include "island/IslandLoadCounter.h"
 #include "island/IslandMateralTools.h"
+#include "island/IslandShadow.h"
 #include "island/StageHud.h"
 #include "island/StageSceneCtl.h"
 #include "player/PlayerDataCtl.h"
@@ -103,7 +104,10 @@ void GameCtl::Start() {
 }
 
 void GameCtl::OnDestroy() {
-    ClearStage();
+    // The scene is going: only end the session; the islands and units go with the scene.
+    session_ = std::make_unique<engine::Trackable>();
+    for (auto& t : tweens_) t.Kill();
+    net::quillfen::CountdownTools::Instance().RemoveCountdown();
     if (Instance.get() == this) Instance.reset();
 }
 
@@ -168,8 +172,6 @@ bool GameCtl::StartStage(int stageID) {
         engine::Log::Error("关卡" + std::to_string(stageID) + "没有地图，无法开始");
         return false;
     }
-    ClearFight();
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
     ClearStage();
     if (StageHud* hud = StageHud::Current()) hud->ShowStageMainUI();
     InitStageData(stageID);
@@ -185,6 +187,10 @@ void GameCtl::ClearStage() {
     for (auto& t : tweens_) t.Kill();
     tweens_.clear();
     net::quillfen::CountdownTools::Instance().RemoveCountdown();
+    // The fight and the boss island belong to the stage too: their units' death timers and the
+    // rush end here as well.
+    ClearFight();
+    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
 
     TotalSolderNum = LoadedSolderNum = TotalBlockNum = LoadedBlockNum = 0;
     isIslandLoaded = isSolderLoaded = false;
@@ -194,6 +200,7 @@ void GameCtl::ClearStage() {
     targetIsland.reset();
     touchPosIsland.reset();
     touchIsland.reset();
+    DropShadow();
     for (auto& b : islandBlocks)
         if (IslandController* c = Ctl(b)) c->ClearIsland();
     islandBlocks.clear();
@@ -429,6 +436,8 @@ void GameCtl::TouchDown(IslandController* island) {
         scene->PlayeTouchIslandUpAnimation(c->IslandCenter(), c->transform());
     }
     ApplyLiftedLook(*b);
+    DropShadow();
+    shadow_ = Ref<IslandShadow>(IslandShadow::Cast(*c, scene ? &scene->transform() : nullptr));
     EventCenter::Instance().EventTrigger(EventKey::TouchSelectIsland);
     if (CameraCtl* cam = CameraCtl::Instance.get()) cam->ChangeToPazzleCameraPos();
     UpdateDropCheck();
@@ -504,6 +513,7 @@ void GameCtl::TouchUp(IslandController*) {
     UpdateDropCheck();
     preGameStep = currentGameStep;
     currentGameStep = GameStep::IslandDown;
+    DropShadow();
     engine::Transform* blocks = scene ? ContainerOf(scene->blockIslandContainer) : nullptr;
 
     if (isHaveErrorBlock) {
@@ -539,6 +549,13 @@ void GameCtl::TouchUp(IslandController*) {
     Erase(freeIslandBlocks, b);
     ReflashCollider();
     landing_ = true;
+}
+
+IslandShadow* GameCtl::HeldShadow() const { return shadow_.get(); }
+
+void GameCtl::DropShadow() {
+    if (IslandShadow* s = shadow_.get()) engine::Object::Destroy(&s->gameObject());
+    shadow_.reset();
 }
 
 void GameCtl::FinishFailedDrop() {
@@ -848,8 +865,6 @@ void GameCtl::EndStage(ReportType result) {
 }
 
 void GameCtl::OnReturnToMap() {
-    ClearFight();
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
     ClearStage();
     net::quillfen::CountdownTools::Instance().RemoveCountdown();
     EventCenter::Instance().EventTrigger(EventKey::ClearStage);

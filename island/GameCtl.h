@@ -25,6 +25,7 @@
 #include "island/IslandData.h"
 
 class IslandController;
+class IslandShadow;
 
 class GameCtl : public engine::Component, public CombatStage {
 public:
@@ -69,6 +70,8 @@ public:
     float heldHeight = 2.0f;
 
     int TotalIslandBlockNum() const { return static_cast<int>(islandBlocks.size()); }
+    // The shadow on the sea under the held block; empty while nothing is held.
+    IslandShadow* HeldShadow() const;
 
     // ---- the stage
     // Starts the profile's next stage; false (and nothing changes) when there is none, as after
@@ -161,6 +164,7 @@ private:
     void WinBlockIfCleared(IslandData& block);
     void ApplyLiftedLook(IslandData& block);
     void FinishFailedDrop();
+    void DropShadow();
     // Recomputes the snap and the fit of the held block at its current place.
     void UpdateDropCheck();
     void EndStage(ReportType result);
@@ -199,4 +203,5 @@ private:
     bool composeHandled_ = false;
     bool bossChallenge_ = false;
     bool bossFightStarted_ = false;
+    engine::Ref<IslandShadow> shadow_;  // under the held block
 };

@@ -7,6 +7,7 @@
 
 class IslandCompose : public engine::Component {
 public:
+    IslandCompose() { EnableUpdate(); }
     static engine::Ref<IslandCompose> Instance;
 
     engine::Color myColor = engine::Color::Clear();

@@ -73,9 +73,10 @@ std::vector<IslandItem*> IslandController::LiveItems() const {
 }
 
 IslandItem* IslandController::GetItem(int i, int j) const {
-    for (IslandItem* item : LiveItems())
-        if (item->data.i == i && item->data.j == j) return item;
-    return nullptr;
+    auto it = itemAt_.find(CellKey(i, j));
+    if (it == itemAt_.end()) return nullptr;
+    IslandItem* item = it->second.get();
+    return item && !item->isDestroying() ? item : nullptr;
 }
 
 const IntGrid& IslandController::GetIslandData() const { return islandData ? *islandData : kNoGrid; }
@@ -164,6 +165,7 @@ void IslandController::AddItem(GameObject& cell, const IslandItemData& itemData,
     }
     item->Init(itemData, isAsync);
     islandItems.emplace_back(item);
+    itemAt_[CellKey(itemData.i, itemData.j)] = engine::Ref<IslandItem>(item);
     if (type == IslandType::Enemy || type == IslandType::Resource || type == IslandType::Block) {
         const int islandLayer = IslandLayers::Island();
         ForEachInTree(gameObject(), [&](GameObject& o) {
@@ -186,6 +188,7 @@ void IslandController::ChangeIslandItem(int i, int j, int type) {
         else CreateNewItem(record, IslandType::Player, false);
     } else if (IslandItem* item = GetItem(i, j)) {
         engine::Object::Destroy(&item->gameObject());
+        itemAt_.erase(CellKey(i, j));
         islandItems.erase(std::remove_if(islandItems.begin(), islandItems.end(), [&](const Ref<IslandItem>& r) { return r.get() == item || !r; }),
                           islandItems.end());
     }
@@ -241,7 +244,8 @@ void IslandController::HideTouchIslandPos(int i, int j) {
     if (IslandItem* item = GetItem(i, j)) item->HideIslandPos();
 }
 void IslandController::HideAllTouchIslandPos() {
-    for (IslandItem* item : LiveItems()) item->HideIslandPos();
+    for (const auto& r : islandItems)
+        if (IslandItem* item = r.get(); item && !item->isDestroying()) item->HideIslandPos();
 }
 
 int IslandController::IsIslandHaveBlock(int i, int j) const { return IslandGrid::ValueAt(GetIslandData(), i, j); }
@@ -312,7 +316,7 @@ void IslandController::ReflashCollider(const IntGrid& data, int ir, int jr) {
 void IslandController::ReflashBossFightCollider(const IntGrid& finalData, int) {
     for (const auto& w : IslandGrid::BossFightWalls(GetIslandData(), finalData))
         for (IslandItem* item : LiveItems())
-            if (item->i == w.cell.i && item->j == w.cell.j) {
+            if (item->data.i == w.cell.i && item->data.j == w.cell.j) {
                 item->ChangeCollider(w.walls);
                 break;
             }
@@ -369,7 +373,7 @@ void IslandController::CreateDropDownEffect() {
 
 void IslandController::ShowPerfectEffect() {
     if (!islandData) return;
-    for (IslandItem* item : LiveItems()) IslandGrid::SetValue(*islandData, item->i, item->j, 1);
+    for (IslandItem* item : LiveItems()) IslandGrid::SetValue(*islandData, item->data.i, item->data.j, 1);
     for (IslandItem* item : LiveItems()) {
         const CellWalls w = IslandGrid::OwnWalls(*islandData, item->data.i, item->data.j);
         item->ShowPerfectEffect(w.left, w.top, w.right, w.bottom);
@@ -407,7 +411,7 @@ Vec3 IslandController::GetHeroPos() {
 float IslandController::GetZMin() const {
     IslandItem* front = nullptr;
     for (IslandItem* item : LiveItems())
-        if (!front || item->i < front->i) front = item;
+        if (!front || item->data.i < front->data.i) front = item;
     if (!front) {
         engine::Log::Error("岛屿" + std::to_string(id_) + "没有格子，无法取得最前一行");
         return 0;

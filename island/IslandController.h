@@ -2,9 +2,11 @@
 // An island in the scene: owns its grid (shared with the stage's IslandData record), its cell
 // objects and the container of the units standing on it, and mirrors every grid rule
 // (IslandGrid) into the cells: tiles, walls, markers, effects, looks and collider layers.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "config/army/IslandUnitData.h"
@@ -29,6 +31,8 @@ public:
     std::shared_ptr<IntGrid> islandData;
     int isize = 0, jsize = 0;
     std::vector<engine::Ref<IslandItem>> islandItems;
+    // The same cells by grid position, for look-ups that must not walk every cell.
+    std::unordered_map<int64_t, engine::Ref<IslandItem>> itemAt_;
     std::vector<engine::Vec3> heroPoss;
     engine::Ref<engine::GameObject> soldierContainer;
     // The units on this island (components that implement IslandUnit).
@@ -122,6 +126,7 @@ public:
 
     // The first cell object at (i, j), or nullptr.
     IslandItem* GetItem(int i, int j) const;
+    static int64_t CellKey(int i, int j) { return (int64_t(i) << 32) ^ int64_t(uint32_t(j)); }
     std::vector<IslandItem*> LiveItems() const;
 
     static bool LoadsTiles(IslandType type);

@@ -5,6 +5,7 @@
 
 class IslandEdgeEffect : public engine::Component {
 public:
+    IslandEdgeEffect() { EnableUpdate(); }
     float lifetime = 1;
 
     void Deserialize(engine::FieldReader& reader) override;

@@ -47,7 +47,7 @@ public:
 
     // Every position holding exactly 1, row-major.
     static std::vector<GridPos> Cells(const IntGrid& g);
-    static int CellCount(const IntGrid& g) { return static_cast<int>(Cells(g).size()); }
+    static int CellCount(const IntGrid& g) { return GridTools::CellCount(g); }
 
     // Island-local position of cell (i, j) of an isize x jsize island.
     static engine::Vec3 CellLocalPosition(int i, int j, int isize, int jsize);

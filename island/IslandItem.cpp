@@ -37,8 +37,6 @@ void IslandItem::SetActive(const Ref<GameObject>& o, bool active) {
 }
 
 void IslandItem::Init(const IslandItemData& itemData, bool isAsync) {
-    i = itemData.i;
-    j = itemData.j;
     isPosUsed.clear();
     for (auto p : {::IslandPos::lt, ::IslandPos::lb, ::IslandPos::rt, ::IslandPos::rb, ::IslandPos::center, ::IslandPos::airCenter})
         isPosUsed[p] = true;

@@ -22,6 +22,7 @@ class NavObstacle;
 
 class IslandItem : public engine::Component {
 public:
+    IslandItem() { EnableUpdate(); }
     // ---- references set in the template
     engine::Ref<engine::GameObject> lb, lt, rb, rt;
     engine::Ref<engine::GameObject> Top, Bottom, Left, Right, Center;
@@ -35,7 +36,6 @@ public:
     bool isShowCorrectPosEffect = false;
     std::string islandItemBasePath = "prefab/islandCube/";
     std::map<::IslandPos, bool> isPosUsed;  // true while the place is still free
-    int i = 0, j = 0;
     // False while the cell's path-finding obstacles are switched off (a held or loose block).
     bool obstaclesOpen = true;
 

@@ -5,6 +5,7 @@
 
 class IslandWave : public engine::Component {
 public:
+    IslandWave() { EnableUpdate(); }
     float period = 2.4f;     // seconds per swell
     float amplitude = 0.08f; // relative growth of the rim at the swell's top
 

@@ -29,15 +29,17 @@ void AdsCounter::SavePlayerData() {
     PlayerDataTools::Instance().SavePlayerData(playerAdsNumData, playerAdsDataName);
 }
 
-void AdsCounter::CheckTime() {
+bool AdsCounter::CheckTime() {
     const engine::DateTime now = PlayerClock::Now();
-    if (playerAdsNumData.lastTime.dayOfYear() == now.dayOfYear()) return;
+    if (!PlayerClock::IsLaterDay(now, playerAdsNumData.lastTime)) return false;
     for (auto& [name, count] : playerAdsNumData.data) count = DailyCount;
     playerAdsNumData.lastTime = now;
     SavePlayerData();
+    return true;
 }
 
 int AdsCounter::GetAdsNum(std::string_view name, int defaultNum) {
+    CheckTime();  // a session running past midnight reads the new day's counts
     auto it = playerAdsNumData.data.find(std::string(name));
     if (it != playerAdsNumData.data.end()) return it->second;
     playerAdsNumData.data.emplace(std::string(name), defaultNum);
@@ -46,6 +48,7 @@ int AdsCounter::GetAdsNum(std::string_view name, int defaultNum) {
 }
 
 void AdsCounter::ChangeAdsNum(std::string_view name, int changeNum) {
+    CheckTime();
     int& count = playerAdsNumData.data[std::string(name)];
     // Saturates instead of wrapping round to a huge or negative count.
     int64_t sum = int64_t(count) + changeNum;
@@ -60,6 +63,10 @@ void AdsCounter::OnApplicationPause(bool paused) {
 }
 
 void AdsCounter::OnApplicationQuit() {
-    playerAdsNumData.lastTime = PlayerClock::Now();
+    // The day changed during the session: reset now, or stamping it would hide the new day.
+    if (CheckTime()) return;
+    const engine::DateTime now = PlayerClock::Now();
+    // A clock set back never moves the stamp back, or the day it names would come round again.
+    if (now > playerAdsNumData.lastTime) playerAdsNumData.lastTime = now;
     SavePlayerData();
 }

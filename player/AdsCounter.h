@@ -1,6 +1,7 @@
 #pragma once
-// Per-name daily counters of advertisement views. A new day of the year sets every known count
-// to the daily allowance; the record is saved on every change and at pause/quit.
+// Per-name daily counters of advertisement views. A later date than the last check (also one
+// reached while the game runs) sets every known count to the daily allowance; a clock set back
+// gives nothing. The record is saved on every change and at pause/quit.
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,8 @@ public:
 
     void LoadPlayerData();
     void SavePlayerData();
-    // Starts a new day when the day of the year has changed since the last check.
-    void CheckTime();
+    // Starts a new day when the date is later than at the last check; true if it did.
+    bool CheckTime();
 
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();

@@ -15,6 +15,9 @@ public:
         if (engine::World::HasCurrent()) return engine::World::Current().localClock().Now();
         return engine::DateTime::SystemNow();
     }
+    // A daily reset is due only when the calendar date moved forward past the stamp's: a clock
+    // set back gives nothing, and a month later on the same day number still counts.
+    static bool IsLaterDay(engine::DateTime now, engine::DateTime stamp) { return now.Date() > stamp.Date(); }
     // Null goes back to the world's (or the machine's) clock.
     static void Set(std::shared_ptr<const engine::ILocalClock> clock) { Override() = std::move(clock); }
 

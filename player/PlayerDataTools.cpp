@@ -36,12 +36,19 @@ std::string Stamp() {
     return text;
 }
 
-fs::path DefaultDataFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "quillfen";
-    return fs::path(".");
+std::optional<std::string> ProcessEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
 }  // namespace
+
+fs::path PlayerDataTools::DefaultDataFolder(std::optional<std::string> (*env)(const char*)) {
+    if (!env) env = ProcessEnv;
+    if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty()) return fs::path(*xdg) / "quillfen";
+    if (auto home = env("HOME"); home && !home->empty()) return fs::path(*home) / ".local/share/quillfen";
+    return fs::path(".quillfen");
+}
 
 PlayerDataTools::PlayerDataTools() { SetDataFolder(DefaultDataFolder()); }
 

@@ -35,6 +35,9 @@ public:
     // The application's persistent data folder; saves go to its "Datas" folder. Set before any
     // controller loads (the executable from --data-dir, tests from a temp folder).
     void SetDataFolder(const std::filesystem::path& persistentDataFolder);
+    // "$XDG_DATA_HOME/quillfen", else "$HOME/.local/share/quillfen", else ".quillfen"; `env` reads
+    // the variables (the process environment when null).
+    static std::filesystem::path DefaultDataFolder(std::optional<std::string> (*env)(const char*) = nullptr);
     const std::filesystem::path& filePath() const { return filePath_; }
 
     // "Knapsack" and "Knapsack.json" name the same file.

@@ -4,6 +4,7 @@
 #include "framework/core/MonoTools.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
+#include "player/ShopOffers.h"
 
 void PlayerShopDataCtl::Init() {
     if (engine::World::HasCurrent()) {
@@ -24,14 +25,18 @@ void PlayerShopDataCtl::Init() {
         return;
     }
     playerShopData = *loaded;
-    if (playerShopData.PlayerLogOffTime.day() != now.day()) {
-        // A new day: fresh allowances, and every stamp back to year 1 (the free chest is ready) -
-        // except the log-off stamp, which is today: left at year 1 until the first periodic stamp,
-        // a restart within seconds would count as yet another day and hand out the allowances again.
-        playerShopData = PlayerShopData{};
-        playerShopData.PlayerLogOffTime = now;
-        Save();
-    }
+    StartNewDayIfDue(now);
+}
+
+bool PlayerShopDataCtl::StartNewDayIfDue(engine::DateTime now) {
+    if (!PlayerClock::IsLaterDay(now, playerShopData.PlayerLogOffTime)) return false;
+    // A new day: fresh allowances, and every stamp back to year 1 (the free chest is ready) -
+    // except the log-off stamp, which is today: left at year 1 until the first periodic stamp,
+    // a restart within seconds would count as yet another day and hand out the allowances again.
+    playerShopData = PlayerShopData{};
+    playerShopData.PlayerLogOffTime = now;
+    Save();
+    return true;
 }
 
 void PlayerShopDataCtl::Save() { PlayerDataTools::Instance().SavePlayerData(playerShopData, PlayerShopDataName); }
@@ -89,7 +94,7 @@ void PlayerShopDataCtl::ChangeNextAdsBoxFreeMode(bool isFree) {
 }
 
 int PlayerShopDataCtl::ClassicBoxTreasureID(int boxesBought) {
-    if (boxesBought < 10) return 303;
+    if (boxesBought < 10) return ShopOffers::FreeDiamondBoxTreasure;  // the first rung is the free chest's treasure
     if (boxesBought < 15) return 304;
     if (boxesBought < 30) return 305;
     if (boxesBought < 50) return 306;
@@ -97,11 +102,16 @@ int PlayerShopDataCtl::ClassicBoxTreasureID(int boxesBought) {
 }
 
 void PlayerShopDataCtl::StampLogOff() {
-    playerShopData.PlayerLogOffTime = PlayerClock::Now();
+    const engine::DateTime now = PlayerClock::Now();
+    if (StartNewDayIfDue(now)) return;
+    // A clock set back never moves the stamp back, or the day it names would come round again.
+    if (now > playerShopData.PlayerLogOffTime) playerShopData.PlayerLogOffTime = now;
     Save();
 }
 
 void PlayerShopDataCtl::Tick(float unscaledDeltaSeconds) {
+    // Midnight passing while the game runs resets at once, not at the next start.
+    StartNewDayIfDue(PlayerClock::Now());
     currentTime += unscaledDeltaSeconds;
     if (currentTime > checkTime) {
         currentTime = 0;

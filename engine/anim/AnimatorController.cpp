@@ -1,6 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,14 @@ float Num(const nlohmann::json& j, const char* key, float fallback) {
 std::string Text(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+// A flag of the wrong kind is reported and reads as the fallback, like every other setting here.
+bool Flag(const nlohmann::json& j, const char* key, bool fallback, const std::function<void(const std::string&)>& warn) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (it->is_boolean()) return it->get<bool>();
+    warn(std::string("\"") + key + "\" should be true or false");
+    return fallback;
 }
 const nlohmann::json& List(const nlohmann::json& j, const char* key) {
     static const nlohmann::json empty = nlohmann::json::array();
@@ -88,7 +97,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
         Log::Error("Animator controller " + where + ": not a JSON object");
         return c;
     }
-    auto warn = [&](const std::string& what) { Log::Error("Animator controller " + where + ": " + what); };
+    const std::function<void(const std::string&)> warn = [&](const std::string& what) {
+        Log::Error("Animator controller " + where + ": " + what);
+    };
 
     for (const auto& p : List(data, "parameters")) {
         AnimParamDef def;
@@ -109,7 +120,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
         AnimClipDef clip;
         clip.name = Text(cj, "name");
         clip.length = std::max(0.0f, Num(cj, "length", 0));
-        clip.loop = cj.value("loop", false);
+        clip.loop = Flag(cj, "loop", false, warn);
         for (const auto& ej : List(cj, "events")) {
             AnimEventDef e;
             e.time = std::clamp(Num(ej, "time", 0), 0.0f, clip.length);
@@ -136,7 +147,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 warn("clip \"" + clip.name + "\": unknown curve property \"" + Text(kj, "property") + "\"");
                 continue;
             }
-            curve.relative = kj.value("relative", false);
+            curve.relative = Flag(kj, "relative", false, warn);
             for (const auto& key : List(kj, "keys")) {
                 if (!key.is_array() || key.size() < 2 || !key[0].is_number()) continue;
                 AnimCurveDef::Key k{key[0].get<float>(), 0, 0, 0};
@@ -197,7 +208,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
         if (auto it = tj.find("exitTime"); it != tj.end() && it->is_number()) t.exitTime = it->get<float>();
         // Without conditions a transition needs an exit time, or it would fire every frame.
         if (t.conditions.empty() && !t.exitTime) t.exitTime = 1.0f;
-        t.canTransitionToSelf = tj.value("canTransitionToSelf", false);
+        t.canTransitionToSelf = Flag(tj, "canTransitionToSelf", false, warn);
         c->transitions.push_back(std::move(t));
     }
 

@@ -19,6 +19,7 @@ namespace engine {
 
 class VirtualCamera : public Component {
 public:
+    VirtualCamera() { EnableUpdate(); }
     Ref<CameraPath> path;
     Ref<GameObject> lookAt;
     Ref<GameObject> output;

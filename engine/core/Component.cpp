@@ -20,6 +20,21 @@ RoutineId Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineId id) { owner_->world().routines().Stop(id); }
 void Component::StopAllRoutines() { owner_->world().routines().StopAllOf(this); }
 
+void Component::EnableUpdate(int order) {
+    const bool changed = !wantsUpdate_ || updateOrder_ != order;
+    updateWishStated_ = true;
+    wantsUpdate_ = true;
+    updateOrder_ = order;
+    if (changed && registered_) owner_->world().RejoinUpdates(*this);
+}
+
+void Component::DisableUpdate() {
+    updateWishStated_ = true;
+    if (!wantsUpdate_) return;
+    wantsUpdate_ = false;
+    if (registered_) owner_->world().LeaveUpdates(*this);
+}
+
 std::string Component::TypeName() const { return ComponentRegistry::Get().NameOf(typeid(*this)); }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 // of the frame in which it or its object was destroyed). Pause and quit reach every component.
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -44,14 +46,53 @@ public:
     // The name under which the registry knows this type ("" if unregistered).
     std::string TypeName() const;
 
+    // Problems of this component's own set-up that its settings alone reveal (a missing anchor, an
+    // empty required reference), one readable line each. Asked by the content check after the
+    // settings were read and before Awake; the game itself never asks.
+    virtual void CollectSetupWarnings(std::vector<std::string>& warnings) const {}
+
+    // True when T (or a class between it and Component) declares its own Update or LateUpdate.
+    // Asked here, in Component's scope, because most overrides are protected: from anywhere else the
+    // look-up would fail. An override out of reach (declared protected or private further down)
+    // still means "declared", so a doubt errs on the side of ticking.
+    template <class T>
+    static constexpr bool DeclaresFrameHooks() {
+        constexpr bool update = [] {
+            if constexpr (requires { &T::Update; })
+                return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+            else
+                return true;
+        }();
+        constexpr bool late = [] {
+            if constexpr (requires { &T::LateUpdate; })
+                return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+            else
+                return true;
+        }();
+        return update || late;
+    }
+
+    // Files a freshly made T for per-frame updates at order 0 when T declares Update or LateUpdate
+    // and did not state a wish of its own (EnableUpdate or DisableUpdate) while being constructed.
+    // AddComponent<T> and the component registry call it before the component is registered.
+    template <class T>
+    static void ApplyDefaultUpdates(T& component) {
+        if constexpr (DeclaresFrameHooks<T>()) {
+            Component& c = component;
+            if (!c.updateWishStated_) c.wantsUpdate_ = true;
+        }
+    }
+
 protected:
     Component() = default;
 
-    // Per-frame Update and LateUpdate are opt-in: a component that overrides them calls
-    // EnableUpdate (usually in its constructor or Awake). Lower orders run first; equal orders keep
-    // the order in which components were registered.
-    void EnableUpdate(int order = 0) { wantsUpdate_ = true; updateOrder_ = order; }
-    void DisableUpdate() { wantsUpdate_ = false; }
+    // Per-frame Update and LateUpdate: a component type that declares either ticks at order 0
+    // without asking (see ApplyDefaultUpdates); one that declares neither never enters the world's
+    // tick list. EnableUpdate(order) files it under another order (lower runs first; equal orders
+    // keep registration order), DisableUpdate takes it out until asked again. Safe to call at any
+    // time, also from the constructor (the world picks the wish up at registration).
+    void EnableUpdate(int order = 0);
+    void DisableUpdate();
     bool wantsUpdate() const { return wantsUpdate_; }
     int updateOrder() const { return updateOrder_; }
 
@@ -80,7 +121,12 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool wantsUpdate_ = false;
+    bool updateWishStated_ = false;  // EnableUpdate or DisableUpdate was called
     int updateOrder_ = 0;
+    bool registered_ = false;   // known to the world (its object is in a scene)
+    uint64_t registrationSeq_ = 0;
+    bool inTicks_ = false;      // in the world's tick list
+    int tickOrder_ = 0;         // the order it was filed under there
 };
 
 }  // namespace engine

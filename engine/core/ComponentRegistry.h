@@ -8,6 +8,8 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/core/Component.h"
+
 namespace engine {
 
 class Component;
@@ -19,7 +21,11 @@ public:
 
     template <class T>
     bool Add(std::string name) {
-        return Add(std::move(name), typeid(T), [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); });
+        return Add(std::move(name), typeid(T), [] {
+            auto component = std::make_shared<T>();
+            Component::ApplyDefaultUpdates(*component);
+            return std::static_pointer_cast<Component>(std::move(component));
+        });
     }
     bool Add(std::string name, std::type_index type, Factory factory);
 

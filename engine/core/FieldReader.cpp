@@ -1,11 +1,61 @@
 #include "engine/core/FieldReader.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+const nlohmann::json& EmptySettings() {
+    static const nlohmann::json empty = nlohmann::json::object();
+    return empty;
+}
+}  // namespace
+
+FieldReader::FieldReader(nlohmann::ordered_json& describeInto) : FieldReader(EmptySettings(), nullptr, "") {
+    describe_ = &describeInto;
+}
+
+double FieldReader::Rounded(float v) {
+    if (!std::isfinite(v)) return v;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(v));
+    return std::strtod(text, nullptr);
+}
+
+nlohmann::ordered_json FieldReader::Describe(Component& component) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    FieldReader reader(out);
+    component.Deserialize(reader);
+    return out;
+}
 
 void FieldReader::Warn(std::string_view key) const {
+    if (!missingRef_.empty()) {
+        Log::Error(where_ + ": 字段 \"" + std::string(key) + "\" 引用的对象不存在: " + missingRef_);
+        return;
+    }
     Log::Error(where_ + ": 字段 \"" + std::string(key) + "\" 的值无法读取, 保留默认值");
+}
+
+void FieldReader::MarkRead(std::string_view key) const {
+    for (const auto& k : readKeys_)
+        if (k == key) return;
+    readKeys_.emplace_back(key);
+}
+
+std::vector<std::string> FieldReader::UnreadKeys(std::initializer_list<std::string_view> reserved) const {
+    std::vector<std::string> out;
+    if (readsEverything_ || !settings_.is_object()) return out;
+    for (const auto& [key, value] : settings_.items()) {
+        bool known = std::find(readKeys_.begin(), readKeys_.end(), key) != readKeys_.end();
+        for (auto r : reserved) known = known || key == r;
+        if (!known) out.push_back(key);
+    }
+    return out;
 }
 
 bool FieldReader::Floats(const nlohmann::json& v, float* out, size_t n) {

@@ -8,7 +8,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), transfo
     setName(std::move(name));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { world_->ForgetObject(*this); }
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     return World::Current().CreateObject(std::move(name), parent);

@@ -50,11 +50,21 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        Component::ApplyDefaultUpdates(ref);
         Attach(std::move(component));
         return ref;
     }
-    // Adds an already constructed component (the template loader's path).
-    Component& AddComponent(std::shared_ptr<Component> component) { Component& c = *component; Attach(std::move(component)); return c; }
+    // Adds an already constructed component (the template loader's path). The per-frame default
+    // follows the pointer's static type: a shared_ptr<Component> (what the registry hands out, the
+    // default already applied) adds nothing.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T& AddComponent(std::shared_ptr<T> component) {
+        T& ref = *component;
+        Component::ApplyDefaultUpdates(ref);
+        Attach(std::move(component));
+        return ref;
+    }
 
     template <class T>
     T* GetComponent() const {

@@ -113,7 +113,7 @@ bool RoutineRunner::IsRunning(RoutineId id) const {
 
 size_t RoutineRunner::count() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->stopped && !e->handle.done();
+        return !e->stopped && e->handle && !e->handle.done();
     }));
 }
 
@@ -140,7 +140,7 @@ void RoutineRunner::Resume(World& world, bool endOfFrame) {
     const size_t n = entries_.size();
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
-        if (e.stopped || e.running || e.handle.done()) continue;
+        if (e.stopped || e.running || !e.handle || e.handle.done()) continue;
         if (!HostAlive(e)) { StopEntry(e); continue; }
         auto& p = e.handle.promise();
         bool ready = false;
@@ -177,7 +177,21 @@ void RoutineRunner::Collect() {
                                   }),
                    entries_.end());
     // Destroying a frame runs destructors of its locals, which may stop other routines.
-    for (auto h : dead) h.destroy();
+    for (auto h : dead)
+        if (h) h.destroy();
+}
+
+void RoutineRunner::DestroyStoppedFrames() {
+    // By index: a destructor in a frame may start or stop routines.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        if (e.running || !e.handle) continue;
+        if (!e.stopped && !e.handle.done()) continue;
+        e.stopped = true;
+        auto h = e.handle;
+        e.handle = {};
+        h.destroy();
+    }
 }
 
 void RoutineRunner::Clear() {

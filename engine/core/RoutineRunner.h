@@ -27,6 +27,9 @@ public:
     // waiting for the end of the frame (endOfFrame true).
     void Resume(World& world, bool endOfFrame);
     void Clear();
+    // Ends the frames of stopped routines that are not on the stack now (their locals are
+    // destroyed), so that nothing in them outlives the objects about to be freed.
+    void DestroyStoppedFrames();
 
 private:
     struct Entry {

@@ -7,6 +7,7 @@ class World;
 
 enum class FramePhase {
     Input,       // after the platform's events were read, before any Start/Update
+    Services,    // after Start, before the components' Update (timers, per-frame services)
     Update,      // after the components' Update
     LateUpdate,  // after the components' LateUpdate
     EndOfFrame,  // after end-of-frame routines, before deferred destruction

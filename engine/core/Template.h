@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +66,13 @@ GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr)
 
 // Builds every object of a scene document into the world's active scene.
 void BuildScene(World& world, const SceneAssetData& scene);
+
+// The content check for templates and scenes: builds every ".prefab" and ".scene" file under the
+// resource store's root without placing or waking anything and returns one line per problem, each
+// naming its file and object path: unknown component types and keys, values of the wrong kind,
+// references to objects or resources that do not exist, templates that include themselves, and
+// the components' own set-up warnings.
+std::vector<std::string> CheckTemplatesAndScenes(World& world);
 
 // Registers the .prefab loader with the resource store (done once by the world).
 void RegisterTemplateLoader();

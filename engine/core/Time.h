@@ -22,6 +22,8 @@ class IRealClock {
 public:
     virtual ~IRealClock() = default;
     virtual int64_t NowMilliseconds() const = 0;  // monotonic
+    // Told of every frame's real step; a wall clock ignores it.
+    virtual void OnFrame(double unscaledSeconds) {}
 };
 
 class ILocalClock {
@@ -50,6 +52,9 @@ public:
     void AdvanceMilliseconds(int64_t ms) { nowUs_ += ms * 1000; }
     void AdvanceSeconds(double s) { nowUs_ += static_cast<int64_t>(s * 1e6 + 0.5); }
     bool followFrames() const { return followFrames_; }
+    void OnFrame(double unscaledSeconds) override {
+        if (followFrames_) AdvanceSeconds(unscaledSeconds);
+    }
 
 private:
     bool followFrames_;

@@ -8,7 +8,13 @@
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
+// Live worlds in creation order; the current one is the newest still alive, whatever order the
+// others go in.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
+World* CurrentOrNull() { return LiveWorlds().empty() ? nullptr : LiveWorlds().back(); }
 }
 
 World::World()
@@ -21,26 +27,27 @@ World::World()
         RegisterTemplateLoader();
         loaderRegistered = true;
     }
-    previous_ = g_current;
-    g_current = this;
+    LiveWorlds().push_back(this);
 }
 
 World::~World() {
     Shutdown();
-    if (g_current == this) g_current = previous_;
+    auto& worlds = LiveWorlds();
+    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
 }
 
 World& World::Current() {
-    if (!g_current) {
+    World* current = CurrentOrNull();
+    if (!current) {
         // Code that runs before any world exists still gets one rather than a crash.
         static World fallback;
         Log::Error("没有运行中的 World, 使用默认 World");
         return fallback;
     }
-    return *g_current;
+    return *current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() { return CurrentOrNull() != nullptr; }
 
 // ---------------------------------------------------------------- frame
 
@@ -51,24 +58,16 @@ void World::Step(double unscaledSeconds) {
     time_.deltaTime = std::min(time_.unscaledDeltaTime, time_.maximumDeltaTime) * std::max(time_.timeScale, 0.0f);
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaledSeconds;
-    if (auto* manual = dynamic_cast<ManualRealClock*>(realClock_.get()); manual && manual->followFrames())
-        manual->AdvanceSeconds(unscaledSeconds);
+    realClock_->OnFrame(unscaledSeconds);
 
     RunSystems(FramePhase::Input);
     AdvanceAsync();
     RunStarts();
-
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->isDestroying()) c->Update();
-    }
+    RunSystems(FramePhase::Services);
+    RunTicks(false);
     RunSystems(FramePhase::Update);
     routines_.Resume(*this, false);
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->isDestroying()) c->LateUpdate();
-    }
+    RunTicks(true);
     RunSystems(FramePhase::LateUpdate);
     routines_.Resume(*this, true);
     RunSystems(FramePhase::EndOfFrame);
@@ -76,6 +75,104 @@ void World::Step(double unscaledSeconds) {
     ProcessSceneSwitch();
     RunSystems(FramePhase::Render);
 }
+
+// ---------------------------------------------------------------- per-frame updates
+
+namespace {
+template <class T>
+bool TickBefore(const T& a, const T& b) {
+    return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+}
+}  // namespace
+
+void World::RunTicks(bool late) {
+    if (staleTicks_) CompactTicks();
+    MergeJoiningTicks();
+    // Components joining during the pass wait for the next one: they have not started yet anyway.
+    // One who leaves during the pass leaves a hole, closed once the pass is over.
+    ticking_ = true;
+    const size_t n = tickers_.size();
+    if (late) {
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = tickers_[i];
+            if (c && c->started_ && c->enabledCalled_ && !c->isDestroying()) c->LateUpdate();
+        }
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = tickers_[i];
+            if (c && c->started_ && c->enabledCalled_ && !c->isDestroying()) c->Update();
+        }
+    }
+    ticking_ = false;
+    MergeJoiningTicks();
+    if (staleTicks_) CompactTicks();
+}
+
+void World::InsertTick(const Tick& t) {
+    const TickKey key{t.order, t.seq};
+    const auto at = std::upper_bound(tickKeys_.begin(), tickKeys_.end(), key, TickBefore<TickKey>);
+    const auto index = at - tickKeys_.begin();
+    tickKeys_.insert(at, key);
+    tickers_.insert(tickers_.begin() + index, t.component);
+}
+
+void World::JoinUpdates(Component& c) {
+    if (!c.wantsUpdate_ || !c.registered_ || c.destroyed_ || c.inTicks_) return;
+    c.inTicks_ = true;
+    c.tickOrder_ = c.updateOrder_;
+    const Tick t{c.tickOrder_, c.registrationSeq_, &c};
+    if (ticking_) joiningTicks_.push_back(t);
+    else InsertTick(t);
+}
+
+void World::LeaveUpdates(Component& c) {
+    if (!c.inTicks_) return;
+    c.inTicks_ = false;
+    for (auto it = joiningTicks_.begin(); it != joiningTicks_.end(); ++it) {
+        if (it->component != &c) continue;
+        joiningTicks_.erase(it);
+        return;
+    }
+    // Leaving makes a hole, closed by the next compaction: the list must not move under a running
+    // pass, and a scene of thousands going at once must not shift the list once per component.
+    // A hole keeps its key, so an earlier hole of this same component may sit just before it.
+    const TickKey key{c.tickOrder_, c.registrationSeq_};
+    for (auto i = static_cast<size_t>(std::lower_bound(tickKeys_.begin(), tickKeys_.end(), key, TickBefore<TickKey>) -
+                                      tickKeys_.begin());
+         i < tickKeys_.size() && tickKeys_[i].order == key.order && tickKeys_[i].seq == key.seq; ++i) {
+        if (tickers_[i] != &c) continue;
+        tickers_[i] = nullptr;
+        ++staleTicks_;
+        return;
+    }
+}
+
+void World::RejoinUpdates(Component& c) {
+    LeaveUpdates(c);
+    JoinUpdates(c);
+}
+
+void World::MergeJoiningTicks() {
+    if (joiningTicks_.empty()) return;
+    auto joining = std::move(joiningTicks_);
+    joiningTicks_.clear();
+    for (const Tick& t : joining) InsertTick(t);
+}
+
+void World::CompactTicks() {
+    size_t kept = 0;
+    for (size_t i = 0; i < tickers_.size(); ++i) {
+        if (!tickers_[i]) continue;
+        tickers_[kept] = tickers_[i];
+        tickKeys_[kept] = tickKeys_[i];
+        ++kept;
+    }
+    tickers_.resize(kept);
+    tickKeys_.resize(kept);
+    staleTicks_ = 0;
+}
+
+size_t World::tickingComponentCount() const { return tickers_.size() + joiningTicks_.size() - staleTicks_; }
 
 void World::RunSystems(FramePhase phase) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Run(phase, *this);
@@ -111,7 +208,33 @@ void World::AdvanceAsync() {
 // ---------------------------------------------------------------- objects
 
 std::shared_ptr<GameObject> World::NewDetached(std::string name) {
-    return std::make_shared<GameObject>(*this, std::move(name));
+    auto go = std::make_shared<GameObject>(*this, std::move(name));
+    objectsById_[go->instanceId()] = go.get();
+    return go;
+}
+
+void World::ForgetObject(GameObject& object) { objectsById_.erase(object.instanceId()); }
+
+GameObject* World::FindById(uint64_t instanceId) const {
+    auto it = objectsById_.find(instanceId);
+    if (it == objectsById_.end() || it->second->isDestroyed()) return nullptr;
+    return it->second;
+}
+
+bool World::IsPlaced(const GameObject& object) const {
+    const Transform* t = &object.transform_;
+    while (t->parent_) t = t->parent_;
+    return t->gameObject().scene_ != nullptr;
+}
+
+// Objects built detached (a template being read) join the world only when they are placed, so a
+// tree that is dropped half-built leaves nothing behind.
+void World::RegisterTree(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.registered_ && !c.destroyed_) RegisterComponent(c);
+    }
+    for (size_t i = 0; i < object.transform_.children_.size(); ++i) RegisterTree(*object.transform_.children_[i]);
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -133,6 +256,8 @@ void World::AttachNew(std::shared_ptr<GameObject> object, Transform* parent) {
         activeScene_->roots_.push_back(std::move(object));
         parentActive = true;
     }
+    if (!IsPlaced(go)) return;
+    RegisterTree(go);
     Propagate(go, parentActive);
 }
 
@@ -174,6 +299,9 @@ void World::Reparent(GameObject& object, Transform* parent, bool worldPositionSt
     }
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
     if ((parentActive && object.activeSelf_) != wasActive) Propagate(object, parentActive);
+    // An object marked with a dying parent stays marked; taken out from under it, it must still go
+    // at the end of the frame instead of lingering half-destroyed.
+    if (object.destroyRequested_ && !object.destroyed_) destroyQueue_.push_back(object.weak_from_this());
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
@@ -221,7 +349,12 @@ GameObject* World::Find(std::string_view path) const {
 // ---------------------------------------------------------------- activation
 
 void World::RegisterComponent(Component& c) {
+    if (c.registered_) return;
+    if (!IsPlaced(*c.owner_)) return;  // RegisterTree picks it up when its object is placed
+    c.registered_ = true;
+    c.registrationSeq_ = ++nextSeq_;
     components_.push_back(&c);
+    JoinUpdates(c);
     if (c.owner_->activeInHierarchy_) {
         if (!c.awoken_) {
             c.awoken_ = true;
@@ -319,6 +452,7 @@ void World::TearDownComponent(Component& c) {
         c.OnDisable();
     }
     routines_.StopAllOf(&c);
+    LeaveUpdates(c);
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
 }
@@ -326,10 +460,23 @@ void World::TearDownComponent(Component& c) {
 void World::TearDown(GameObject& go, std::vector<std::shared_ptr<Object>>& graveyard) {
     if (go.destroyed_) return;
     go.destroyRequested_ = true;
-    auto components = go.components_;
-    for (auto& c : components) TearDownComponent(*c);
-    auto children = go.transform_.children_;
-    for (auto& child : children) TearDown(*child, graveyard);
+    // Callbacks may add components or children to the dying object; those go with it too, so
+    // keep going until a pass finds nothing left standing.
+    for (bool again = true; again;) {
+        again = false;
+        auto components = go.components_;
+        for (auto& c : components) {
+            if (c->destroyed_) continue;
+            TearDownComponent(*c);
+            again = true;
+        }
+        auto children = go.transform_.children_;
+        for (auto& child : children) {
+            if (child->destroyed_) continue;
+            TearDown(*child, graveyard);
+            again = true;
+        }
+    }
     go.destroyed_ = true;
     go.activeInHierarchy_ = false;
 }
@@ -370,6 +517,8 @@ void World::ProcessDestroyQueue() {
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_; }),
                       components_.end());
+    // Stopped routines' frames hold locals that may still point at their hosts: end them first.
+    routines_.DestroyStoppedFrames();
     graveyard.clear();
 }
 
@@ -430,23 +579,23 @@ void World::ReplaceActiveScene(const std::string& name, const SceneAssetData* da
 }
 
 void World::ProcessSceneSwitch() {
-    for (auto it = sceneLoads_.begin(); it != sceneLoads_.end();) {
-        auto& op = *it;
-        if (op->failed_) {
-            it = sceneLoads_.erase(it);
-            continue;
-        }
+    // The new scene's Awake may start further loads: work on a copy so that nothing it adds moves
+    // the list under us, and keep what it added for later frames.
+    auto loads = std::move(sceneLoads_);
+    sceneLoads_.clear();
+    std::vector<std::shared_ptr<SceneLoadOperation>> waiting;
+    for (auto& op : loads) {
+        if (op->failed_) continue;
         if (op->stage_ == 2 && op->allowSceneActivation) {
             auto data = op->data_;
-            auto keep = op;
-            it = sceneLoads_.erase(it);
-            ReplaceActiveScene(keep->name_, data.get());
-            keep->progress_ = 1.0f;
-            keep->Finish();
+            ReplaceActiveScene(op->name_, data.get());
+            op->progress_ = 1.0f;
+            op->Finish();
             continue;
         }
-        ++it;
+        waiting.push_back(op);
     }
+    sceneLoads_.insert(sceneLoads_.begin(), waiting.begin(), waiting.end());
     if (hasPendingScene_) {
         hasPendingScene_ = false;
         LoadSceneImmediate(pendingScene_);

@@ -2,7 +2,7 @@
 // The world: every scene object, the loaded scenes, time, routines, engine systems, and the one
 // frame loop. The order inside a frame is fixed (docs/frame-order.md):
 //   1 time advances          2 systems: Input         3 async loads advance
-//   4 Start (pending)         5 Update                 6 systems: Update
+//   4 Start (pending)         4b systems: Services     5 Update (opted-in)      6 systems: Update
 //   7 routines                8 LateUpdate             9 systems: LateUpdate
 //  10 end-of-frame routines  11 systems: EndOfFrame   12 deferred destruction, scene switch
 //  13 systems: Render
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -53,9 +54,13 @@ public:
     // Moves a root object (or the root of `object`) into the scene that survives scene changes.
     void DontDestroyOnLoad(GameObject& object);
     GameObject* Find(std::string_view nameOrPath) const;
+    // The live scene object with this instance id (placed in a scene or not), without a walk.
+    GameObject* FindById(uint64_t instanceId) const;
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
     size_t liveComponentCount() const { return components_.size(); }
+    // Components that asked for Update/LateUpdate and are registered (idle ones cost nothing).
+    size_t tickingComponentCount() const;
 
     // ---- scenes (files "Scenes/<name>.scene" in the resource store)
     // Replaces the active scene now; false (and a log line) if the scene cannot be read.
@@ -98,6 +103,9 @@ public:
     void Reparent(GameObject& object, Transform* parent, bool worldPositionStays);
     std::vector<std::shared_ptr<GameObject>>& SiblingsOfRoot(GameObject& root);
     void RegisterComponent(Component& component);
+    void RejoinUpdates(Component& component);
+    void LeaveUpdates(Component& component);
+    void ForgetObject(GameObject& object);
     void SetComponentEnabled(Component& component, bool enabled);
     void SetObjectActive(GameObject& object, bool active);
     // Places a new detached object tree (built with activation held) into the scene and wakes it.
@@ -107,6 +115,14 @@ public:
 
 private:
     void Propagate(GameObject& object, bool parentActive);
+    bool IsPlaced(const GameObject& object) const;
+    void RegisterTree(GameObject& object);
+    void JoinUpdates(Component& component);
+    void RunTicks(bool late);
+    struct Tick;
+    void InsertTick(const Tick& t);
+    void MergeJoiningTicks();
+    void CompactTicks();
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void RunSystems(FramePhase phase);
@@ -120,6 +136,8 @@ private:
     void ReplaceActiveScene(const std::string& name, const struct SceneAssetData* data);
     void ProcessSceneSwitch();
 
+    // Declared first so that it outlives the scenes, whose objects leave it as they go.
+    std::unordered_map<uint64_t, GameObject*> objectsById_;
     Time time_;
     std::shared_ptr<IRealClock> realClock_;
     std::shared_ptr<ILocalClock> localClock_;
@@ -127,6 +145,24 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Component*> components_;  // live components, registration order; compacted after destruction
+    // Components filed for per-frame updates, sorted by (order, registration); a component leaves
+    // before it is freed, as a hole (null) closed before and after each pass. Keys and components
+    // sit in two parallel lists so that the pass walks plain pointers.
+    struct TickKey {
+        int order;
+        uint64_t seq;
+    };
+    struct Tick {
+        int order;
+        uint64_t seq;
+        Component* component;
+    };
+    std::vector<TickKey> tickKeys_;
+    std::vector<Component*> tickers_;
+    std::vector<Tick> joiningTicks_;  // joined during a pass; merged after it
+    size_t staleTicks_ = 0;
+    bool ticking_ = false;
+    uint64_t nextSeq_ = 0;
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Object>> destroyQueue_;
     std::vector<std::shared_ptr<AsyncOperation>> async_;
@@ -135,7 +171,6 @@ private:
     bool hasPendingScene_ = false;
     RoutineRunner routines_;
     bool shuttingDown_ = false;
-    World* previous_ = nullptr;
 };
 
 // A scene load in progress: progress stops at 0.9 until allowSceneActivation, then the scene

@@ -1,8 +1,11 @@
 #include "engine/io/Files.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,9 +71,25 @@ void SyncFolder(const fs::path& folder) {
     if (fd.valid()) ::fsync(fd.get());
 }
 
-// Writes `text` to `temp` and syncs it to the device. Removes the temp on failure.
-WriteResult WriteSynced(const fs::path& temp, std::string_view text) {
-    Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+// "<base>.<pid>-<n>-<random>": a name no other write, in this process or another, is using.
+fs::path UniqueSibling(const fs::path& base) {
+    static std::atomic<unsigned> counter{0};
+    static const unsigned salt = std::random_device{}();
+    fs::path name = base;
+    name += "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + std::to_string(salt);
+    return name;
+}
+
+// Creates a fresh temp next to `base` (never one that exists: another writer may own it), writes
+// `text` and syncs it to the device. Removes the temp on failure.
+WriteResult WriteSynced(const fs::path& base, std::string_view text, fs::path& temp) {
+    int raw = -1;
+    for (int attempt = 0; attempt < 8 && raw < 0; ++attempt) {
+        temp = UniqueSibling(base);
+        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (raw < 0 && errno != EEXIST) break;
+    }
+    Fd fd(raw);
     if (!fd.valid()) return WriteResult::Failure(Describe("cannot create", temp, errno));
     int err = 0;
     bool ok = WriteAll(fd.get(), text, err);
@@ -92,13 +111,13 @@ WriteResult WriteSynced(const fs::path& temp, std::string_view text) {
 // Puts the current content of `file` at `backup` without a moment in which `backup` is partial:
 // a hard link to the current file when the file system has them, else a synced copy.
 WriteResult KeepBackup(const fs::path& file, const fs::path& backup) {
-    fs::path staging = backup;
-    staging += ".tmp";
-    ::unlink(staging.c_str());
+    fs::path stem = backup;
+    stem += ".tmp";
+    fs::path staging = UniqueSibling(stem);
     if (::link(file.c_str(), staging.c_str()) != 0) {
         ReadResult old = Files::ReadWholeFile(file);
         if (!old.ok()) return WriteResult::Failure(old.error);
-        if (WriteResult r = WriteSynced(staging, old.text); !r) return r;
+        if (WriteResult r = WriteSynced(stem, old.text, staging); !r) return r;
     }
     if (::rename(staging.c_str(), backup.c_str()) != 0) {
         int err = errno;
@@ -149,8 +168,8 @@ WriteResult Files::WriteAtomic(const fs::path& file, std::string_view text, cons
     if (options.createFolder) {
         if (WriteResult r = CreateFolders(folder); !r) return r;
     }
-    const fs::path temp = TempPathOf(file);
-    if (WriteResult r = WriteSynced(temp, text); !r) return r;
+    fs::path temp;
+    if (WriteResult r = WriteSynced(TempPathOf(file), text, temp); !r) return r;
 
     if (options.keepBackup && IsRegularFile(file)) {
         if (WriteResult r = KeepBackup(file, BackupPathOf(file)); !r) {
@@ -202,6 +221,33 @@ fs::path Files::BackupPathOf(const fs::path& file) {
     fs::path backup = file;
     backup += ".bak";
     return backup;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+}
+
+FolderLock::Result FolderLock::Acquire(const fs::path& folder) {
+    Result result;
+    if (WriteResult r = Files::CreateFolders(folder); !r) {
+        result.error = r.error;
+        return result;
+    }
+    const fs::path file = folder / ".lock";
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        result.error = Describe("cannot open", file, errno);
+        return result;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        result.inUse = err == EWOULDBLOCK;
+        result.error = Describe(result.inUse ? "in use" : "cannot lock", folder, err);
+        return result;
+    }
+    result.lock.reset(new FolderLock(fd));
+    return result;
 }
 
 fs::path Files::TempPathOf(const fs::path& file) {

@@ -4,6 +4,7 @@
 // moment leaves either the old or the new content whole. Failures come back as results; nothing
 // here throws.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -37,12 +38,33 @@ struct WriteOptions {
     bool createFolder = true;
 };
 
+// An exclusive hold on a folder (an advisory lock on "<folder>/.lock") for as long as it lives;
+// a second holder, in this process or another, is refused until the first lets go. The system
+// drops the lock with the process, so a crash leaves nothing stale behind.
+class FolderLock {
+public:
+    struct Result {
+        std::unique_ptr<FolderLock> lock;  // null when refused
+        bool inUse = false;                // held by someone else (else: could not be taken)
+        std::string error;
+    };
+    static Result Acquire(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    explicit FolderLock(int fd) : fd_(fd) {}
+    int fd_;
+};
+
 class Files {
 public:
     static ReadResult ReadWholeFile(const std::filesystem::path& file);
 
-    // Writes `text` to "<file>.tmp" in the same folder, flushes it to the device, renames it over
-    // `file` and syncs the folder. On failure the old file is untouched and the temp is removed.
+    // Writes `text` to a temp of its own ("<file>.tmp.<unique>") in the same folder, flushes it
+    // to the device, renames it over `file` and syncs the folder. On failure the old file is
+    // untouched and the temp is removed. Writers in other processes never share a temp.
     static WriteResult WriteAtomic(const std::filesystem::path& file, std::string_view text,
                                    const WriteOptions& options = {});
 
@@ -57,7 +79,7 @@ public:
     static WriteResult Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     static WriteResult Remove(const std::filesystem::path& file);
 
-    // "<file>.bak" and "<file>.tmp" for `file`.
+    // "<file>.bak", and "<file>.tmp", the stem of every temp name for `file`.
     static std::filesystem::path BackupPathOf(const std::filesystem::path& file);
     static std::filesystem::path TempPathOf(const std::filesystem::path& file);
 };

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Geometry.h"  // Ray (header-only use)
+#include "engine/physics/Geometry.h"  // Ray
 #include "engine/render/Texture.h"
 
 namespace engine {

@@ -10,6 +10,7 @@ namespace engine {
 
 class ParticleEmitter : public Renderer {
 public:
+    ParticleEmitter() { EnableUpdate(); }
     float rate = 20;          // per second while emitting
     float lifetime = 0.8f;
     float speed = 2;

@@ -1,6 +1,7 @@
 #include "engine/script/Presentation.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
@@ -69,14 +70,22 @@ bool Presentation::PumpEvents() {
     return !quit_;
 }
 
-double Presentation::NextFrameSeconds() {
-    if (headless_) return 1.0 / 60.0;
-    const auto now = std::chrono::steady_clock::now();
-    double dt = 1.0 / 60.0;
-    if (started_) dt = std::clamp(std::chrono::duration<double>(now - last_).count(), 0.0, 0.1);
-    started_ = true;
-    last_ = now;
-    return dt;
+int Presentation::StepsDue() {
+    if (headless_) return 1;
+    if (!started_) {
+        started_ = true;
+        last_ = std::chrono::steady_clock::now();
+        return 1;
+    }
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        const int steps = stepper_.Due(std::chrono::duration<double>(now - last_).count());
+        last_ = now;
+        if (steps > 0) return steps;
+        // Early: sleep off the rest of the step rather than spin.
+        const double wait = FixedStep::kSeconds - stepper_.pending();
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait > 0 ? wait : 0));
+    }
 }
 
 void Presentation::Present() {

@@ -5,12 +5,16 @@
 //
 //   engine::Presentation view(world, headless);   // installs render, input, UI and audio
 //   if (!view.Open()) ...                          // the window, or the null back end
-//   while (view.PumpEvents()) { world.Step(view.NextFrameSeconds()); view.Present(); }
+//   while (view.PumpEvents()) {
+//       for (int i = view.StepsDue(); i > 0; --i) world.Step(FixedStep::kSeconds);
+//       view.Present();
+//   }
 //   view.WriteScreenshot("out.png");
 #include <chrono>
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/FixedStep.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -29,9 +33,10 @@ public:
     // Reads the platform's events: pointers and typing go to the input system, focus changes
     // pause and resume the application, a resize resizes the frame. False once quit was asked.
     bool PumpEvents();
-    // Seconds the next frame stands for: 1/60 headless; the real time since the last frame
-    // (clamped to 1/10 s) with a window.
-    double NextFrameSeconds();
+    // Logical 1/60 s steps to run before the next present: one headless; with a window, the wall
+    // time since the last call in whole steps (engine/core/FixedStep.h), waiting for the first
+    // step when called early.
+    int StepsDue();
     // Shows the frame just drawn.
     void Present();
     // Writes the last frame as PNG.
@@ -50,6 +55,7 @@ private:
     bool quit_ = false;
     std::chrono::steady_clock::time_point last_;
     bool started_ = false;
+    FixedStep stepper_;
 };
 
 }  // namespace engine

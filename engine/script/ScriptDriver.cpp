@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -37,6 +38,9 @@ std::pair<std::string, std::string> Split(const std::string& s) {
     return {s.substr(0, sp), Trim(s.substr(sp + 1))};
 }
 
+// About nineteen days of play: far beyond any script, well inside the frame counter.
+constexpr long kMaxFrames = 100'000'000;
+
 bool ParseNumbers(const std::string& s, std::vector<double>& out, size_t count) {
     std::istringstream in(s);
     std::string word;
@@ -63,6 +67,22 @@ void TreeOf(const GameObject& go, int depth, std::string& out) {
     if (!comps.empty()) out += " (" + comps + ")";
     if (auto* t = go.GetComponent<Text>(); t && !t->text().empty()) out += " \"" + t->text() + "\"";
     out += "\n";
+    // Each component's settings as its own field list names them, with their values now.
+    for (const auto& c : go.components()) {
+        const std::string t = c->TypeName();
+        if (t.empty() || c->isDestroyed()) continue;
+        const nlohmann::ordered_json fields = FieldReader::Describe(*c);
+        if (fields.empty()) continue;
+        out.append(static_cast<size_t>(depth + 1) * 2, ' ');
+        out += "· " + t;
+        bool first = true;
+        for (const auto& [key, value] : fields.items()) {
+            out += first ? " " : ", ";
+            out += key + "=" + value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            first = false;
+        }
+        out += "\n";
+    }
     for (const auto& child : go.transform().children()) TreeOf(*child, depth + 1, out);
 }
 
@@ -179,7 +199,9 @@ bool ScriptDriver::Tick() {
             const Vec2 p = Vec2::Lerp(from_, to_, static_cast<float>(std::clamp(t, 0.0, 1.0)));
             Pointer(static_cast<int>(K::PointerMove), p);
             if (t >= 1) {
-                Pointer(static_cast<int>(K::PointerUp), to_);
+                // `hold` keeps the finger down until `release`.
+                if (dragRelease_) Pointer(static_cast<int>(K::PointerUp), to_);
+                else holding_ = true;
                 wait_ = Wait::Frames;  // one frame for the release to arrive
                 framesLeft_ = 0;
             }
@@ -213,8 +235,8 @@ bool ScriptDriver::Execute(const Line& line) {
         else Log::Info(s);
     };
     if (cmd == "frames") {
-        if (!ParseNumbers(rest, n, 1) || n[0] < 0 || n[0] != std::floor(n[0])) {
-            Fail(line.number, "frames needs a whole number");
+        if (!ParseNumbers(rest, n, 1) || n[0] < 0 || n[0] != std::floor(n[0]) || n[0] > kMaxFrames) {
+            Fail(line.number, "frames needs a whole number from 0 to " + std::to_string(kMaxFrames));
             return false;
         }
         wait_ = Wait::Frames;
@@ -240,16 +262,32 @@ bool ScriptDriver::Execute(const Line& line) {
         tapStep_ = 0;
         return true;
     }
-    if (cmd == "drag") {
+    if (cmd == "drag" || cmd == "hold") {
         if (!ParseNumbers(rest, n, 5) || n[4] < 0) {
-            Fail(line.number, "drag needs X1 Y1 X2 Y2 SECONDS");
+            Fail(line.number, cmd + " needs X1 Y1 X2 Y2 SECONDS");
+            return false;
+        }
+        if (holding_) {
+            Fail(line.number, cmd + ": the pointer is still held; release it first");
             return false;
         }
         from_ = ToScreen({static_cast<float>(n[0]), static_cast<float>(n[1])});
         to_ = ToScreen({static_cast<float>(n[2]), static_cast<float>(n[3])});
         dragSeconds_ = n[4];
         dragBegun_ = false;
+        dragRelease_ = cmd == "drag";
         wait_ = Wait::Drag;
+        return true;
+    }
+    if (cmd == "release") {
+        if (!holding_) {
+            Fail(line.number, "release: nothing is held");
+            return false;
+        }
+        holding_ = false;
+        Pointer(static_cast<int>(PlatformEvent::Kind::PointerUp), to_);
+        wait_ = Wait::Frames;  // one frame for the release to arrive
+        framesLeft_ = 1;
         return true;
     }
     if (cmd == "click") {

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -36,6 +37,18 @@ Vec2 Canvas::canvasSize() const {
 bool Canvas::isRootCanvas() const {
     const Transform* p = transform().parent();
     return !p || !p->gameObject().GetComponentInParent<Canvas>();
+}
+
+std::vector<Canvas*>& Canvas::EnabledList() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+// A canvas is always disabled before it is freed, so the list never holds a dead one.
+void Canvas::OnEnable() { EnabledList().push_back(this); }
+void Canvas::OnDisable() {
+    auto& list = EnabledList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
 void Canvas::Deserialize(FieldReader& r) {

@@ -1,8 +1,10 @@
 #pragma once
 // The root of a UI tree drawn over the cameras' picture. Laid out against a reference canvas
 // (1080 x 1920, the game's portrait phone) and scaled to the screen, matching width and height
-// half-and-half. Canvases draw by sorting order (higher on top); equal orders draw in hierarchy
-// order.
+// half-and-half. Canvases draw by sorting order (higher on top); equal orders draw in the order
+// they were enabled (for one scene, its hierarchy order).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -22,6 +24,17 @@ public:
     bool isRootCanvas() const;
 
     void Deserialize(FieldReader& reader) override;
+
+    // Every enabled canvas on an active object, in every world, in the order they were enabled:
+    // the UI looks canvases up here instead of walking the scene each frame.
+    static const std::vector<Canvas*>& Enabled() { return EnabledList(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static std::vector<Canvas*>& EnabledList();
 };
 
 // Opacity and input switch for a whole branch of the UI.

@@ -11,6 +11,7 @@ namespace engine {
 
 class InputField : public Selectable, public IPointerClickHandler {
 public:
+    InputField() { EnableUpdate(); }
     enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 
     Ref<Text> textComponent;

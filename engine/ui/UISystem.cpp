@@ -31,21 +31,10 @@ void UISystem::Run(FramePhase phase, World& world) {
     }
 }
 
-namespace {
-// Root canvases below `go`; nothing under a canvas can be another root canvas.
-void FindCanvases(GameObject& go, std::vector<Canvas*>& out) {
-    for (const auto& c : go.components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && !c->isDestroyed()) {
-            if (canvas->enabled() && go.activeInHierarchy()) out.push_back(canvas);
-            return;
-        }
-    for (const auto& child : go.transform().children()) FindCanvases(*child, out);
-}
-}  // namespace
-
 std::vector<Canvas*> UISystem::Canvases(World& world) const {
     std::vector<Canvas*> out;
-    world.ForEachRoot([&](GameObject& root) { FindCanvases(root, out); });
+    for (Canvas* c : Canvas::Enabled())
+        if (&c->gameObject().world() == &world && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // One persistent component that fans the engine's per-frame, destroy, pause and quit callbacks
-// out to listener lists, so that plain services can take part in the frame loop.
+// out to listener lists, so that plain services can take part in the frame loop. The per-frame
+// list runs in the engine's service phase (after Start, before the components' Update) while the
+// controller is enabled.
 //
 // A list keeps registrations in order and allows duplicates; removal takes the last equal one
 // ("same function on the same receiver"). A run goes over the list as it stood when the run began:
@@ -11,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/ListenerList.h"
 
 namespace net::quillfen {
 
@@ -23,26 +26,27 @@ public:
     void AddApplicationQuitEventListener(engine::Action action) { Add(applicationQuitEvent_, std::move(action)); }
     void RemoveApplicationQuitEventListener(const engine::Action& action) { Remove(applicationQuitEvent_, action); }
 
-    size_t updateListenerCount() const { return updateEvent_->size(); }
-    size_t applicationQuitListenerCount() const { return applicationQuitEvent_->size(); }
+    size_t updateListenerCount() const { return updateEvent_.size(); }
+    size_t applicationQuitListenerCount() const { return applicationQuitEvent_.size(); }
 
 protected:
+    void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
-    // Copy-on-write: a run holds its own reference to the list it started with.
-    using List = std::shared_ptr<const std::vector<engine::Action>>;
-    static void Add(List& list, engine::Action action);
-    static void Remove(List& list, const engine::Action& action);
+    using List = engine::ListenerList<engine::Action>;
+    static void Add(List& list, engine::Action action) { list.Add(std::move(action)); }
+    static void Remove(List& list, const engine::Action& action) { list.RemoveLast(action); }
     static void Run(const List& list, const char* which);
+    void Tick();
 
-    List updateEvent_ = std::make_shared<const std::vector<engine::Action>>();
-    List destoryEvent_ = std::make_shared<const std::vector<engine::Action>>();
-    List applicationQuitEvent_ = std::make_shared<const std::vector<engine::Action>>();
+    List updateEvent_;
+    List destoryEvent_;
+    List applicationQuitEvent_;
+    bool started_ = false;  // the list first runs in the frame after the controller appeared
 };
 
 }  // namespace net::quillfen

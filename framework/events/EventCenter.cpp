@@ -27,7 +27,7 @@ void EventCenter::EventTrigger(Key<> key) {
 }
 
 void EventCenter::CallPlain(std::string_view key, const EventInfo& info) {
-    const auto snapshot = info.actions;
+    const auto snapshot = info.actions.snapshot();
     for (const auto& action : *snapshot)
         if (action.alive()) SafeCall(key, action);
 }

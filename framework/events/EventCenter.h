@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/ListenerList.h"
 #include "framework/core/SafeCall.h"
 #include "framework/core/SingletonBase.h"
 #include "framework/events/EventKey.h"
@@ -28,34 +29,6 @@
 
 namespace net::quillfen {
 
-namespace detail {
-// Copy-on-write list operations: a publish in progress keeps the list it started with.
-template <class L>
-bool ListenerAlive(const L& listener) {
-    if constexpr (std::is_same_v<L, engine::Action>) return listener.alive();
-    else return std::visit([](const auto& d) { return d.alive(); }, listener);
-}
-template <class L>
-void AppendListener(std::shared_ptr<const std::vector<L>>& list, L listener) {
-    auto next = std::make_shared<std::vector<L>>();
-    next->reserve(list->size() + 1);
-    for (const auto& l : *list)
-        if (ListenerAlive(l)) next->push_back(l);
-    next->push_back(std::move(listener));
-    list = std::move(next);
-}
-template <class L>
-void RemoveLastListener(std::shared_ptr<const std::vector<L>>& list, const L& listener) {
-    for (size_t i = list->size(); i-- > 0;) {
-        if ((*list)[i] == listener) {
-            auto next = std::make_shared<std::vector<L>>(*list);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            list = std::move(next);
-            return;
-        }
-    }
-}
-}  // namespace detail
 
 // A key's listener holder; `kind` is typeid(void) for parameterless keys, else typeid(T).
 class IEventInfo {
@@ -72,10 +45,10 @@ public:
 class EventInfo final : public IEventInfo {
 public:
     EventInfo() : IEventInfo(typeid(void)) {}
-    size_t Count() const override { return actions->size(); }
-    void AddPlain(engine::Action action) override { detail::AppendListener(actions, std::move(action)); }
-    void RemovePlain(const engine::Action& action) override { detail::RemoveLastListener(actions, action); }
-    std::shared_ptr<const std::vector<engine::Action>> actions = std::make_shared<const std::vector<engine::Action>>();
+    size_t Count() const override { return actions.size(); }
+    void AddPlain(engine::Action action) override { actions.Add(std::move(action)); }
+    void RemovePlain(const engine::Action& action) override { actions.RemoveLast(action); }
+    engine::ListenerList<engine::Action> actions;
 };
 
 template <class T>
@@ -84,10 +57,10 @@ public:
     // A typed key also takes parameterless listeners, which ignore the argument.
     using Listener = std::variant<engine::Delegate<void(T)>, engine::Action>;
     TypedEventInfo() : IEventInfo(typeid(T)) {}
-    size_t Count() const override { return actions->size(); }
-    void AddPlain(engine::Action action) override { detail::AppendListener(actions, Listener(std::move(action))); }
-    void RemovePlain(const engine::Action& action) override { detail::RemoveLastListener(actions, Listener(action)); }
-    std::shared_ptr<const std::vector<Listener>> actions = std::make_shared<const std::vector<Listener>>();
+    size_t Count() const override { return actions.size(); }
+    void AddPlain(engine::Action action) override { actions.Add(Listener(std::move(action))); }
+    void RemovePlain(const engine::Action& action) override { actions.RemoveLast(Listener(action)); }
+    engine::ListenerList<Listener> actions;
 };
 
 class EventCenter : public SingletonBase<EventCenter> {
@@ -103,7 +76,7 @@ public:
     template <class T>
         requires(!std::is_void_v<T>)
     void AddListener(Key<T> key, engine::Delegate<void(T)> action) {
-        if (auto* info = TypedHolder<T>(key.name, true, "AddListener")) detail::AppendListener(info->actions, Listener<T>(std::move(action)));
+        if (auto* info = TypedHolder<T>(key.name, true, "AddListener")) info->actions.Add(Listener<T>(std::move(action)));
     }
     // A listener that does not need the argument.
     template <class T>
@@ -114,7 +87,7 @@ public:
     template <class T>
         requires(!std::is_void_v<T>)
     void RemoveListener(Key<T> key, const engine::Delegate<void(T)>& action) {
-        if (auto* info = TypedHolder<T>(key.name, false, "RemoveListener")) detail::RemoveLastListener(info->actions, Listener<T>(action));
+        if (auto* info = TypedHolder<T>(key.name, false, "RemoveListener")) info->actions.RemoveLast(Listener<T>(action));
     }
     template <class T>
         requires(!std::is_void_v<T>)
@@ -129,7 +102,7 @@ public:
         if (found == eventMap_.end()) return;
         std::shared_ptr<IEventInfo> holder = found->second;  // ClearEvent during the publish is safe
         if (holder->kind == typeid(T)) {
-            const auto snapshot = static_cast<TypedEventInfo<T>&>(*holder).actions;
+            const auto snapshot = static_cast<TypedEventInfo<T>&>(*holder).actions.snapshot();
             for (const auto& listener : *snapshot) {
                 if (const auto* typed = std::get_if<0>(&listener)) {
                     if (typed->alive()) SafeCall(key.name, *typed, arg);

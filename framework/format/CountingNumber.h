@@ -53,6 +53,7 @@ public:
 
 class CountingNumber : public engine::Component {
 public:
+    CountingNumber() { EnableUpdate(); }
     ChangeType changeType = ChangeType::Linear;
     int startNum = 100;
     int currTime = 0;  // the value shown

@@ -16,6 +16,7 @@ namespace net::quillfen {
 
 class FSMBase : public engine::Component {
 public:
+    FSMBase() { EnableUpdate(); }
     FSMStateID defaultFSMStateID = FSMStateID::None;
 
     // Leaves the current state and enters the one with that id (Default: the start state).

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/ServiceSystem.h"
 #include "engine/core/World.h"
 
 namespace net::quillfen {
@@ -11,10 +12,12 @@ QF_REGISTER_COMPONENT(TimerTools);
 void TimerTools::Init() {
     timer_ = std::make_unique<Timer>([this] { return double(gameObject().world().realClock().NowMilliseconds()); });
     timer_->SetLog([](const std::string& line) { engine::Log::Info(line); });
+    // The tick goes with this component: the service list skips a delegate whose receiver is gone.
+    gameObject().world().GetOrAddSystem<engine::ServiceSystem>().Add(engine::Action(this, &TimerTools::Tick));
 }
 
-void TimerTools::Update() {
-    if (timer_) timer_->Update();
+void TimerTools::Tick() {
+    if (timer_ && isActiveAndEnabled()) timer_->Update();
 }
 
 int TimerTools::AddTimeTask(engine::Action callBack, float delay, TimeUnit timeUnit, int count) {

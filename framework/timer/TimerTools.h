@@ -1,6 +1,6 @@
 #pragma once
-// The game's scheduler: a persistent component that owns one Timer and ticks it once a frame from
-// its own Update. Time tasks follow the world's real clock, so they keep running while the time
+// The game's scheduler: a persistent component that owns one Timer and ticks it once a frame in
+// the engine's service phase (after Start, before the components' Update) while it is enabled. Time tasks follow the world's real clock, so they keep running while the time
 // scale is 0 (a paused game, a tutorial freeze). Schedule through TimerTools::Instance().
 #include <memory>
 
@@ -23,9 +23,9 @@ public:
 
 protected:
     void Init() override;
-    void Update() override;
 
 private:
+    void Tick();
     std::unique_ptr<Timer> timer_;
 };
 

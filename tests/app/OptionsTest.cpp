@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/Options.h"
+#include "engine/io/Files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,8 +27,8 @@ std::optional<std::string> XdgEnv(const char* name) {
 
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
-                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--puzzle-stage", "2",
-                           "--stage", "7"},
+                           "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--editor",
+                           "--stage", "7", "--puzzle-stage", "2"},
                           "/opt/bin", FakeEnv);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
@@ -37,9 +40,10 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.screenshot, "o.png");
     EXPECT_TRUE(o.checkContent);
-    EXPECT_EQ(o.puzzleStage, 2);
+    EXPECT_TRUE(o.editor);
     EXPECT_EQ(o.stage, 7);
     EXPECT_NE(UsageText().find("--stage ID"), std::string::npos);
+    EXPECT_EQ(o.puzzleStage, 2);
 }
 
 TEST(OptionsTest, Defaults) {
@@ -54,8 +58,8 @@ TEST(OptionsTest, Defaults) {
 TEST(OptionsTest, BadInputIsOneLineError) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
-        {"--seed", "x"}, {"--data-dir"}, {"--assets", ""}, {"--puzzle-stage"}, {"--puzzle-stage", "two"},
-        {"--stage"}, {"--stage", "one"},
+        {"--seed", "x"}, {"--data-dir"}, {"--assets", ""}, {"--stage"}, {"--stage", "one"}, {"--autoplay"}, {"--autoplay", "both"}, {"--autoplay", "island:x"},
+        {"--puzzle-stage"}, {"--puzzle-stage", "two"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args, "/opt/bin", FakeEnv);
@@ -65,9 +69,16 @@ TEST(OptionsTest, BadInputIsOneLineError) {
     }
 }
 
-int RunBinary(const std::string& args) {
-    const std::string cmd = std::string(QF_BINARY_DIR) + "/bin/quillfen " + args + " >/dev/null 2>&1";
+int RunBinary(const std::string& args, std::string* output = nullptr, const std::string& prefix = "") {
+    // One log per test process: ctest runs these side by side.
+    const std::string log = std::string(QF_BINARY_DIR) + "/test-app-output-" + std::to_string(getpid()) + ".txt";
+    const std::string cmd = prefix + std::string(QF_BINARY_DIR) + "/bin/quillfen " + args + " >" + log + " 2>&1";
     const int status = std::system(cmd.c_str());
+    if (output) {
+        std::ifstream in(log);
+        output->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::remove(log.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -77,10 +88,19 @@ TEST(ExecutableTest, ExitCodes) {
     EXPECT_EQ(RunBinary("--bogus"), 2);
     EXPECT_EQ(RunBinary("--frames nope"), 2);
     EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
-    EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 " + data), 0);
-    EXPECT_EQ(RunBinary("--headless --frames 10 --puzzle-stage 4242 " + data), 2);
     EXPECT_EQ(RunBinary("--headless --frames 10 --stage 99999 " + data), 2);  // no such stage
     EXPECT_EQ(RunBinary("--headless --frames 10 --stage 2 " + data), 0);
+    EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 " + data), 0);
+    EXPECT_EQ(RunBinary("--headless --frames 10 --puzzle-stage 4242 " + data), 2);
+}
+
+TEST(ExecutableTest, WithoutADisplayAWindowedRunSaysSoAndExitsOne) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "a display is present";
+    const std::string data = "--data-dir " + std::string(QF_BINARY_DIR) + "/test-data-no-display";
+    std::string out;
+    // The suite runs with the dummy video driver chosen on purpose; a player would not have it.
+    EXPECT_EQ(RunBinary("--frames 5 " + data, &out, "env -u SDL_VIDEODRIVER -u CI "), 1);
+    EXPECT_NE(out.find("没有找到显示器"), std::string::npos) << out;
 }
 
 TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {
@@ -98,6 +118,56 @@ TEST(ExecutableTest, CheckContentPassesShippedDataAndFailsABrokenCopy) {
     std::ofstream(blocks) << table.dump(1);
     EXPECT_EQ(RunBinary("--check-content --assets " + copy.string()), 1);
     fs::remove_all(copy);
+}
+
+TEST(ExecutableTest, CheckContentNamesFileAndObjectOfABrokenTemplate) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(QF_BINARY_DIR) / "test-broken-template";
+    fs::remove_all(copy);
+    fs::create_directories(copy / "prefab/Broken");
+    fs::copy(fs::path(QF_SOURCE_DIR) / "assets/Json", copy / "Json", fs::copy_options::recursive);
+    std::ofstream(copy / "prefab/Broken/Misspelt.prefab") << R"({ "name": "Misspelt", "children": [
+        { "name": "Label", "components": [ { "type": "Text", "fontSzie": 30 }, { "type": "NoSuchPart" } ] },
+        { "name": "Pad", "components": [ { "type": "ScrollRect", "content": "Nowhere/Inner" } ] } ] })";
+    std::string out;
+    EXPECT_EQ(RunBinary("--check-content --assets " + copy.string(), &out), 1);
+    const std::string where = "prefab/Broken/Misspelt.prefab 对象 Misspelt/";
+    EXPECT_NE(out.find(where + "Label 组件 Text: 未知字段 \"fontSzie\""), std::string::npos) << out;
+    EXPECT_NE(out.find(where + "Label: 未知组件类型 NoSuchPart"), std::string::npos) << out;
+    EXPECT_NE(out.find(where + "Pad 组件 ScrollRect: 字段 \"content\" 引用的对象不存在: Nowhere/Inner"), std::string::npos)
+        << out;
+    fs::remove_all(copy);
+}
+
+TEST(ExecutableTest, AFlagOfTheWrongKindInAControllerIsReportedNotFatal) {
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(QF_BINARY_DIR) / "test-wrong-kind-assets";
+    fs::remove_all(copy);
+    fs::copy(fs::path(QF_SOURCE_DIR) / "assets", copy, fs::copy_options::recursive);
+    const fs::path controller = copy / "prefab/Island/IslandCompose.json";
+    nlohmann::json data;
+    std::ifstream(controller) >> data;
+    ASSERT_TRUE(data.contains("clips") && !data["clips"].empty());
+    data["clips"][0]["loop"] = 1;
+    std::ofstream(controller) << data.dump(1);
+    std::string out;
+    EXPECT_EQ(RunBinary("--check-content --assets " + copy.string(), &out), 1);
+    EXPECT_NE(out.find("Scenes/GameScene.scene: Animator controller prefab/Island/IslandCompose: \"loop\" should be true or false"),
+              std::string::npos) << out;
+    const std::string data_dir = "--data-dir " + std::string(QF_BINARY_DIR) + "/test-data-wrong-kind";
+    EXPECT_EQ(RunBinary("--headless --frames 400 --assets " + copy.string() + " " + data_dir), 0);
+    fs::remove_all(copy);
+}
+
+TEST(ExecutableTest, ASecondGameOnTheSameProfileSaysSoAndExitsOne) {
+    const std::string dir = std::string(QF_BINARY_DIR) + "/test-data-locked";
+    auto held = engine::FolderLock::Acquire(dir);
+    ASSERT_TRUE(held.lock) << held.error;
+    std::string out;
+    EXPECT_EQ(RunBinary("--headless --frames 5 --data-dir " + dir, &out), 1);
+    EXPECT_NE(out.find("正被另一个运行中的游戏使用"), std::string::npos) << out;
+    held.lock.reset();
+    EXPECT_EQ(RunBinary("--headless --frames 5 --data-dir " + dir), 0);
 }
 
 }  // namespace

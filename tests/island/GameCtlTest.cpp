@@ -7,6 +7,8 @@
 #include "framework/timer/CountdownTools.h"
 #include "island/BossIsland.h"
 #include "island/IslandItem.h"
+#include "island/IslandShadow.h"
+#include "player/PlayerHeroDataCtl.h"
 #include "player/StageMgr.h"
 
 namespace {
@@ -14,26 +16,53 @@ namespace {
 using qftest::StageFlowTest;
 using engine::Vec3;
 
-TEST_F(StageFlowTest, StageOneIsPlayedToAWinThroughThePointer) {
-    WaitForPlacing();
-    EXPECT_EQ(game->currentStageID, 1);
-    ASSERT_EQ(game->islandBlocks.size(), 2u);
-    // The weighted middle of the target and the player's island is the world origin.
-    EXPECT_TRUE(engine::NearlyEqual(StageSceneCtl::WeightedCenter({game->targetIsland->controller.get(), game->GetPlayerIslandController()}),
-                                    Vec3::Zero(), 1e-3f));
-    PlaceAllBlocks();
-    EXPECT_EQ(events.Count("AddANewBlockSuccess:0"), 2);  // enemy blocks announce no island
-    StepUntil([&] { return events.Count("StageOver:1") > 0; }, 60 * 60);
-    EXPECT_EQ(game->currentGameStep, GameStep::Result);
-    EXPECT_EQ(events.Count("ComposeIsland"), 1);
-    EXPECT_EQ(events.Count("StartChallangeBoss"), 1);
-    EXPECT_EQ(events.Count("BegainBossFight"), 1);
-    // The merged island holds every target cell.
-    const IntGrid& merged = game->GetPlayerIslandController()->GetIslandData();
-    EXPECT_EQ(IslandGrid::Cells(merged).size(), IslandGrid::Cells(StageMgr::Instance().GetStageMap(1)->MapData).size());
-    // Nothing ends the stage twice.
-    tw.StepSeconds(5);
-    EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
+// Stage 1, the first stage of chapter 1 and the campaign's last stage, each played to a win:
+// every block dragged to its place, the guards fought, the boss island beaten.
+TEST_F(StageFlowTest, StagesArePlayedToAWinThroughThePointer) {
+    const auto& plan = StageMgr::Instance().GetAllLevelplanItems();
+    int chapterOne = 0;
+    for (const auto& item : plan)
+        if (item.Chapter == 1 && !chapterOne) chapterOne = item.id;
+    ASSERT_GT(chapterOne, 0);
+    for (int id : {1, chapterOne, plan.back().id}) {
+        SCOPED_TRACE("stage " + std::to_string(id));
+        events.seen.clear();
+        if (id == plan.back().id) {
+            // A player who got this far has a line-up of levelled heroes for the boss fight.
+            auto& roster = PlayerHeroDataCtl::Instance();
+            for (int hero : {8010, 8020, 8030, 8040, 8050}) {
+                if (!roster.IsHaveHero(hero)) roster.AcquireHero(hero);
+                roster.SetBattleHeroDataItem(hero);
+                for (int k = 0; k < 30; ++k) roster.HeroLevelUp(hero);
+            }
+        }
+        if (id != 1) {
+            ASSERT_TRUE(game->StartStage(id));
+        }
+        WaitForPlacing();
+        EXPECT_EQ(game->currentStageID, id);
+        // The weighted middle of the target and the player's island is the world origin.
+        EXPECT_TRUE(engine::NearlyEqual(
+            StageSceneCtl::WeightedCenter({game->targetIsland->controller.get(), game->GetPlayerIslandController()}), Vec3::Zero(), 1e-3f));
+        const size_t blocks = game->islandBlocks.size();
+        PlaceAllBlocks();
+        PlayToResult();
+        EXPECT_EQ(events.Count("StageOver:1"), 1) << "the stage was lost";
+        EXPECT_EQ(game->currentGameStep, GameStep::Result);
+        EXPECT_EQ(events.Count("AddANewBlockSuccess:0") + events.Count("FightingWin:0"), static_cast<int>(blocks) - [&] {
+            int resources = 0;
+            for (const auto& s : events.seen) resources += s.rfind("AddANewBlockSuccess:", 0) == 0 && s != "AddANewBlockSuccess:0";
+            return resources;
+        }());
+        EXPECT_EQ(events.Count("ComposeIsland"), 1);
+        EXPECT_EQ(events.Count("BegainBossFight"), 1);
+        // The merged island holds every target cell.
+        const IntGrid& merged = game->GetPlayerIslandController()->GetIslandData();
+        EXPECT_EQ(IslandGrid::Cells(merged).size(), IslandGrid::Cells(StageMgr::Instance().GetStageMap(id)->MapData).size());
+        // Nothing ends the stage twice.
+        tw.StepSeconds(5);
+        EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
+    }
 }
 
 TEST_F(StageFlowTest, AWrongDropFliesBackAndChangesNothing) {
@@ -123,7 +152,19 @@ TEST_F(StageFlowTest, TheHeldBlockFollowsTheFingerAndShowsWhereItWouldLand) {
     for (IslandItem* item : markers->LiveItems())
         if (item->IslandPos && item->IslandPos->activeSelf()) ++shown;
     EXPECT_EQ(shown, IslandGrid::CellCount(block->controller->GetIslandData()));
+    // Its shadow lies on the sea right under it, one square per cell, and goes with the drop.
+    IslandShadow* shadow = game->HeldShadow();
+    ASSERT_NE(shadow, nullptr);
+    tw.Step();
+    const Vec3 s = shadow->transform().position(), b = c->transform().position();
+    EXPECT_NEAR(s.x, b.x, 1e-3f);
+    EXPECT_NEAR(s.z, b.z, 1e-3f);
+    EXPECT_LT(s.y, b.y - 1.0f);
+    EXPECT_EQ(static_cast<int>(shadow->transform().children().size()), IslandGrid::CellCount(c->GetIslandData()));
     Push(engine::PlatformEvent::Kind::PointerUp, to);
+    tw.Step(2);
+    EXPECT_EQ(game->HeldShadow(), nullptr);
+    EXPECT_EQ(tw.world.Find("HeldBlockShadow"), nullptr);
     tw.StepSeconds(1);
 }
 
@@ -131,7 +172,7 @@ TEST_F(StageFlowTest, TheBossTimeOutLosesOnceAndNothingFollows) {
     WaitForPlacing();
     PlaceAllBlocks();
     StepUntil([&] { return events.Count("BegainBossFight") > 0 || events.Count("StageOver:1") > 0; }, 60 * 60);
-    if (events.Count("StageOver:1") > 0) GTEST_SKIP() << "the boss island of stage 1 carries no units yet";
+    ASSERT_EQ(events.Count("StageOver:1"), 0) << "stage 1's boss island carries units; it cannot be won before the fight";
     ASSERT_TRUE(net::quillfen::CountdownTools::Instance().isRunning());
     // Nobody fights: freeze the units by taking them out of the war zone, then let the clock run.
     for (auto* u : FightMgr::Instance().LiveSoldiers()) u->isInWarZone = false;
@@ -143,11 +184,110 @@ TEST_F(StageFlowTest, TheBossTimeOutLosesOnceAndNothingFollows) {
     EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
 }
 
+// A landed enemy block always leads somewhere: without guards (entries that gave no unit) it is
+// won at once, and with nobody on the player's side able to fight its guards the stage is lost.
+TEST_F(StageFlowTest, AnEnemyBlockNeverLeavesTheStageHanging) {
+    struct Case {
+        const char* name;
+        bool killGuards, killArmy;
+        const char* expect;
+    };
+    for (const Case& c : {Case{"no guards", true, false, "FightingWin"}, Case{"nobody can fight", false, true, "StageOver:2"}}) {
+        SCOPED_TRACE(c.name);
+        events.seen.clear();
+        ASSERT_TRUE(game->StartStage(1));
+        WaitForPlacing();
+        std::shared_ptr<IslandData> block;
+        for (const auto& b : game->islandBlocks)
+            if (b->type == IslandType::Enemy && !block) block = b;
+        ASSERT_TRUE(block);
+        if (c.killGuards)
+            for (auto* u : block->controller->Units())
+                if (!u->isSoldier) engine::Object::Destroy(&u->gameObject());
+        if (c.killArmy) {
+            ASSERT_FALSE(FightMgr::Instance().LiveSoldiers().empty());
+            for (auto* u : FightMgr::Instance().LiveSoldiers()) u->isCanAttack = false;
+        }
+        tw.Step(2);
+        DragBlock(*block, 0, 0);
+        tw.StepSeconds(3);
+        const std::string want = std::string(c.expect) == "FightingWin" ? "FightingWin:" + std::to_string(block->id) : c.expect;
+        EXPECT_EQ(events.Count(want), 1);
+        if (c.killGuards) {
+            EXPECT_NE(game->currentGameStep, GameStep::Fight);
+            EXPECT_EQ(events.Count("StageOver:2"), 0);
+        } else {
+            EXPECT_EQ(game->currentGameStep, GameStep::Result);
+        }
+        game->ClearStage();
+    }
+}
+
 TEST_F(StageFlowTest, AfterTheLastStageNothingStarts) {
     for (const auto& item : StageMgr::Instance().GetAllLevelplanItems()) PlayerDataCtl::Instance().PassStage(item.id);
     ASSERT_TRUE(PlayerDataCtl::Instance().IsCampaignComplete());
     EXPECT_FALSE(game->StartStage());
     EXPECT_FALSE(game->StartStage(99999));
+}
+
+}  // namespace
+
+namespace {
+
+using qftest::StageFlowTest;
+
+// Leaving the stage in the middle of any step: nothing of the cleared stage fires afterwards,
+// and the next stage starts clean.
+TEST_F(StageFlowTest, ClearStageInTheMiddleOfEveryStepLeavesNothingBehind) {
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+    };
+    auto placeFirst = [&] {
+        WaitForPlacing();
+        DragBlock(*game->islandBlocks.front(), 0, 0);
+    };
+    auto placeAll = [&] {
+        WaitForPlacing();
+        PlaceAllBlocks();
+    };
+    const std::vector<Case> cases = {
+        {"loading", [&] { tw.Step(3); }},
+        {"fly-in", [&] { StepUntil([&] { return game->isSolderLoaded; }); tw.StepSeconds(game->islandBlocks.empty() ? 0 : 1.5); }},
+        {"fly-back", [&] { WaitForPlacing(); DragBlock(*game->islandBlocks.front(), 0, 4); }},
+        {"landing", placeFirst},
+        {"fight", [&] { placeFirst(); StepUntil([&] { return game->currentGameStep == GameStep::Fight; }); }},
+        {"merge", [&] { placeAll(); StepUntil([&] { return game->currentGameStep == GameStep::IslandCompose; }, 60 * 30); }},
+        {"warning", [&] { placeAll(); StepUntil([&] { return events.Count("StartChallangeBoss") > 0; }, 60 * 30); }},
+        {"rush", [&] { placeAll(); StepUntil([&] { return game->currentGameStep == GameStep::BossFight; }, 60 * 30); }},
+        {"report", [&] {
+             hud->goOn = true;
+             placeAll();
+             StepUntil([&] { return events.Count("StageOver:1") + events.Count("StageOver:2") > 0; }, 60 * 200);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.seen.clear();
+        ASSERT_TRUE(game->StartStage(1));
+        c.reach();
+        game->ClearStage();
+        hud->goOn = false;
+        ASSERT_EQ(game->currentGameStep, GameStep::None);
+        const size_t before = events.seen.size();
+        tw.StepSeconds(8);
+        EXPECT_EQ(events.seen.size(), before) << "last: " << events.seen.back();
+        EXPECT_EQ(game->currentGameStep, GameStep::None);
+        EXPECT_TRUE(game->islandBlocks.empty());
+        EXPECT_FALSE(game->playerIsland);
+        EXPECT_FALSE(scene->HelicopterObj);
+        EXPECT_TRUE(FightMgr::Instance().LiveSoldiers().empty());
+        EXPECT_TRUE(BossIsland::Instance->monsterControllers.empty());
+    }
+    // The next stage after all that still plays normally up to its placing step.
+    ASSERT_TRUE(game->StartStage(1));
+    WaitForPlacing();
+    EXPECT_EQ(game->islandBlocks.size(), 2u);
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "combat/SoldierFactory.h"
+#include "config/army/ArmyDatas.h"
+#include "config/settings/GameSettingTools.h"
 #include "engine/core/Trackable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -119,6 +123,35 @@ protected:
             StepUntil([&] { return game->currentGameStep == GameStep::Free && !game->touchIsland; });
             DragBlock(*b, 0, 0);
             StepUntil([&] { return !game->touchIsland; });
+        }
+    }
+
+    // Steps until the stage is over, spending the boss fight's energy on recruits the way a
+    // player does with the recruit buttons: energy starts at the setting, grows one a second up
+    // to its cap, and the dearest soldier that is off its cool-down and affordable is taken.
+    void PlayToResult(int maxSeconds = 240) {
+        const GameSetting& g = GameSettingTools::Instance().gameSetting();
+        float energy = -1, sinceStep = 0;
+        std::map<int, float> ready;  // army id -> seconds until it can be recruited again
+        const int frames = maxSeconds * 60;
+        for (int f = 0; f < frames && events.Count("StageOver:1") + events.Count("StageOver:2") == 0; ++f) {
+            tw.Step();
+            if (game->currentGameStep != GameStep::BossFight || events.Count("BegainBossFight") == 0) continue;
+            if (energy < 0) energy = g.BossFightInitEnergy;
+            sinceStep += 1.0f / 60;
+            if (sinceStep >= g.BossFightRecoveryStep && energy < g.BossFightMaxPower) {
+                energy += 1;
+                sinceStep = 0;
+            }
+            for (auto& [id, t] : ready) t -= 1.0f / 60;
+            for (int id : {1003, 1002, 1001}) {
+                const ArmyData* a = ArmyDatas::Instance().GetSoldier(id);
+                if (!a || energy < a->RecruitPay || ready[id] > 0) continue;
+                if (SoldierFactory::Instance().CreateSoldier(id)) {
+                    energy -= a->RecruitPay;
+                    ready[id] = a->RecruitTime;
+                }
+            }
         }
     }
 

@@ -56,3 +56,21 @@ TEST_F(AdsCounterTest, QuitAndPauseSaveTheCheckTime) {
     Restart().OnApplicationQuit();
     EXPECT_EQ(Restart().data().lastTime, env.clock().Now());
 }
+
+TEST_F(AdsCounterTest, MidnightDuringASessionResetsOnceAndAClockSetBackRefillsNothing) {
+    env.clock().Set(DateTime::FromCivil(2026, 3, 3, 23, 59, 0));
+    auto& ads = Restart();
+    ads.GetAdsNum("a", 2);
+    env.clock().AdvanceSeconds(120);  // past midnight, still running
+    EXPECT_EQ(ads.GetAdsNum("a", 0), 10);
+    ads.ChangeAdsNum("a", -1);
+    ads.OnApplicationQuit();
+    EXPECT_EQ(Restart().GetAdsNum("a", 0), 9);
+
+    const DateTime today = env.clock().Now();
+    env.clock().Set(today.AddDays(-1));
+    EXPECT_EQ(Restart().GetAdsNum("a", 0), 9);
+    AdsCounter::Instance().OnApplicationQuit();
+    env.clock().Set(today.AddSeconds(60));
+    EXPECT_EQ(Restart().GetAdsNum("a", 0), 9);
+}

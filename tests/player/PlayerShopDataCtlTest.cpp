@@ -36,18 +36,18 @@ TEST_F(PlayerShopDataCtlTest, FirstRunWritesDefaultsWithTheFreeChestTwoDaysAway)
     EXPECT_EQ(shop.data().PlayerLogOffTime, env.clock().Now());
 }
 
-TEST_F(PlayerShopDataCtlTest, DailyResetFollowsTheDayOfTheMonth) {
+TEST_F(PlayerShopDataCtlTest, DailyResetComesWithALaterDate) {
     auto& shop = PlayerShopDataCtl::Instance();
     shop.GetDiamonByAds();
     shop.GetAdsBox();
     shop.GetClassicBox();
     shop.ChangeNextAdsBoxFreeMode(false);
 
-    env.clock().Set(DateTime::FromCivil(2026, 4, 3, 9, 0, 0));  // same day number, a month on
+    env.clock().Set(DateTime::FromCivil(2026, 3, 3, 23, 0, 0));  // later the same day
     EXPECT_EQ(Restart().GetDiamonByAdsNum(), 4);
     EXPECT_EQ(PlayerShopDataCtl::Instance().GetClassicBoxNum(), 1);
 
-    env.clock().Set(DateTime::FromCivil(2026, 4, 4, 9, 0, 0));
+    env.clock().Set(DateTime::FromCivil(2026, 4, 3, 9, 0, 0));  // same day number, a month on
     auto& next = Restart();
     EXPECT_EQ(next.GetDiamonByAdsNum(), 5);
     EXPECT_EQ(next.GetAdsBoxNum(), 5);
@@ -115,4 +115,27 @@ TEST_F(PlayerShopDataCtlTest, LogOffStampEveryFiveSecondsOfRunningAndAtPauseAndQ
     env.clock().AdvanceSeconds(60);
     PlayerShopDataCtl::Instance().OnApplicationQuit();
     EXPECT_EQ(Restart().data().PlayerLogOffTime, env.clock().Now());
+}
+
+TEST_F(PlayerShopDataCtlTest, MidnightDuringASessionResetsOnceAndAClockSetBackRefillsNothing) {
+    env.clock().Set(DateTime::FromCivil(2026, 3, 3, 23, 59, 50));
+    auto& shop = Restart();
+    shop.GetAdsBox();
+    shop.Tick(1.0f / 60);
+    EXPECT_EQ(shop.GetAdsBoxNum(), 4);
+    env.clock().AdvanceSeconds(20);  // past midnight, still running
+    shop.Tick(1.0f / 60);
+    EXPECT_EQ(shop.GetAdsBoxNum(), 5);
+    shop.GetAdsBox();
+    shop.OnApplicationQuit();
+    env.clock().AdvanceSeconds(3600);
+    EXPECT_EQ(Restart().GetAdsBoxNum(), 4);  // the new day was had already
+
+    // The device clock goes back a day and forward again: no refill either way.
+    const DateTime today = env.clock().Now();
+    env.clock().Set(today.AddDays(-1));
+    EXPECT_EQ(Restart().GetAdsBoxNum(), 4);
+    PlayerShopDataCtl::Instance().OnApplicationQuit();
+    env.clock().Set(today.AddSeconds(60));
+    EXPECT_EQ(Restart().GetAdsBoxNum(), 4);
 }

@@ -25,7 +25,7 @@
 #include "config/stage/StageMapDataTools.h"
 #include "engine/core/Resources.h"
 #include "player/StageMgr.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace qftest {
 
@@ -123,7 +123,7 @@ public:
     }
 
 private:
-    TempFolder folder_;
+    TempDir folder_;
     std::filesystem::path previousRoot_;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace qftest {
 
@@ -30,7 +30,7 @@ public:
     const std::filesystem::path& root() const { return folder_.path(); }
 
 private:
-    TempFolder folder_;
+    TempDir folder_;
     std::shared_ptr<engine::ManualLocalClock> clock_;
 };
 

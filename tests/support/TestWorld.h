@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/support/TempDir.h"
 
 namespace qftest {
 
@@ -42,17 +43,6 @@ public:
     std::shared_ptr<engine::ManualRealClock> realClock;
     std::shared_ptr<engine::ManualLocalClock> localClock;
     engine::World world;
-};
-
-// A temporary folder removed at the end of the test.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 }  // namespace qftest

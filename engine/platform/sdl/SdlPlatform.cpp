@@ -34,6 +34,14 @@ bool SdlPlatform::Open(const WindowSettings& settings) {
         return false;
     }
     impl_->videoInit = true;
+    // Without a display SDL may settle on a back end that shows nothing; unless somebody chose
+    // that back end on purpose, say so instead of running on with no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (SDL_GetNumVideoDisplays() < 1 || (!chosen && (driver == "dummy" || driver == "offscreen"))) {
+        Log::Error("没有找到显示器 (视频后端: " + (driver.empty() ? std::string("无") : driver) + ")");
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
     impl_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.width, settings.height, flags);

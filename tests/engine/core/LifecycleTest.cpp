@@ -16,6 +16,7 @@ std::vector<std::string> g_log;
 
 class Recorder : public Component {
 public:
+    Recorder() { EnableUpdate(); }
     std::string tag = "r";
     void Awake() override { g_log.push_back(tag + ".Awake"); }
     void OnEnable() override { g_log.push_back(tag + ".OnEnable"); }
@@ -101,6 +102,7 @@ TEST_F(LifecycleTest, DestructionIsDeferredAndIdempotent) {
 // A component that destroys others (and itself) from its callbacks must not disturb the loop.
 class Destroyer : public Component {
 public:
+    Destroyer() { EnableUpdate(); }
     std::vector<Ref<GameObject>> victims;
     void Update() override {
         for (auto& v : victims) Object::Destroy(v.get());

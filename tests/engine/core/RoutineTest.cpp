@@ -12,6 +12,7 @@ namespace {
 
 class Host : public Component {
 public:
+    Host() { EnableUpdate(); }
     std::vector<std::string> log;
     Routine Frames() {
         log.push_back("start");

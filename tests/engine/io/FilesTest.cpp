@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 using engine::Files;
 using engine::ReadStatus;
@@ -19,10 +19,18 @@ void Put(const fs::path& file, const std::string& text) {
 
 std::string Get(const fs::path& file) { return Files::ReadWholeFile(file).text; }
 
+// Temps left behind in `folder` (any name with ".tmp" in it).
+int TempsIn(const fs::path& folder) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".tmp") != std::string::npos) ++n;
+    return n;
+}
+
 }  // namespace
 
 TEST(Files, ReadTellsMissingUnreadableEmptyAndContentApart) {
-    qftest::TempFolder dir;
+    qftest::TempDir dir;
     Put(dir / "empty.json", "");
     Put(dir / "text.json", "{\"名字\":\"猫\"}\n");
     fs::create_directory(dir / "folder.json");
@@ -40,7 +48,7 @@ TEST(Files, ReadTellsMissingUnreadableEmptyAndContentApart) {
 }
 
 TEST(Files, ReadsLargeAndBinaryContentWhole) {
-    qftest::TempFolder dir;
+    qftest::TempDir dir;
     std::string big(100'000, 'x');
     big[5] = '\0';
     big += "end";
@@ -49,17 +57,17 @@ TEST(Files, ReadsLargeAndBinaryContentWhole) {
 }
 
 TEST(Files, WriteAtomicCreatesFoldersAndReplacesWholeContent) {
-    qftest::TempFolder dir;
+    qftest::TempDir dir;
     const fs::path file = dir.path() / "a" / "b" / "Datas" / "Knapsack.json";
     ASSERT_TRUE(Files::WriteAtomic(file, "a much longer first content"));
     ASSERT_TRUE(Files::WriteAtomic(file, "short"));
     EXPECT_EQ(Get(file), "short");
-    EXPECT_FALSE(Files::Exists(Files::TempPathOf(file)));
+    EXPECT_EQ(TempsIn(file.parent_path()), 0);
     EXPECT_FALSE(Files::Exists(Files::BackupPathOf(file)));  // only kept when asked
 }
 
 TEST(Files, BackupHoldsThePreviousVersion) {
-    qftest::TempFolder dir;
+    qftest::TempDir dir;
     const fs::path file = dir / "PlayerData.json";
     const WriteOptions keep{.keepBackup = true};
     ASSERT_TRUE(Files::WriteAtomic(file, "v1", keep));
@@ -68,17 +76,17 @@ TEST(Files, BackupHoldsThePreviousVersion) {
     ASSERT_TRUE(Files::WriteAtomic(file, "v3", keep));
     EXPECT_EQ(Get(file), "v3");
     EXPECT_EQ(Get(Files::BackupPathOf(file)), "v2");
-    EXPECT_FALSE(Files::Exists(fs::path(Files::BackupPathOf(file)) += ".tmp"));
+    EXPECT_EQ(TempsIn(dir.path()), 0);
 }
 
 TEST(Files, FailedWriteLeavesTheOldFileAndReportsWhy) {
-    qftest::TempFolder dir;
+    qftest::TempDir dir;
     // A folder where the file should be: the rename cannot replace it.
     fs::create_directory(dir / "blocked.json");
     auto blocked = Files::WriteAtomic(dir / "blocked.json", "new");
     EXPECT_FALSE(blocked.ok);
     EXPECT_NE(blocked.error.find("blocked.json"), std::string::npos);
-    EXPECT_FALSE(Files::Exists(Files::TempPathOf(dir / "blocked.json")));
+    EXPECT_EQ(TempsIn(dir.path()), 0);
 
     // A plain file where the folder should be: the folder cannot be created.
     Put(dir / "Datas", "not a folder");
@@ -87,15 +95,40 @@ TEST(Files, FailedWriteLeavesTheOldFileAndReportsWhy) {
     EXPECT_FALSE(noFolder.error.empty());
     EXPECT_EQ(Get(dir / "Datas"), "not a folder");
 
-    // A stale temp from an earlier crash does not get in the way.
-    Put(dir / "x.json", "old");
-    Put(Files::TempPathOf(dir / "x.json"), "half-writ");
-    ASSERT_TRUE(Files::WriteAtomic(dir / "x.json", "new"));
-    EXPECT_EQ(Get(dir / "x.json"), "new");
+}
+
+TEST(Files, EveryWriteHasATempOfItsOwn) {
+    qftest::TempDir dir;
+    // Temps of another writer (another instance on the same folder, or an earlier crash) under
+    // the plain names: neither used, truncated nor renamed.
+    const fs::path file = dir / "x.json";
+    Put(file, "old");
+    Put(Files::TempPathOf(file), "someone else's half-writ");
+    const fs::path foreignBackupTemp = fs::path(Files::BackupPathOf(file)) += ".tmp";
+    Put(foreignBackupTemp, "someone else's backup");
+    ASSERT_TRUE(Files::WriteAtomic(file, "new", WriteOptions{.keepBackup = true}));
+    EXPECT_EQ(Get(file), "new");
+    EXPECT_EQ(Get(Files::BackupPathOf(file)), "old");
+    EXPECT_EQ(Get(Files::TempPathOf(file)), "someone else's half-writ");
+    EXPECT_EQ(Get(foreignBackupTemp), "someone else's backup");
+    EXPECT_EQ(TempsIn(dir.path()), 2);  // only the foreign ones
+}
+
+TEST(Files, AFolderLockAdmitsOneHolderAtATime) {
+    qftest::TempDir dir;
+    const fs::path folder = dir / "profile";
+    auto first = engine::FolderLock::Acquire(folder);
+    ASSERT_TRUE(first.lock) << first.error;
+    auto second = engine::FolderLock::Acquire(folder);
+    EXPECT_FALSE(second.lock);
+    EXPECT_TRUE(second.inUse);
+    EXPECT_NE(second.error.find("profile"), std::string::npos);
+    first.lock.reset();
+    EXPECT_TRUE(engine::FolderLock::Acquire(folder).lock);
 }
 
 TEST(Files, CreateRenameRemove) {
-    qftest::TempFolder dir;
+    qftest::TempDir dir;
     EXPECT_TRUE(Files::CreateFolders(dir / "p" / "q"));
     EXPECT_TRUE(Files::CreateFolders(dir / "p" / "q"));  // already there
     Put(dir / "f", "x");

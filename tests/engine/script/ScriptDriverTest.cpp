@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -75,7 +77,8 @@ TEST_F(ScriptFixture, FailuresNameTheLine) {
         {"\n\nclick btn_Nothing\n", "test.txt:3: click btn_Nothing: no active control has this name"},
         {"click img_Hidden\n", "test.txt:1: click img_Hidden: no active control has this name"},
         {"expect-active img_Hidden\n", "test.txt:1: expect-active img_Hidden: no active object has this name"},
-        {"frames many\n", "test.txt:1: frames needs a whole number"},
+        {"frames many\n", "test.txt:1: frames needs a whole number from 0 to 100000000"},
+        {"log a\nframes 1e30\n", "test.txt:2: frames needs a whole number from 0 to 100000000"},
         {"drag 1 2 3\n", "test.txt:1: drag needs X1 Y1 X2 Y2 SECONDS"},
         {"scene NoSuchScene\n", "test.txt:1: scene NoSuchScene: cannot open it"},
     };
@@ -107,6 +110,7 @@ TEST_F(ScriptFixture, DragMovesThePointerOverTime) {
     std::vector<Vec2> seen;
     struct Probe : Component {
         std::vector<Vec2>* out;
+        Probe() { EnableUpdate(); }
         void Update() override {
             if (auto* in = InputSystem::Current())
                 if (const Touch* t = in->FindTouch(0)) out->push_back(t->position);
@@ -121,6 +125,33 @@ TEST_F(ScriptFixture, DragMovesThePointerOverTime) {
     EXPECT_EQ(InputSystem::Current()->touches()[0].phase, TouchPhase::Ended);
 }
 
+TEST_F(ScriptFixture, HoldKeepsThePointerDownUntilRelease) {
+    std::vector<TouchPhase> phases;
+    struct Probe : Component {
+        std::vector<TouchPhase>* out;
+        void Update() override {
+            if (auto* in = InputSystem::Current())
+                if (const Touch* t = in->FindTouch(0)) out->push_back(t->phase);
+        }
+    };
+    GameObject::Create("probe").AddComponent<Probe>().out = &phases;
+    EXPECT_EQ(Run("hold 0 0 1080 1920 0.1\nframes 3\nexpect-active probe\nrelease\n"), 0) << error;
+    ASSERT_GE(phases.size(), 9u);
+    EXPECT_EQ(std::count(phases.begin(), phases.end(), TouchPhase::Ended), 1);
+    EXPECT_EQ(phases.back(), TouchPhase::Ended);
+    // Held through the frames between the two.
+    EXPECT_NE(phases[phases.size() - 2], TouchPhase::Ended);
+    struct Case { const char* script; const char* message; };
+    const Case cases[] = {
+        {"release\n", "test.txt:1: release: nothing is held"},
+        {"hold 0 0 10 10 0\ndrag 0 0 5 5 0\n", "test.txt:2: drag: the pointer is still held; release it first"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_EQ(error, c.message);
+    }
+}
+
 TEST_F(ScriptFixture, ShotWritesThePngAndTreeListsObjects) {
     qftest::TempDir dir;
     const auto file = dir.path() / "shot.png";
@@ -132,6 +163,11 @@ TEST_F(ScriptFixture, ShotWritesThePngAndTreeListsObjects) {
     EXPECT_NE(printed[0].find("btn_Start (Image, Button)"), std::string::npos) << printed[0];
     EXPECT_NE(printed[0].find("img_Hidden [inactive]"), std::string::npos);
     EXPECT_NE(printed[0].find("txt_State (Text) \"未开始\""), std::string::npos);
+    // Each component's own field list, with the values it holds now.
+    const size_t fields = printed[0].find("    · Text color=[0.1960784,0.1960784,0.1960784,1.0], raycastTarget=false");
+    ASSERT_NE(fields, std::string::npos) << printed[0];
+    const std::string line = printed[0].substr(fields, printed[0].find('\n', fields) - fields);
+    EXPECT_NE(line.find("text=\"未开始\", fontSize=40"), std::string::npos) << line;
 }
 
 TEST(ScriptFile, MissingFileFails) {

@@ -5,12 +5,12 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "tests/engine/io/TempFolder.h"
+#include "tests/support/TempDir.h"
 
 using net::quillfen::IOTools;
 
 TEST(IOTools, WriteCreatesTheFolderAndReplacesTheWholeFile) {
-    qftest::TempFolder dir;
+    qftest::TempDir dir;
     const std::string folder = (dir.path() / "Datas" / "sub").string();
     auto& io = IOTools::Instance();
     EXPECT_TRUE(io.WriteFile(folder, "Knapsack.json", "[{\"name\":\"金币\",\"num\":12345678901234}]"));
@@ -21,7 +21,7 @@ TEST(IOTools, WriteCreatesTheFolderAndReplacesTheWholeFile) {
 }
 
 TEST(IOTools, MissingReadsEmptyAndFailuresAreLoggedNotThrown) {
-    qftest::TempFolder dir;
+    qftest::TempDir dir;
     auto& io = IOTools::Instance();
     engine::LogCapture log;
     EXPECT_EQ(io.ReadFile((dir / "none.json").string()), "");

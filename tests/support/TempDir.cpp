@@ -1,4 +1,4 @@
-#include "tests/support/TestWorld.h"
+#include "tests/support/TempDir.h"
 
 #include <random>
 #include <unistd.h>
@@ -7,8 +7,9 @@ namespace qftest {
 
 TempDir::TempDir() {
     std::random_device rd;
+    static int counter = 0;
     path_ = std::filesystem::temp_directory_path() /
-            ("qftest-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+            ("qftest-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
 }
 
