@@ -70,9 +70,9 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
 # tools/campaign_bench.py, until every stage is won and the figures rise without a wall).
 # Puzzle enemy: HP base + step * i + bend * (i - from)^2 past `from`; attack, defence: base + step * i.
 PUZZLE_HP, PUZZLE_ATK, PUZZLE_DEF = (400, 60, 8, 20), (30, 4), (8, 1)
-GUARD_KIND_EVERY = 5      # a stronger kind of island guard joins the pool every this many stages
+GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
 GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
-GUARD_THIRD_KIND = 28     # blocks carry a third kind of guard from this stage on
+GUARD_THIRD_KIND = 31     # blocks carry a third kind of guard from this stage on
 BOSS_ISLAND_GUARDS = (3, 2)  # guards on the boss island: first + one more every this many stages
 
 EAT_LINES = ["好饿呀，快给我吃的！", "喵～想吃小鱼干", "再来一块方块吧！", "吃饱了才有力气打怪！",
