@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/FrontendFactory.h"
+#include "app/InputRecorder.h"
 #include "autoplay/CampaignBot.h"
 #include "autoplay/PlayedDate.h"
 
@@ -61,9 +62,11 @@ int Application::Run() {
     std::optional<int> pendingPuzzleStage = options_.puzzleStage;
 
     engine::World world;
-    if (options_.headless) {
-        // Headless runs are reproducible: the real clock moves by the frame step, not the wall.
+    // Headless runs and recorded sessions are reproducible: the real clock moves by the step, not
+    // the wall, and the date stands still, so a replay writes the same saves as the session did.
+    if (options_.headless || !options_.record.empty()) {
         world.SetRealClock(std::make_shared<engine::ManualRealClock>(true));
+        world.SetLocalClock(std::make_shared<engine::ManualLocalClock>());
     }
     std::unique_ptr<Frontend> frontend = MakeFrontend(options_, world);
     if (!frontend) return 1;
@@ -75,6 +78,9 @@ int Application::Run() {
         engine::Log::Error("无法打开启动场景 " + std::string(firstScene));
         return 1;
     }
+
+    InputRecorder recorder;
+    if (!options_.record.empty() && !recorder.Open(options_.record)) return 1;
 
     std::optional<CampaignBot> bot;
     if (auto mode = CampaignBot::ParseMode(options_.autoplay)) {
@@ -101,6 +107,7 @@ int Application::Run() {
             }
             frontend->BeforeStep(world);
             world.Step(engine::FixedStep::kSeconds);
+            recorder.AfterStep(world, frame);
             ++frame;
             // The puzzle stage starts once the game scene (and its stage controller) is up.
             if (pendingPuzzleStage)

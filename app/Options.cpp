@@ -24,6 +24,7 @@ std::string UsageText() {
            "  --seed N           seed of the one random generator\n"
            "  --script FILE      run a script of commands against the game (see README.md)\n"
            "  --screenshot FILE  write the last frame as PNG at exit\n"
+           "  --record FILE      write the player's input as a script that --script replays\n"
            "  --puzzle-stage ID  start puzzle stage ID right after start-up\n"
            "  --check-content    check every rule table and cross-reference, then exit\n"
            "  --editor           open the map maker (level editor)\n"
@@ -72,6 +73,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         } else if (a == "--script") {
             if (!value(v) || v.empty()) return fail("--script needs a file");
             o.script = v;
+        } else if (a == "--record") {
+            if (!value(v) || v.empty()) return fail("--record needs a file");
+            o.record = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;

@@ -14,6 +14,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::filesystem::path script;
     std::filesystem::path screenshot;
+    std::filesystem::path record;  // the player's input is written here as a driver script
     std::optional<int> puzzleStage;  // a puzzle stage to start right after start-up
     bool checkContent = false;
     bool editor = false;  // open the map maker instead of the game

@@ -468,7 +468,7 @@ def settings_page():
         y = 140 - i * 230
         p.add(text("txt_%sName" % nm[4:], s, (-220, y), (300, 80), HEADER, "textOnCream", align=LEFT))
         t = p.add(toggle(nm, "开启", (230, y), (260, 130), True))
-        t.find("Label").comps[0]["text"] = "开 / 关"
+        t.find("Label").comps[0]["text"] = "开启"
     p.add(text("txt_SettingsHint", "设置会自动保存", (0, -260), (700, 60), SMALL, "textOnCream"))
     return root
 
@@ -610,12 +610,12 @@ def stage_main_ui():
     title.add(Node("Back", {"stretch": True}, [img("#1B3F66CC", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     title.add(text("txt_StageMsg", "", (0, 45), (700, 70), HEADER))
     title.add(Node("con_BlockSlots", rect((0, -40), (700, 80))))
-    boss = root.add(Node("con_BossTitle", rect((0, -30), (900, 200), (0.5, 1), (0.5, 1), (0.5, 1))))
+    # Right of the pause button, which sits in the top-left corner.
+    boss = root.add(Node("con_BossTitle", rect((80, -30), (840, 200), (0.5, 1), (0.5, 1), (0.5, 1))))
     boss.add(Node("Back", {"stretch": True}, [img("#3A1414CC", "Textures/UI/round_flat", sliced=True, raycast=False)]))
-    boss.add(text("txt_BossLabel", "BOSS", (-330, 45), (200, 70), HEADER, "white", color_override=None)
-             if False else Node("txt_BossLabel", rect((-330, 45), (200, 70)), [label("BOSS", HEADER)]))
-    boss.add(slider("sli_BossHP", (40, 45), (600, 50), "enemy", 1))
-    boss.add(text("txt_BossHpPercentage", "100%", (40, 45), (300, 50), SMALL))
+    boss.add(Node("txt_BossLabel", rect((-300, 45), (180, 70)), [label("BOSS", HEADER)]))
+    boss.add(slider("sli_BossHP", (70, 45), (520, 50), "enemy", 1))
+    boss.add(text("txt_BossHpPercentage", "100%", (70, 45), (300, 50), SMALL))
     boss.add(icon("img_BossClock", "Textures/UI/clock", (-60, -45), (64, 64)))
     boss.add(text("txt_BossTime", "03:00", (60, -45), (220, 70), HEADER, align=LEFT))
     root.add(button("btn_Stop", "II", (90, -100), (130, 130), "secondary", HEADER).__class__ and

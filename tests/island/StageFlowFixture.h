@@ -20,7 +20,7 @@
 #include "island/DragRules.h"
 #include "island/GameCtl.h"
 #include "island/IslandController.h"
-#include "island/StageHudStandIn.h"
+#include "tests/island/StageHudStandIn.h"
 #include "island/StageSceneCtl.h"
 #include "island/TouchCtl.h"
 #include "player/PlayerDataCtl.h"
@@ -66,6 +66,8 @@ protected:
         // answer for a 540 x 960 screen).
         engine::InputSystem::Install(tw.world);
         ASSERT_TRUE(tw.world.LoadSceneImmediate("GameScene"));
+        // The stand-in plays the HUD's part at once (balance, warning) and stands in front of it.
+        engine::GameObject::Create("StageHudStandIn").AddComponent<StageHudStandIn>();
         game = GameCtl::Instance.get();
         scene = StageSceneCtl::Instance.get();
         hud = dynamic_cast<StageHudStandIn*>(StageHud::Current());
@@ -73,6 +75,9 @@ protected:
         ASSERT_TRUE(TouchCtl::Instance && TouchCtl::Instance->TouchCamera());
         camera = TouchCtl::Instance->TouchCamera();
         hud->goOn = false;  // tests decide what comes after a result
+        // The game opens on the main menu; here the stage window's "go" is the test's.
+        tw.Step();
+        if (game->currentGameStep == GameStep::None) ASSERT_TRUE(game->StartStage());
     }
 
     void StepUntil(const std::function<bool()>& done, int maxFrames = 1200) {

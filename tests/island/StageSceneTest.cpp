@@ -16,6 +16,7 @@
 #include "island/IslandCompose.h"
 #include "island/IslandCreater.h"
 #include "player/PlayerDataTools.h"
+#include "tests/island/StageHudStandIn.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -35,6 +36,11 @@ protected:
         ASSERT_NE(rig, nullptr);
         game = GameCtl::Instance.get();
         ASSERT_NE(game, nullptr);
+        // The HUD's part played at once; the game opens on the main menu, and the stage starts
+        // as its stage window starts it.
+        engine::GameObject::Create("StageHudStandIn").AddComponent<StageHudStandIn>().goOn = false;
+        tw.Step();
+        if (game->currentGameStep == GameStep::None) ASSERT_TRUE(game->StartStage());
     }
     void StepUntil(const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames && !done(); ++i) tw.Step();

@@ -26,8 +26,8 @@ bool BoxWindow::InitBox(int treasureID, engine::Action getCallBack) {
     }
     treasureID_ = treasureID;
     getCallBack_ = std::move(getCallBack);
-    ChangeImageSprite("img_BoxCloseIcon", SpriteTools::Instance().GetBoxSprite(treasureID, false));
-    ChangeImageSprite("img_BoxOpenIcon", SpriteTools::Instance().GetBoxSprite(treasureID, true));
+    IslandUITools::SetPicture(*this, "img_BoxCloseIcon", SpriteTools::Instance().GetBoxSprite(treasureID, false));
+    IslandUITools::SetPicture(*this, "img_BoxOpenIcon", SpriteTools::Instance().GetBoxSprite(treasureID, true));
     IslandUITools::SetShown(*this, "img_BoxCloseIcon", true);
     IslandUITools::SetShown(*this, "img_BoxOpenIcon", false);
     IslandUITools::SetShown(*this, "con_BoxGetReword", false);

@@ -72,8 +72,8 @@ void HeroInfoWindow::SetHeroData(int id) {
     heroID = id;
     auto& sprites = SpriteTools::Instance();
     SetText("txt_HeroInfoName", view->HeroName);
-    ChangeImageSprite("img_HeroInfoIcon", sprites.GetSpriteByGameItemID(view->icon));
-    ChangeImageSprite("img_HeroInfoFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
+    IslandUITools::SetPicture(*this, "img_HeroInfoIcon", sprites.GetSpriteByGameItemID(view->icon));
+    IslandUITools::SetPicture(*this, "img_HeroInfoFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
     HeroStars::Fill(GetSavedComponent<engine::Transform>("con_RankIcon"), view->heroStar, 56);
     SetText("txt_HeroPower", std::to_string(view->fightingCapacity));
     SetText("txt_HeroInfoHp", std::to_string(static_cast<int64_t>(view->HP)));
@@ -85,14 +85,14 @@ void HeroInfoWindow::SetHeroData(int id) {
     SetText("txt_HeroInfoLevel", "Lv." + std::to_string(view->currentLevel));
     SetText("txt_ArmyNum", std::to_string(view->armyNum));
     if (const ArmyData* army = ArmyDatas::Instance().GetSoldier(view->army))
-        ChangeImageSprite("img_HeroArmyIcon", sprites.GetSpriteByGameItemID(army->iconID));
+        IslandUITools::SetPicture(*this, "img_HeroArmyIcon", sprites.GetSpriteByGameItemID(army->iconID));
     const auto& skills = HeroSkillDataTools::Instance();
     if (const HeroSkillData* s1 = skills.GetHeroSkillData(view->skill1)) {
-        ChangeImageSprite("img_HeroInfoSkill1Icon", sprites.GetSpriteByGameItemID(s1->icon));
+        IslandUITools::SetPicture(*this, "img_HeroInfoSkill1Icon", sprites.GetSpriteByGameItemID(s1->icon));
         SetText("txt_HeroInfoSkill1Description", s1->desc);
     }
     if (const HeroSkillData* s2 = skills.GetHeroSkillData(view->skill2)) {
-        ChangeImageSprite("img_HeroInfoSkill2Icon", sprites.GetSpriteByGameItemID(s2->icon));
+        IslandUITools::SetPicture(*this, "img_HeroInfoSkill2Icon", sprites.GetSpriteByGameItemID(s2->icon));
         SetText("txt_HeroInfoSkill2Description", s2->desc);
     }
     const bool owned = view->isHaveHero;
@@ -102,7 +102,7 @@ void HeroInfoWindow::SetHeroData(int id) {
     else IslandUITools::SetShown(*this, "con_HeroInfoSkill2Lock", true);
 
     const int64_t frags = KnapsackCtl::Instance().GetItemNum(view->itemId);
-    ChangeImageSprite("img_HeroFragmentIcon", sprites.GetSpriteByGameItemID(view->itemId));
+    IslandUITools::SetPicture(*this, "img_HeroFragmentIcon", sprites.GetSpriteByGameItemID(view->itemId));
     const int need = owned ? view->risingStarRequireFragmentNum : view->Unlock;
     SetText("txt_HeroInfoFragment", std::to_string(frags) + "/" + std::to_string(need));
     SetSliderValue("sli_HeroInfoFragment", need > 0 ? static_cast<float>(frags) / static_cast<float>(need) : 1.0f);
@@ -121,7 +121,7 @@ void HeroInfoWindow::SetHeroData(int id) {
         IslandUITools::SetShown(*this, "con_HeroInfoAcquire", true);
         IslandUITools::SetShown(*this, "txt_MaxLevel", false);
         SetText("txt_HeroInfoAcquireCostNum", std::to_string(view->Unlock));
-        ChangeImageSprite("img_HeroInfoAcquireCostType", sprites.GetSpriteByGameItemID(view->itemId));
+        IslandUITools::SetPicture(*this, "img_HeroInfoAcquireCostType", sprites.GetSpriteByGameItemID(view->itemId));
         if (engine::Button* b = GetSavedComponent<engine::Button>("btn_img_HeroInfoAcquire")) b->interactable = frags >= view->Unlock;
         return;
     }
@@ -138,7 +138,7 @@ void HeroInfoWindow::SetHeroData(int id) {
         const bool star = up == Upgrade::RiseStar;
         SetText("txt_Upgrade", star ? "升星" : "升级");
         SetText("txt_HeroInfoUpgradeCostNum", std::to_string(star ? view->risingStarRequireFragmentNum : view->levelUpRequireGold));
-        ChangeImageSprite("img_HeroInfoUpgradeCostType", star ? sprites.GetSpriteByGameItemID(view->itemId) : sprites.GetGoldIconSprite());
+        IslandUITools::SetPicture(*this, "img_HeroInfoUpgradeCostType", star ? sprites.GetSpriteByGameItemID(view->itemId) : sprites.GetGoldIconSprite());
         // Levelling waits on gold or on a breakthrough; the button says so by greying out.
         if (upBtn) upBtn->interactable = star || view->heroLevelUpMode == HeroLevelUpMode::Update;
     }

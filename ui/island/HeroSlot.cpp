@@ -30,6 +30,12 @@ void HeroSlot::NameFor(int id) {
         b->gameObject().setName("btn_img_OpenHeroDetail" + std::to_string(id));
 }
 
+// A slot placed under a page that is still hidden (or half-way through showing) wakes later
+// than it was filled; it fills itself again when it shows, or it would show the template's look.
+void HeroSlot::OnEnable() {
+    if (heroID) ReflashUI(heroID);
+}
+
 bool HeroSlot::NeedsAttention(int id) {
     const auto& roster = PlayerHeroDataCtl::Instance();
     const auto view = roster.GetHeroDataItem(id);
@@ -39,15 +45,15 @@ bool HeroSlot::NeedsAttention(int id) {
 }
 
 void HeroSlot::ReflashUI(int id) {
-    if (heroID != id) NameFor(id);
     heroID = id;
+    NameFor(id);
     const auto view = PlayerHeroDataCtl::Instance().GetHeroDataItem(id);
     if (!view) return;
     auto& sprites = SpriteTools::Instance();
     SetText("txt_heroName", view->HeroName);
     SetText("txt_level", "Lv." + std::to_string(view->isHaveHero ? view->currentLevel : 1));
-    ChangeImageSprite("img_HeroIcon", sprites.GetSpriteByGameItemID(view->icon));
-    ChangeImageSprite("img_HeroFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
+    IslandUITools::SetPicture(*this, "img_HeroIcon", sprites.GetSpriteByGameItemID(view->icon));
+    IslandUITools::SetPicture(*this, "img_HeroFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
     if (view->isOnBattle) IslandUITools::SetShown(*this, "img_OnBattle", true);
     else IslandUITools::SetShown(*this, "img_OnBattle", false);
     if (NeedsAttention(id)) IslandUITools::SetShown(*this, "con_HeroSlotRedPoint", true);
@@ -61,7 +67,7 @@ void HeroSlot::ReflashUI(int id) {
         // A table without a price shows a full bar, never a division by zero.
         SetSliderValue("sli_HeroFragment", view->Unlock > 0 ? static_cast<float>(have) / static_cast<float>(view->Unlock) : 1.0f);
     }
-    ChangeImageSprite("img_HeroFragmentIcon", sprites.GetSpriteByGameItemID(view->itemId));
+    IslandUITools::SetPicture(*this, "img_HeroFragmentIcon", sprites.GetSpriteByGameItemID(view->itemId));
     // Heroes still to collect show grey.
     if (view->isHaveHero) EnableUIImage("img_HeroIcon");
     else DisableUIImage("img_HeroIcon");

@@ -13,6 +13,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     void NameFor(int id);

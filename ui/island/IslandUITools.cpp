@@ -47,6 +47,11 @@ void SetSprite(engine::GameObject& root, std::string_view name, std::shared_ptr<
         if (auto* img = go->GetComponent<engine::Image>()) img->sprite = std::move(sprite);
 }
 
+void SetPicture(net::quillfen::UIBase& ui, std::string_view name, std::shared_ptr<engine::Texture> sprite) {
+    if (auto* img = ui.GetSavedComponent<engine::Image>(name)) img->sprite = std::move(sprite);
+    else net::quillfen::DebugTools::LogError("图片组件不存在" + std::string(name));
+}
+
 void SetShown(net::quillfen::UIBase& ui, std::string_view name, bool shown) {
     engine::GameObject* go = nullptr;
     if (auto* t = ui.GetSavedComponent<engine::Transform>(name)) go = &t->gameObject();

@@ -21,6 +21,9 @@ engine::GameObject* LoadInto(std::string_view path, engine::Transform* container
 engine::GameObject* FindDescendent(engine::GameObject& root, std::string_view name);
 void SetText(engine::GameObject& root, std::string_view name, const std::string& text);
 void SetSprite(engine::GameObject& root, std::string_view name, std::shared_ptr<engine::Texture> sprite);
+// The screen's picture of that name shows `sprite` at the size its template lays it out at (the
+// drawn pictures are made larger than they show; their own size would overflow the slots).
+void SetPicture(net::quillfen::UIBase& screen, std::string_view name, std::shared_ptr<engine::Texture> sprite);
 // Shows or hides the screen's control of that name, whatever its kind (logged when absent).
 void SetShown(net::quillfen::UIBase& screen, std::string_view name, bool shown);
 

@@ -74,19 +74,19 @@ void MainUI::InitChangePageUI() {
 }
 
 void MainUI::UnlockHero() {
-    ChangeImageSprite("img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_hero", true));
+    IslandUITools::SetPicture(*this, "img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_hero", true));
     isUnlockHero = true;
 }
 void MainUI::UnlockShop() {
-    ChangeImageSprite("img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_shop", true));
+    IslandUITools::SetPicture(*this, "img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_shop", true));
     isUnlockShop = true;
 }
 void MainUI::LockHero() {
-    ChangeImageSprite("img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
+    IslandUITools::SetPicture(*this, "img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
     isUnlockHero = false;
 }
 void MainUI::LockShop() {
-    ChangeImageSprite("img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
+    IslandUITools::SetPicture(*this, "img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
     isUnlockShop = false;
 }
 

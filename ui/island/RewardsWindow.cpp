@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "ui/island/SpriteTools.h"
+#include "ui/island/IslandUITools.h"
 
 QF_REGISTER_COMPONENT(RewardsWindow);
 
@@ -13,7 +14,7 @@ void RewardsWindow::Awake() {
 }
 
 void RewardsWindow::Init(int gameItemID, int64_t num, engine::Action getCallBack) {
-    ChangeImageSprite("img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(gameItemID));
+    IslandUITools::SetPicture(*this, "img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(gameItemID));
     SetText("txt_RewordNum", "X" + std::to_string(num));
     const GameItem* item = GameItemTools::Instance().GetGameItemByID(gameItemID);
     SetText("txt_RewordName", item ? item->name : "");

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/audio/AudioTools.h"
 #include "player/PlayerSettingsCtl.h"
+#include "ui/island/IslandUITools.h"
 
 QF_REGISTER_COMPONENT(SettingsWindow);
 
@@ -23,14 +24,25 @@ void SettingsWindow::Awake() {
     AddOnToggleValueChange("tog_Music", engine::ActionT<bool>::Bind(this, "music", [this](bool on) { SetMusic(on); }));
     AddOnToggleValueChange("tog_Sound", engine::ActionT<bool>::Bind(this, "sound", [this](bool on) { SetSound(on); }));
     AddClickListener("btn_CloseSettings", [this] { engine::Object::Destroy(gameObject()); });
+    ShowSwitches();
+}
+
+// The switch says what it is now, not what it does.
+void SettingsWindow::ShowSwitches() {
+    auto& s = PlayerSettingsCtl::Instance();
+    for (auto [name, on] : {std::pair{"tog_Music", s.IsMusicOn()}, std::pair{"tog_Sound", s.IsSoundOn()}})
+        if (engine::Toggle* t = GetSavedComponent<engine::Toggle>(name))
+            IslandUITools::SetText(t->gameObject(), "Label", on ? "开启" : "关闭");
 }
 
 void SettingsWindow::SetMusic(bool on) {
     PlayerSettingsCtl::Instance().SetMusicOn(on);
     ApplySavedSwitches();
+    ShowSwitches();
 }
 
 void SettingsWindow::SetSound(bool on) {
     PlayerSettingsCtl::Instance().SetSoundOn(on);
     ApplySavedSwitches();
+    ShowSwitches();
 }

@@ -14,4 +14,5 @@ protected:
 private:
     void SetMusic(bool on);
     void SetSound(bool on);
+    void ShowSwitches();
 };

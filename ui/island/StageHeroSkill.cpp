@@ -32,7 +32,7 @@ void StageHeroSkill::Lock() {
     isSkillUsable = isSkillCanRelease = false;
     IslandUITools::SetShown(*this, "img_LockHeroSkill", true);
     IslandUITools::SetShown(*this, "img_HeroSkillIcon", false);
-    ChangeImageSprite("img_HeroSkillIcon", nullptr);
+    IslandUITools::SetPicture(*this, "img_HeroSkillIcon", nullptr);
     ChangeImageFillAmount("img_HeroCD", 0);
 }
 
@@ -46,7 +46,7 @@ void StageHeroSkill::InitHeroSkill(int id, bool isGuide) {
     }
     totalCdTime = skill->CD;
     currentCdTime = isGuide ? std::numeric_limits<float>::max() : skill->CD - 4;
-    ChangeImageSprite("img_HeroSkillIcon", SpriteTools::Instance().GetSpriteByGameItemID(view->icon));
+    IslandUITools::SetPicture(*this, "img_HeroSkillIcon", SpriteTools::Instance().GetSpriteByGameItemID(view->icon));
     IslandUITools::SetShown(*this, "img_HeroSkillIcon", true);
     EnableUIImage("img_HeroSkillIcon");
     IslandUITools::SetShown(*this, "img_LockHeroSkill", false);

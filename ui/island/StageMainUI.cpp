@@ -163,7 +163,7 @@ void StageMainUI::ShowSlots() {
     auto done = sprites.GetSpriteByResourcePath("Textures/UI/blockFinish", true);
     auto open = sprites.GetSpriteByResourcePath("Textures/UI/blockNormal", true);
     const int shown = std::clamp(currentUnlockNum, 0, static_cast<int>(blockSlots.size()));
-    for (int i = 0; i < static_cast<int>(blockSlots.size()); ++i) ChangeImageSprite(blockSlots[i], i < shown ? done : open);
+    for (int i = 0; i < static_cast<int>(blockSlots.size()); ++i) IslandUITools::SetPicture(*this, blockSlots[i], i < shown ? done : open);
 }
 
 void StageMainUI::AddANewBlock() {

@@ -22,7 +22,7 @@ void TipsWindow::ShowText(const std::string& msg) {
 void TipsWindow::ShowIcon(std::shared_ptr<engine::Texture> icon, const std::string& msg) {
     IslandUITools::SetShown(*this, "txt_TxtMode", false);
     IslandUITools::SetShown(*this, "con_IconMode", true);
-    ChangeImageSprite("img_TipsIcon", std::move(icon));
+    IslandUITools::SetPicture(*this, "img_TipsIcon", std::move(icon));
     SetText("txt_IconMode", msg);
 }
 

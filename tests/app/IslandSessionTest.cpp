@@ -1,0 +1,67 @@
+// Whole sessions of the executable, headless, on a new profile: played from a script, started
+// again, recorded and replayed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kScripts = std::string(QF_SOURCE_DIR) + "/tests/app/scripts/";
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the game headless with seed 1 on `data`; the exit code, the console output in `log`.
+int Play(const fs::path& data, const std::string& args, std::string& log) {
+    const fs::path out = data.parent_path() / (data.filename().string() + "-log.txt");
+    const std::string cmd = std::string(QF_BINARY_DIR) + "/bin/quillfen --headless --seed 1 --data-dir " +
+                            data.string() + " " + args + " >" + out.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    log = ReadAll(out);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every save file by name with its bytes.
+std::map<std::string, std::string> Saves(const fs::path& data) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(data / "Datas"))
+        if (e.is_regular_file()) files[e.path().filename().string()] = ReadAll(e.path());
+    return files;
+}
+
+TEST(IslandSessionTest, AFirstSessionsWinRecruitAdAndPurchaseAreAllThereAfterARestart) {
+    qftest::TempDir tmp;
+    std::string log;
+    ASSERT_EQ(Play(tmp / "profile", "--script " + kScripts + "first-session.script", log), 0) << log;
+    EXPECT_EQ(Play(tmp / "profile", "--script " + kScripts + "after-restart.script", log), 0) << log;
+}
+
+TEST(IslandSessionTest, ARecordedSessionReplaysToByteIdenticalSaves) {
+    qftest::TempDir tmp;
+    const fs::path record = tmp / "session.script";
+    std::string log;
+    ASSERT_EQ(Play(tmp / "played", "--script " + kScripts + "first-session.script --record " + record.string(), log), 0)
+        << log;
+    ASSERT_EQ(Play(tmp / "replayed", "--script " + record.string(), log), 0) << log;
+    const auto played = Saves(tmp / "played"), replayed = Saves(tmp / "replayed");
+    ASSERT_TRUE(played.count("PlayerHeroData.json")) << "the session recruited nobody";
+    ASSERT_EQ(played.size(), replayed.size());
+    for (const auto& [name, bytes] : played) {
+        ASSERT_TRUE(replayed.count(name)) << name;
+        EXPECT_EQ(bytes, replayed.at(name)) << name << " differs after the replay";
+    }
+}
+
+}  // namespace
