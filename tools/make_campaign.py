@@ -69,7 +69,7 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
 # Difficulty along the campaign (i = the stage's 0-based position; tuned with the campaign bot,
 # tools/campaign_bench.py, until every stage is won and the figures rise without a wall).
 # Puzzle enemy: HP base + step * i + bend * (i - from)^2 past `from`; attack, defence: base + step * i.
-PUZZLE_HP, PUZZLE_ATK, PUZZLE_DEF = (400, 60, 8, 20), (30, 4), (8, 1)
+PUZZLE_HP, PUZZLE_ATK, PUZZLE_DEF = (400, 55, 1, 20), (30, 3), (8, 1)
 GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
 GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
 GUARD_THIRD_KIND = 31     # blocks carry a third kind of guard from this stage on
@@ -406,8 +406,9 @@ def build():
         chest(310, [(DIAMOND, 50, 20), (GOLD, 50, 800)]),
         # Stage results: stage 1 hands over the first hero; later chapters feed further heroes.
         chest(410, [(frag[8010], 1, 10)]),
-        chest(420, [(GOLD, 70, 200), (frag[8020], 30, 2)]),
-        chest(421, [(GOLD, 50, 300), (frag[8020], 25, 3), (frag[8030], 15, 3), (part[8010], 10, 2)]),
+        # Two draws a stage: on one draw the second hero's fragments were down to luck.
+        chest(420, [(GOLD, 70, 200), (frag[8020], 30, 2)], 2),
+        chest(421, [(GOLD, 50, 300), (frag[8020], 25, 3), (frag[8030], 15, 3), (part[8010], 10, 2)], 2),
         chest(422, [(GOLD, 40, 500), (frag[8040], 20, 3), (frag[8050], 20, 3), (part[8020], 10, 2), (part[8030], 10, 2)]),
         chest(423, [(GOLD, 40, 800), (frag[8060], 20, 3), (frag[8070], 15, 3), (frag[8080], 15, 3),
                     (part[8040], 10, 2)]),
@@ -421,7 +422,8 @@ def build():
         chest(507, [(DIAMOND, 60, 150), (frag[8070], 40, 10)], 2),
         # Perfect-stage rewards of the puzzle mode (at most three entries are shown).
         chest(601, [(GOLD, 60, 300), (DIAMOND, 30, 10), (TOOL_BLOCK, 10, 1)]),
-        chest(602, [(GOLD, 50, 500), (DIAMOND, 30, 20), (REFRESH_TOOL, 20, 2)]),
+        # The puzzle mode's only other way to the second hero is the free chest's luck.
+        chest(602, [(GOLD, 50, 500), (frag[8020], 30, 3), (REFRESH_TOOL, 20, 2)], 2),
         chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (part[8050], 20, 2)]),
         chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (part[8060], 20, 2)]),
         # Chapter chests.
