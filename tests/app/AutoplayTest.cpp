@@ -20,18 +20,18 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct Run {
+struct BotRun {
     int exitCode = -1;
     std::vector<std::string> stageLines;  // "island stage 1 win ..." lines, in order
     std::string last;                     // the last line printed
 };
 
-Run Autoplay(const std::string& args, const std::string& name) {
+BotRun Autoplay(const std::string& args, const std::string& name) {
     const fs::path data = fs::path(QF_BINARY_DIR) / ("test-data-autoplay-" + name);
     fs::remove_all(data);
     const std::string cmd = std::string(QF_BINARY_DIR) + "/bin/quillfen --headless --seed 3 --data-dir " +
                             data.string() + " " + args + " 2>/dev/null";
-    Run r;
+    BotRun r;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     if (!pipe) return r;
     std::array<char, 512> buf{};
@@ -66,7 +66,7 @@ TEST(AutoplayTest, ThePrologueIsWonInEachMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        const Run r = Autoplay(std::string("--autoplay ") + c.mode, c.mode[0] == 'i' ? "island" : "puzzle");
+        const BotRun r = Autoplay(std::string("--autoplay ") + c.mode, c.mode[0] == 'i' ? "island" : "puzzle");
         EXPECT_EQ(r.exitCode, 0) << r.last;
         ASSERT_EQ(r.stageLines.size(), c.want.size()) << r.last;
         for (size_t k = 0; k < c.want.size(); ++k) {
@@ -95,7 +95,7 @@ TEST(AutoplayTest, AStageThatCannotBeWonEndsTheRunWithExitCodeOne) {
             m["AttackValue"] = 100000;
         }
     std::ofstream(monsters) << table.dump(1);
-    const Run r = Autoplay("--autoplay island:0 --assets " + copy.string(), "lose");
+    const BotRun r = Autoplay("--autoplay island:0 --assets " + copy.string(), "lose");
     fs::remove_all(copy);
     EXPECT_EQ(r.exitCode, 1);
     ASSERT_FALSE(r.stageLines.empty()) << r.last;
