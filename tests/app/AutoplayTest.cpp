@@ -54,31 +54,34 @@ int StageOf(const std::string& line) {
     return std::regex_search(line, m, id) ? std::stoi(m[1]) : -1;
 }
 
-TEST(AutoplayTest, ThePrologueIsWonInEachMode) {
-    struct Case {
-        const char* mode;
-        std::vector<std::string> want;  // mode and stage of each line
-    };
-    // Heroes come from the island mode: the puzzle run wins the first island stage for one.
-    const Case cases[] = {
-        {"island:0", {"island 1", "island 2", "island 3"}},
-        {"puzzle:0", {"island 1", "puzzle 2", "puzzle 3"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        const BotRun r = Autoplay(std::string("--autoplay ") + c.mode, c.mode[0] == 'i' ? "island" : "puzzle");
-        EXPECT_EQ(r.exitCode, 0) << r.last;
-        ASSERT_EQ(r.stageLines.size(), c.want.size()) << r.last;
-        for (size_t k = 0; k < c.want.size(); ++k) {
-            EXPECT_EQ(r.stageLines[k].substr(0, 6), c.want[k].substr(0, 6)) << r.stageLines[k];
-            EXPECT_EQ(StageOf(r.stageLines[k]), std::stoi(c.want[k].substr(7))) << r.stageLines[k];
-            EXPECT_NE(r.stageLines[k].find(" win "), std::string::npos) << r.stageLines[k];
-        }
-        // The hero the first stage gives stands on the line-up from then on.
-        EXPECT_EQ(r.stageLines.back().find("hero power 0"), std::string::npos) << r.stageLines.back();
-        EXPECT_NE(r.last.find("3 stages won"), std::string::npos) << r.last;
+struct PrologueCase {
+    const char* mode;
+    std::vector<std::string> want;  // mode and stage of each line
+};
+
+// One ctest entry per mode, so that the two runs go side by side.
+class AutoplayPrologue : public ::testing::TestWithParam<PrologueCase> {};
+
+TEST_P(AutoplayPrologue, IsWon) {
+    const PrologueCase& c = GetParam();
+    const BotRun r = Autoplay(std::string("--autoplay ") + c.mode, c.mode[0] == 'i' ? "island" : "puzzle");
+    EXPECT_EQ(r.exitCode, 0) << r.last;
+    ASSERT_EQ(r.stageLines.size(), c.want.size()) << r.last;
+    for (size_t k = 0; k < c.want.size(); ++k) {
+        EXPECT_EQ(r.stageLines[k].substr(0, 6), c.want[k].substr(0, 6)) << r.stageLines[k];
+        EXPECT_EQ(StageOf(r.stageLines[k]), std::stoi(c.want[k].substr(7))) << r.stageLines[k];
+        EXPECT_NE(r.stageLines[k].find(" win "), std::string::npos) << r.stageLines[k];
     }
+    // The hero the first stage gives stands on the line-up from then on.
+    EXPECT_EQ(r.stageLines.back().find("hero power 0"), std::string::npos) << r.stageLines.back();
+    EXPECT_NE(r.last.find("3 stages won"), std::string::npos) << r.last;
 }
+
+// Heroes come from the island mode: the puzzle run wins the first island stage for one.
+INSTANTIATE_TEST_SUITE_P(EachMode, AutoplayPrologue,
+                         ::testing::Values(PrologueCase{"island:0", {"island 1", "island 2", "island 3"}},
+                                           PrologueCase{"puzzle:0", {"island 1", "puzzle 2", "puzzle 3"}}),
+                         [](const auto& info) { return std::string(info.param.mode[0] == 'i' ? "Island" : "Puzzle"); });
 
 TEST(AutoplayTest, AStageThatCannotBeWonEndsTheRunWithExitCodeOne) {
     // A copy of the campaign whose island guards no army can beat: the first stage is lost.
