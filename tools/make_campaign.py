@@ -73,7 +73,7 @@ PUZZLE_HP, PUZZLE_ATK, PUZZLE_DEF = (400, 55, 1, 20), (30, 3), (8, 1)
 GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
 GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
 GUARD_THIRD_KIND = 31     # blocks carry a third kind of guard from this stage on
-BOSS_ISLAND_GUARDS = (3, 2)  # guards on the boss island: first + one more every this many stages
+BOSS_ISLAND_GUARDS = (1, 4)  # guards on the boss island: first + one more every this many stages
 
 EAT_LINES = ["好饿呀，快给我吃的！", "喵～想吃小鱼干", "再来一块方块吧！", "吃饱了才有力气打怪！",
              "咕噜咕噜……肚子在叫了", "这个方块看起来好好吃", "喂我喂我，我最乖了！", "吃完这个我就去战斗！"]
