@@ -164,6 +164,10 @@ void CampaignBot::Decide() {
         settle_ = kSettle;
         if (acted) lastProgress_ = frame_;
     };
+    // A guide's mask leaves only its own target open: the bot skips guides, as a player may, and
+    // taps a guide's speech on.
+    for (const char* name : {"btn_GuideSkip", "btn_OtherArea"})
+        if (hands_.Click(name)) return after(true);
     // A stage in play is played out in its own mode.
     if (island_.id >= 0) {
         after(DecideIsland());
