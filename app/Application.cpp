@@ -18,7 +18,6 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
-#include "engine/render/RenderSystem.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
 #include "player/StageMgr.h"
@@ -86,9 +85,6 @@ int Application::Run() {
     if (auto mode = CampaignBot::ParseMode(options_.autoplay)) {
         bot.emplace(world, mode->first, mode->second);
         world.SetLocalClock(std::make_shared<PlayedDate>(world));
-        // A headless campaign run is hours of game time that nobody looks at.
-        if (options_.headless)
-            if (auto* rs = world.GetSystem<engine::RenderSystem>()) rs->drawFrames = false;
     }
 
     // --frames counts logical steps, so a limit ends a windowed run where it ends a headless one.

@@ -82,6 +82,8 @@ public:
     void ClearStage();
     // The stage the first GameCtl starts instead of the profile's (the command line's --stage).
     static void RequestStageAtStart(int stageID) { requestedStage_ = stageID; }
+    // The stage asked for at start-up that has not started yet (0: none).
+    static int StageRequestedAtStart() { return requestedStage_; }
     void InitStageData(int stageID);
     void CreateInitIsland(const StageMapDataItem& item);
     void CreateTargetIsland(const StageMapDataItem& item);

@@ -64,11 +64,12 @@ def stars(name, pos, count=3, size=(240, 44)):
 
 
 def title_bar(s, close_name=None):
-    root = Node("TitleBar", rect((0, -230), (0, 140), (0, 1), (1, 1)), [])
-    root.add(Node("Ribbon", rect((0, 0), (760, 130)), [img("primary", "Textures/UI/round", sliced=True, raycast=False)]))
-    root.add(text("txt_Title", s, (0, 0), (700, 110), HEADER))
+    # Just below the top bar (170 high), which stays over every puzzle window.
+    root = Node("TitleBar", rect((0, -237), (0, 120), (0, 1), (1, 1)), [])
+    root.add(Node("Ribbon", rect((0, 0), (760, 110)), [img("primary", "Textures/UI/round", sliced=True, raycast=False)]))
+    root.add(text("txt_Title", s, (0, 0), (700, 100), HEADER))
     if close_name:
-        root.add(button(close_name, "", (430, 0), (130, 130), "secondary", icon_sprite="Textures/UI/close"))
+        root.add(button(close_name, "", (430, 0), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
     return root
 
 
@@ -81,7 +82,7 @@ def top_bar():
     lvl.add(text("txt_PlayerLevel", "1级", (0, 0), (150, 80), BODY))
     root.add(bar("img_UpgradeProgress", (-200, -85), (280, 48), "green", 0.3, with_slider=False))
     root.add(text("txt_PlayerExp", "0", (-200, -85), (260, 48), SMALL))
-    for i, (ico, name, x) in enumerate(((GOLD_ICON, "txt_GoldNum", 130), (DIAMOND_ICON, "txt_DiamondNum", 390))):
+    for i, (ico, name, x) in enumerate(((GOLD_ICON, "txt_GoldNum", 100), (DIAMOND_ICON, "txt_DiamondNum", 380))):
         pill = root.add(Node("Money%d" % (i + 1), rect((x, -85), (240, 84)), [img("bar", "Textures/UI/round_flat", sliced=True,
                                                                                 raycast=False)]))
         pill.add(icon("img_MoneyIcon%d" % (i + 1), ico, (-105, 0), (92, 92)))
@@ -119,7 +120,8 @@ def vorlak_ui():
     effects = root.add(full("EffectContainer"))
     tips = root.add(full("TipsContainer"))
     # The way from the island menu into the puzzle mode, shown only there.
-    root.add(button("btn_PuzzleMode", "拼图", (420, 560), (200, 150), "confirm", HEADER, active=False))
+    # Beside the island menu's start button, clear of its chapter panel and stage map.
+    root.add(button("btn_PuzzleMode", "拼图", (400, -620), (200, 150), "confirm", HEADER, active=False))
     mask = root.add(full("controlMask", [img("#00000001")], active=False))
     root.comps.append({"type": "VorlakUICtl", "vorlakMainUIMgr": menu, "vorlakTopUI": top, "controlMask": mask,
                        "EffectContainer": effects, "TipsContainer": tips})
@@ -155,14 +157,15 @@ def hero_window():
     root = full("CatheroWindow", [{"type": "VorlakHeroWindow"}])
     root.add(backdrop("#3E7DB8"))
     root.add(title_bar("我的猫咪", "btn_CloseHeroWindow"))
-    own = root.add(panel("OwnedPanel", (0, 310), (1020, 760)))
-    own.add(text("txt_OwnedHeader", "已拥有", (0, 330), (600, 70), HEADER, "textOnCream"))
-    own.add(Node("con_HaveHeroContainer", rect((0, -40), (1000, 660)),
+    # Either list can hold two rows of four.
+    own = root.add(panel("OwnedPanel", (0, 245), (1020, 760)))
+    own.add(text("txt_OwnedHeader", "已拥有", (0, 335), (600, 70), HEADER, "textOnCream"))
+    own.add(Node("con_HaveHeroContainer", rect((0, -35), (1000, 660)),
                  [{"type": "GridLayoutGroup", "cellSize": [240, 320], "spacing": [6, 12], "constraint": 1,
                    "constraintCount": 4, "childAlignment": 1}]))
-    other = root.add(panel("NotOwnedPanel", (0, -560), (1020, 760), color="cream"))
-    other.add(text("txt_NotOwnedHeader", "待收集", (0, 330), (600, 70), HEADER, "textOnCream"))
-    other.add(Node("con_NotHaveHeroContainer", rect((0, -40), (1000, 660)),
+    other = root.add(panel("NotOwnedPanel", (0, -535), (1020, 760), color="cream"))
+    other.add(text("txt_NotOwnedHeader", "待收集", (0, 335), (600, 70), HEADER, "textOnCream"))
+    other.add(Node("con_NotHaveHeroContainer", rect((0, -35), (1000, 660)),
                    [{"type": "GridLayoutGroup", "cellSize": [240, 320], "spacing": [6, 12], "constraint": 1,
                      "constraintCount": 4, "childAlignment": 1}]))
     return root
@@ -187,10 +190,10 @@ def no_resource_window():
 
 
 def stat_row(name, label_s, ico, y):
-    row = Node(name + "Row", rect((0, y), (440, 80)), [img("slot", "Textures/UI/round_flat", sliced=True, raycast=False)])
-    row.add(icon(name + "Icon", ico, (-180, 0), (64, 64)))
-    row.add(text(name + "Label", label_s, (-70, 0), (140, 64), BODY, "textOnCream", LEFT, outline=False))
-    row.add(text(name, "0", (110, 0), (200, 64), BODY, "textOnCream", RIGHT, outline=False))
+    row = Node(name + "Row", rect((0, y), (380, 80)), [img("slot", "Textures/UI/round_flat", sliced=True, raycast=False)])
+    row.add(icon(name + "Icon", ico, (-150, 0), (64, 64)))
+    row.add(text(name + "Label", label_s, (-50, 0), (140, 64), BODY, "textOnCream", LEFT, outline=False))
+    row.add(text(name, "0", (80, 0), (190, 64), BODY, "textOnCream", RIGHT, outline=False))
     return row
 
 
@@ -198,7 +201,7 @@ def hero_info_window():
     root = full("CatheroInfoWindow", [{"type": "VorlakHeroInfoWindow"}])
     root.add(backdrop("#2F6FA8"))
     root.add(title_bar("猫咪详情", "btn_HeroInfocClose"))
-    show = root.add(panel("ShowPanel", (0, 420), (1020, 700)))
+    show = root.add(panel("ShowPanel", (0, 290), (1020, 700)))
     fx = show.add(Node("con_HeroInfoHeroEffectContainer", rect((-220, 30), (400, 400)), []))
     fx.add(Node("PortraitBG", rect((0, 0), (380, 380)), [img("secondary", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     fx.add(icon("img_HeroInfoPortrait", "Textures/hero/icon_8010", (0, 0), (360, 360)))
@@ -211,12 +214,13 @@ def hero_info_window():
     show.add(stat_row("txt_HeroInfoAtk", "攻击", "Textures/UI/sword", -20))
     show.add(stat_row("txt_HeroInfoDef", "防御", "Textures/UI/shield", -120))
     for r in show.children[-3:]:
-        r.rect["anchoredPosition"][0] = 250
+        r.rect["anchoredPosition"][0] = 230
     show.add(button("btn_ShowSkillMsg", "专属", (250, -250), (300, 120), "secondary"))
-    show.add(button("btn_HeroInfoPre", "", (-470, 30), (110, 150), "secondary", icon_sprite="Textures/UI/plus"))
-    show.add(button("btn_HeroInfoNext", "", (470, 30), (110, 150), "secondary", icon_sprite="Textures/UI/plus"))
+    # Browsing arrows on the panel's edges, clear of the portrait and the stat rows.
+    show.add(button("btn_HeroInfoPre", "<", (-480, 30), (90, 150), "secondary", HEADER))
+    show.add(button("btn_HeroInfoNext", ">", (480, 30), (90, 150), "secondary", HEADER))
 
-    ex = root.add(panel("ExclusivePanel", (0, -100), (1020, 280)))
+    ex = root.add(panel("ExclusivePanel", (0, -230), (1020, 280)))
     ex.add(icon("img_HeroExclusiveIcon", "Textures/UI/shield", (-390, 0), (170, 170)))
     ex.add(Node("con_HaveNotExclusive", rect((-390, 0), (170, 170)), [img("#00000066", "Textures/UI/round_flat",
                                                                           sliced=True, raycast=False)]))
@@ -224,7 +228,7 @@ def hero_info_window():
     ex.add(text("txt_HeroExclusiveNum", "0/10", (60, -20), (700, 60), BODY, "primary", LEFT, outline=False))
     ex.add(text("txt_ExclusiveEscription", "", (60, -90), (700, 60), SMALL, "textOnCream", LEFT, outline=False))
 
-    acts = root.add(panel("ActionPanel", (0, -560), (1020, 580)))
+    acts = root.add(panel("ActionPanel", (0, -600), (1020, 440)))
     star = acts.add(Node("con_HeroRisingStar", rect((-255, 0), (480, 520)), []))
     frag = star.add(Node("con_HeroFragment", rect((0, 110), (440, 120)), []))
     frag.add(bar("sli_HeroFragment", (0, 0), (420, 56), "purple", 0.3))
@@ -250,10 +254,9 @@ def hero_info_window():
     sp = skill.add(panel("SkillPanel", (0, 0), (900, 760)))
     sp.add(text("txt_ExclusiveName", "专属装备", (0, 290), (800, 80), HEADER, "textOnCream", outline=False))
     sp.add(text("txt_ExclusiveNum", "(0/10)", (0, 210), (800, 60), BODY, "primary", outline=False))
-    sp.add(text("txt_ExclusiveMsg", "", (0, -20), (780, 380), BODY, "textOnCream", LEFT, outline=False))
-    sp.add(text("txt_HeroInfoSkill2Description", "", (0, -250), (780, 80), SMALL, "textOnCream", outline=False))
-    close = skill.add(button("btn_CloseSkillMsg", "知道了", (0, -300), (320, 130), "confirm"))
-    close.rect["anchoredPosition"] = [0, -460]
+    sp.add(text("txt_ExclusiveMsg", "", (0, 20), (780, 340), BODY, "textOnCream", LEFT, outline=False))
+    sp.add(text("txt_HeroInfoSkill2Description", "", (0, -200), (780, 80), SMALL, "textOnCream", outline=False))
+    sp.add(button("btn_CloseSkillMsg", "知道了", (0, -305), (320, 130), "confirm"))
     root.add(no_resource_window())
     return root
 
@@ -273,28 +276,30 @@ def shop_window():
     root = full("CatShopWindow", [{"type": "VorlakShopWindow"}])
     root.add(backdrop("#3E7DB8"))
     root.add(title_bar("商店", "btn_CloseShopWindow"))
-    root.add(shop_card("DiamondAds", (-260, 390), "免费钻石", DIAMOND_ICON, [
+    root.add(shop_card("DiamondAds", (-260, 375), "免费钻石", DIAMOND_ICON, [
         text("txt_GetDiamondByAdsNum", "X50", (0, -40), (400, 60), BODY, "primary", outline=False),
         text("txt_GetDiamondByAdsCanNumLabel", "今日剩余", (-60, -100), (240, 50), SMALL, "textOnCream", outline=False),
         text("txt_GetDiamondByAdsCanNum", "5", (90, -100), (80, 50), SMALL, "textOnCream", outline=False),
         button("btn_GetDiamondByAds", "看广告", (0, -200), (380, 130), "confirm", icon_sprite="Textures/UI/ad")]))
-    root.add(shop_card("AdsBox", (260, 390), "幸运宝箱", "Textures/box/box_close", [
+    root.add(shop_card("AdsBox", (260, 375), "幸运宝箱", "Textures/box/box_close", [
         text("txt_AdsBoxTime", "本次领取后，下次领取免费", (0, -40), (460, 50), 28, "textOnCream", outline=False),
         text("txt_FreeBoxNumLabel", "今日剩余", (-60, -100), (240, 50), SMALL, "textOnCream", outline=False),
         text("txt_FreeBoxNum", "5", (90, -100), (80, 50), SMALL, "textOnCream", outline=False),
         button("btn_GetFreeBox", "看广告", (0, -200), (380, 130), "confirm", icon_sprite="Textures/UI/ad"),
         button("btn_GetRealFreeBox", "免费领取", (0, -200), (380, 130), "primary")]))
-    card = root.add(panel("DiamondBox", (0, -90), (1020, 340)))
+    card = root.add(panel("DiamondBox", (0, -105), (1020, 340)))
     card.add(icon("img_DiamondBoxIcon", "Textures/box/box_close", (-380, 30), (220, 220)))
     card.add(text("txt_DiamondBoxTitle", "钻石宝箱", (-380, -120), (260, 60), BODY, "textOnCream", outline=False))
-    card.add(icon("img_DiamondBoxClock", "Textures/UI/clock", (-150, 100), (60, 60)))
-    card.add(text("txt_DiamondBoxFree", "00:00:00", (20, 100), (300, 60), BODY, "textOnCream", LEFT, outline=False))
-    card.add(text("txt_DiamondBoxAdsNum", "5", (420, 100), (100, 60), BODY, "textOnCream", outline=False))
+    card.add(icon("img_DiamondBoxClock", "Textures/UI/clock", (-180, 100), (60, 60)))
+    card.add(text("txt_DiamondBoxFree", "00:00:00", (25, 100), (300, 60), BODY, "textOnCream", LEFT, outline=False))
+    card.add(text("txt_DiamondBoxAdsNumLabel", "今日剩余", (330, 100), (200, 50), SMALL, "textOnCream", outline=False))
+    card.add(text("txt_DiamondBoxAdsNum", "5", (450, 100), (80, 60), BODY, "textOnCream", outline=False))
     card.add(button("btn_AdsGetClassicBox", "看广告", (80, -50), (300, 130), "confirm", icon_sprite="Textures/UI/ad"))
-    paid = card.add(button("btn_GetClassicBox", "", (380, -50), (280, 130), "primary", icon_sprite=DIAMOND_ICON))
-    paid.find("face").add(text("txt_GetClassicBoxCost", "160", (30, 0), (180, 90), BODY))
+    paid = card.add(button("btn_GetClassicBox", "", (365, -50), (260, 130), "primary", icon_sprite=DIAMOND_ICON))
+    paid.find("face").find("icon").rect["anchoredPosition"] = [-60, 0]
+    paid.find("face").add(text("txt_GetClassicBoxCost", "160", (40, 0), (150, 90), BODY))
     card.add(button("btn_GetClassicBoxFree", "免费开启", (230, -50), (420, 140), "primary", HEADER))
-    gold = root.add(panel("GoldRows", (0, -590), (1020, 600)))
+    gold = root.add(panel("GoldRows", (0, -605), (1020, 600)))
     gold.add(text("txt_GoldRowsTitle", "金币", (0, 250), (400, 70), HEADER, "textOnCream", outline=False))
     for i in range(3):
         y = 130 - i * 160
@@ -305,7 +310,8 @@ def shop_window():
                      LEFT, outline=False))
         b = row.add(button("btn_GetGoldByDiamond%d" % (i + 1), "", (300, 0), (300, 120), "secondary",
                            icon_sprite=DIAMOND_ICON))
-        b.find("face").add(text("txt_GetGoldByDiamondCost%d" % (i + 1), "20", (30, 0), (180, 90), BODY))
+        b.find("face").find("icon").rect["anchoredPosition"] = [-60, 0]
+        b.find("face").add(text("txt_GetGoldByDiamondCost%d" % (i + 1), "20", (40, 0), (150, 90), BODY))
     return root
 
 
@@ -332,7 +338,7 @@ def box_open():
     root = full("BoxOpen", [{"type": "VorlakBoxOpen"}])
     root.add(dim())
     root.add(text("txt_BoxTitle", "打开宝箱", (0, 640), (900, 110), TITLE))
-    chest = root.add(Node("Chest", rect((0, 240), (420, 420)), [
+    chest = root.add(Node("Chest", rect((0, 260), (520, 520)), [
         {"type": "Animator", "controllerData": {
             "parameters": [{"name": "open", "type": "trigger"}],
             "clips": [{"name": "idle", "length": 1.2, "loop": True,
@@ -342,16 +348,17 @@ def box_open():
             "states": [{"name": "idle", "clip": "idle"}, {"name": "open", "clip": "open"}],
             "defaultState": "idle",
             "transitions": [{"from": "any", "to": "open", "conditions": [{"param": "open", "mode": "if"}]}]}}]))
-    chest.add(icon("img_BoxClose", "Textures/box/box_close", (0, 0), (400, 400)))
-    chest.add(Node("img_BoxOpen1", rect((0, 0), (400, 400)), [img("white", "Textures/box/box_open1", raycast=False)], active=False))
-    chest.add(Node("img_BoxOpen2", rect((0, 0), (400, 400)), [img("white", "Textures/box/box_open2", raycast=False)], active=False))
+    chest.add(Node("ChestGlow", rect((0, 0), (520, 520)), [img("#F2B64040", "Textures/UI/round_flat", sliced=True, raycast=False)]))
+    chest.add(icon("img_BoxClose", "Textures/box/box_close", (0, 0), (440, 440)))
+    chest.add(Node("img_BoxOpen1", rect((0, 0), (440, 440)), [img("white", "Textures/box/box_open1", raycast=False)], active=False))
+    chest.add(Node("img_BoxOpen2", rect((0, 0), (440, 440)), [img("white", "Textures/box/box_open2", raycast=False)], active=False))
     rewards = root.add(Node("con_Rewards", rect((0, -220), (1000, 420)), [], active=False))
     for n in (1, 2, 3):
         for k in range(1, n + 1):
             x = (k - (n + 1) / 2) * 300
             rewards.add(Node("con_Item%d_%d" % (n, k), rect((x, 0), (240, 260)), []))
-    root.add(button("btn_OpenBox", "打开", (0, -260), (420, 160), "primary", HEADER))
-    root.add(button("btn_GetReword", "收下", (0, -640), (420, 160), "confirm", HEADER))
+    root.add(button("btn_OpenBox", "打开", (0, -300), (420, 160), "primary", HEADER))
+    root.add(button("btn_GetReword", "收下", (0, -620), (420, 160), "confirm", HEADER, active=False))
     return root
 
 

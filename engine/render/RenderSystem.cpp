@@ -21,7 +21,10 @@ void RenderSystem::SetScreenSize(int width, int height) {
 }
 
 void RenderSystem::Run(FramePhase phase, World& world) {
-    if (phase == FramePhase::Render && drawFrames) RenderFrame(world);
+    if (phase != FramePhase::Render) return;
+    drewLastStep_ = !drawOnDemand;
+    if (drawOnDemand) stale_ = true;
+    else RenderFrame(world);
 }
 
 std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
@@ -51,6 +54,7 @@ void RenderSystem::RenderFrame(World& world) {
     });
     for (Camera* cam : cams) RenderCamera(world, *cam, renderers);
     ++frames_;
+    stale_ = false;
 }
 
 void RenderSystem::RenderCamera(World& world, Camera& cam, const std::vector<Renderer*>& renderers) {

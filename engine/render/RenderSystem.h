@@ -32,9 +32,6 @@ public:
     const Surface& frame() const { return frame_; }
     // Colour where no camera draws.
     Color background = Color::RGBA8(20, 24, 32);
-    // Off for runs nobody watches (a headless bot playing for hours of game time): the frame
-    // phases still run, only the drawing is skipped. A screenshot draws on demand.
-    bool drawFrames = true;
 
     // Draws the whole frame now (also what the Render phase does).
     void RenderFrame(World& world);
@@ -42,12 +39,24 @@ public:
     std::vector<Camera*> CollectCameras(World& world) const;
     uint64_t framesRendered() const { return frames_; }
 
+    // Headless runs have nobody looking at most frames: with this on, the Render phase skips the
+    // drawing (the UI still lays out) and the frame is drawn when someone asks for it
+    // (`ScriptDriver::CurrentFrame`, used for every picture written). Game state never depends
+    // on drawing, so a run plays the same either way.
+    bool drawOnDemand = false;
+    // Whether the Render phase of the last step drew.
+    bool drewLastStep() const { return drewLastStep_; }
+    // True when steps have run since the frame was last drawn.
+    bool stale() const { return stale_; }
+
 private:
     void RenderCamera(World& world, Camera& cam, const std::vector<Renderer*>& renderers);
     int width_ = 540, height_ = 960;
     Surface frame_;
     RenderQueue queue_;
     uint64_t frames_ = 0;
+    bool drewLastStep_ = false;
+    bool stale_ = false;
 };
 
 }  // namespace engine

@@ -32,7 +32,11 @@ Presentation::~Presentation() {
 
 bool Presentation::Open() {
     if (!platform_->Open(settings_)) return false;
-    if (RenderSystem* rs = world_.GetSystem<RenderSystem>()) rs->SetScreenSize(platform_->width(), platform_->height());
+    if (RenderSystem* rs = world_.GetSystem<RenderSystem>()) {
+        rs->SetScreenSize(platform_->width(), platform_->height());
+        // Without a window a frame is only looked at when a picture is written.
+        rs->drawOnDemand = headless_;
+    }
     if (headless_) AudioDevice::UseNull();
     else if (!AudioDevice::UseSdl()) Log::Info("no sound device: playing silently");
     return true;

@@ -144,21 +144,27 @@ std::vector<GameObject*> ScriptDriver::FindActive(const std::string& name) const
     return all;
 }
 
-bool ScriptDriver::WriteFrame(World& world, const std::filesystem::path& file) {
+const Surface* ScriptDriver::CurrentFrame(World& world) {
     RenderSystem* rs = world.GetSystem<RenderSystem>();
-    if (!rs) {
-        Log::Error("no renderer: cannot write " + file.string());
-        return false;
-    }
-    if (rs->framesRendered() == 0 || !rs->drawFrames) {
-        // Nothing drawn yet: draw the frame as it stands.
+    if (!rs) return nullptr;
+    if (rs->framesRendered() == 0 || rs->stale()) {
+        // Nothing drawn yet, or drawing waits for demand: draw the frame as it stands.
         rs->RenderFrame(world);
         if (UISystem* ui = world.GetSystem<UISystem>()) {
             ui->UpdateLayout(world);
             ui->Draw(world, rs->frame());
         }
     }
-    return rs->frame().WritePng(file);
+    return &rs->frame();
+}
+
+bool ScriptDriver::WriteFrame(World& world, const std::filesystem::path& file) {
+    const Surface* frame = CurrentFrame(world);
+    if (!frame) {
+        Log::Error("no renderer: cannot write " + file.string());
+        return false;
+    }
+    return frame->WritePng(file);
 }
 
 std::string ScriptDriver::Tree(World& world) {

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Surface;
+
 class GameObject;
 class World;
 
@@ -39,6 +41,9 @@ public:
 
     // Writes the frame on screen now as PNG (what `shot` does); false with a log line on failure.
     static bool WriteFrame(World& world, const std::filesystem::path& file);
+    // The frame as the world stands now, drawn first when nothing has drawn it since the last step
+    // (headless runs draw on demand). Null without a renderer.
+    static const Surface* CurrentFrame(World& world);
     // The scene tree as `tree` prints it.
     static std::string Tree(World& world);
 

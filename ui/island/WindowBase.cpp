@@ -48,8 +48,16 @@ void WindowBase::Awake() {
 }
 
 void WindowBase::Start() {
-    HideStageMainUI();
     HideReportUI();
+    // A stage asked for on the command line is up or about to come up (the stage controller may
+    // start before or after the windows): then the stage screen shows and the menu waits for the
+    // stage's end.
+    GameCtl* game = GameCtl::Instance.get();
+    if (GameCtl::StageRequestedAtStart() > 0 || (game && game->currentStageID > 0)) {
+        ShowStageMainUI();
+        return;
+    }
+    HideStageMainUI();
     ShowMainUI();
     AudioMgr::Instance().PlayBGM(BGM::BGM_main);
 }

@@ -50,6 +50,11 @@ std::shared_ptr<engine::Texture> ItemSprite(int gameItemID) {
     return item ? Sprite(item->prefabPath) : nullptr;
 }
 
+void SetPicture(net::quillfen::UIBase& ui, std::string_view name, std::shared_ptr<engine::Texture> sprite) {
+    if (!sprite) return;
+    if (auto* img = ui.GetSavedComponent<engine::Image>(name)) img->sprite = std::move(sprite);
+}
+
 void ShowRewardAd(engine::Component& owner, std::function<void()> rewarded) {
     engine::Ref<engine::Component> alive(&owner);
     auto guarded = [alive, rewarded = std::move(rewarded)] {

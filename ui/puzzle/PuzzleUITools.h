@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
+#include "framework/ui/UIBase.h"
 
 namespace PuzzleUITools {
 
@@ -24,6 +25,10 @@ engine::GameObject* LoadAt(std::string_view path, engine::Transform* container);
 // The picture of a catalog item; nullptr for an unknown item or a missing picture.
 std::shared_ptr<engine::Texture> ItemSprite(int gameItemID);
 std::shared_ptr<engine::Texture> Sprite(std::string_view path);
+
+// Puts a picture into the screen's image `name` at the image's own size (the pictures are drawn
+// at twice their shown size, so their native size would be wrong); nothing without a picture.
+void SetPicture(net::quillfen::UIBase& ui, std::string_view name, std::shared_ptr<engine::Texture> sprite);
 
 // Shows a rewarded advertisement; `rewarded` runs once it was watched, and only while `owner`
 // (the window that asked) still exists.

@@ -27,7 +27,7 @@ void VorlakAdWindowUI::ShowAdWindow(AdWindowType type) {
     const auto& settings = GameSettingTools::Instance();
     const bool fresh = type == AdWindowType::FreshTool;
     getNum = fresh ? settings.GetReflashToolNumByAds() : settings.GetToolBlocksNumByAds();
-    ChangeImageSprite("img_GetToolsByAdsIcon", PuzzleUITools::Sprite(fresh ? kFreshIcon : kToolBlockIcon));
+    PuzzleUITools::SetPicture(*this, "img_GetToolsByAdsIcon", PuzzleUITools::Sprite(fresh ? kFreshIcon : kToolBlockIcon));
     SetText("txt_GetToolsByAdsNum", "X" + std::to_string(getNum));
     gameObject().SetActive(true);
 }

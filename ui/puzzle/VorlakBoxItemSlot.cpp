@@ -21,6 +21,6 @@ void VorlakBoxItemSlot::InitSlotData(int id, int num) {
             if (const auto* shape = BaseBlockDataTools::Instance().GetBaseBlockDataItem(bag->baseID))
                 if (!shape->picIDs.empty()) pic = PuzzleUITools::ItemSprite(shape->picIDs.front());
     }
-    ChangeImageSprite("img_RewordIcon", pic);
+    PuzzleUITools::SetPicture(*this, "img_RewordIcon", pic);
     SetText("txt_RewordNum", RewardName(id) + "X" + std::to_string(num));
 }

@@ -21,7 +21,11 @@ void VorlakBoxOpen::Awake() {
     AddClickListener("btn_OpenBox", [this] {
         if (auto* a = boxAnimator.get()) a->SetTrigger("open");
         HideUI<engine::Button>("btn_OpenBox");
+        HideUI<engine::Image>("img_BoxClose");
+        ShowUI<engine::Image>("img_BoxOpen1");
+        ShowUI<engine::Image>("img_BoxOpen2");
         ShowUI<engine::Transform>("con_Rewards");
+        ShowUI<engine::Button>("btn_GetReword");
     });
     AddClickListener("btn_GetReword", [this] { Collect(); });
 }
@@ -46,10 +50,11 @@ std::vector<ReportRewardItem> VorlakBoxOpen::DrawRewards(const TreasureItem& ite
 
 bool VorlakBoxOpen::InitBox(const TreasureItem& item, std::function<void()> callback) {
     getCallBack = std::move(callback);
-    ChangeImageSprite("img_BoxOpen1", PuzzleUITools::ItemSprite(item.openIcon1));
-    ChangeImageSprite("img_BoxOpen2", PuzzleUITools::ItemSprite(item.openIcon2));
-    ChangeImageSprite("img_BoxClose", PuzzleUITools::ItemSprite(item.closeIcon));
+    PuzzleUITools::SetPicture(*this, "img_BoxOpen1", PuzzleUITools::ItemSprite(item.openIcon1));
+    PuzzleUITools::SetPicture(*this, "img_BoxOpen2", PuzzleUITools::ItemSprite(item.openIcon2));
+    PuzzleUITools::SetPicture(*this, "img_BoxClose", PuzzleUITools::ItemSprite(item.closeIcon));
     HideUI<engine::Transform>("con_Rewards");
+    HideUI<engine::Button>("btn_GetReword");
     rewards_ = DrawRewards(item);
     auto& bag = KnapsackCtl::Instance();
     int k = 0;

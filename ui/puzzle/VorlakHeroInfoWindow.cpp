@@ -39,6 +39,7 @@ void VorlakHeroInfoWindow::Awake() {
     AddClickListener("btn_HeroInfoNext", [this] { ShowNext(); });
     AddClickListener("btn_HeroInfoPre", [this] { ShowPre(); });
     AddClickListener("btn_ShowSkillMsg", [this] { ShowUI<engine::Transform>("con_skill2textWindow"); });
+    AddClickListener("btn_CloseSkillMsg", [this] { CloseSkillPanel(); });
     AddClickListener("btn_HeroInfocClose", [this] { Close(); });
     CloseSkillPanel();
 }
@@ -68,7 +69,7 @@ bool VorlakHeroInfoWindow::SetHeroData(int id, bool isReShow) {
     heroData = view;
     updateTime = 0;
     const PlayerHeroTransData& hero = *view;
-    if (isReShow) ChangeImageSprite("img_HeroInfoPortrait", PuzzleUITools::ItemSprite(hero.icon));
+    if (isReShow) PuzzleUITools::SetPicture(*this, "img_HeroInfoPortrait", PuzzleUITools::ItemSprite(hero.icon));
 
     SetText("txt_HeroInfoName", hero.HeroName);
     VorlakHeroSlot::FillStars(GetSavedComponent<engine::Transform>("con_RankIcon"), hero.heroStar);
@@ -93,7 +94,7 @@ void VorlakHeroInfoWindow::ShowExclusive(const PlayerHeroTransData& hero) {
             SetText(t, "");
         return;
     }
-    ChangeImageSprite("img_HeroExclusiveIcon", PuzzleUITools::ItemSprite(ex->icon));
+    PuzzleUITools::SetPicture(*this, "img_HeroExclusiveIcon", PuzzleUITools::ItemSprite(ex->icon));
     const bool unlocked = hero.isUnlockSkill;
     for (const char* c : {"con_HaveNotExclusive"}) unlocked ? HideUI<engine::Transform>(c) : ShowUI<engine::Transform>(c);
     for (const char* t : {"txt_HeroExclusiveNum", "txt_ExclusiveNum"}) unlocked ? HideUI<engine::Text>(t) : ShowUI<engine::Text>(t);

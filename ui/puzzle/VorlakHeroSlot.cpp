@@ -36,7 +36,6 @@ void VorlakHeroSlot::FillStars(engine::Transform* container, int stars) {
         const bool isRed = stars > 5;
         if (const auto& pic = isRed ? red : yellow) {
             img->sprite = pic;
-            img->SetNativeSize();
         } else if (isRed) {
             img->color = engine::Color::RGBA8(0xD9, 0x49, 0x3E);
         }
@@ -61,14 +60,14 @@ void VorlakHeroSlot::ReflashUI(int id) {
     auto* icon = GetSavedComponent<engine::Image>("img_HeroIcon");
     if (hero.isHaveHero) {
         EnableUIImage("img_HeroIcon");
-        ChangeImageSprite("img_HeroIcon", PuzzleUITools::ItemSprite(hero.icon));
+        PuzzleUITools::SetPicture(*this, "img_HeroIcon", PuzzleUITools::ItemSprite(hero.icon));
     } else {
         DisableUIImage("img_HeroIcon");
         const bool collectable = hero.notuer != NotuerType::NoReal;
         if (collectable && fragments >= hero.Unlock) EnableUIImage("img_HeroIcon");
         if (icon) {
             const bool showOwn = collectable && fragments > 0;
-            ChangeImageSprite("img_HeroIcon", showOwn ? PuzzleUITools::ItemSprite(hero.icon)
+            PuzzleUITools::SetPicture(*this, "img_HeroIcon", showOwn ? PuzzleUITools::ItemSprite(hero.icon)
                                                       : PuzzleUITools::Sprite(kDefaultIcon));
         }
     }

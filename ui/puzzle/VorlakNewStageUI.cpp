@@ -292,9 +292,10 @@ void VorlakNewStageUI::FinishLoading() {
     PlayerDataCtl::Instance().IsGerPerfectReward(game->currentStageID) ? ShowUI<engine::Image>("img_GetPrefectReword")
                                                                       : HideUI<engine::Image>("img_GetPrefectReword");
     const CarDataItem* board = CarDataTools::Instance().GetCarDataItem(game->baseBoardID);
-    if (board && board->tableBG != -1) {
+    auto tablePic = board && board->tableBG != -1 ? PuzzleUITools::ItemSprite(board->tableBG) : nullptr;
+    if (tablePic) {
         ShowUI<engine::Image>("img_TableBG");
-        if (auto pic = PuzzleUITools::ItemSprite(board->tableBG)) ChangeImageSprite("img_TableBG", pic);
+        PuzzleUITools::SetPicture(*this, "img_TableBG", tablePic);
     } else {
         HideUI<engine::Image>("img_TableBG");
     }

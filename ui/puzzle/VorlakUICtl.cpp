@@ -5,8 +5,8 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "framework/timer/TimerTools.h"
-#include "island/GameCtl.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "puzzle_battle/VorlakFightReport.h"
 #include "ui/island/WindowBase.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
@@ -23,7 +23,6 @@
 
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
-using net::quillfen::TimerTools;
 using net::quillfen::UIBase;
 
 QF_REGISTER_COMPONENT(VorlakUICtl);
@@ -47,15 +46,35 @@ void VorlakUICtl::Awake() {
         if (auto* button = b->GetComponent<engine::Button>())
             button->onClick.AddListener(engine::Action::Bind(this, "puzzleMode", [this] { ShowMainUI(); }));
     }
-    EventCenter::Instance().AddListener(EventKey::ReturnToMap, this, &VorlakUICtl::OnReturnToMap);
 }
 
 // The windows are made once the whole canvas is awake: a window made under a container that is
 // still being activated, and hidden at once, would never wake up.
 void VorlakUICtl::Start() {
     InitUI();
+    WireReport();
     if (pendingScreen_ && *pendingScreen_ != Screen::None) Switch(*pendingScreen_);
     else EnterIslandMode();
+}
+
+void VorlakUICtl::WireReport() {
+    auto* report = VorlakFightReport::Instance.get();
+    if (!report) return;
+    // From the report the player may go on to the cat list or the shop; the stage is left first.
+    auto leaveTo = [this](Screen screen) {
+        return engine::Action::Bind(this, screen == Screen::Hero ? "reportToHeroes" : "reportToShop", [this, screen] {
+            if (auto* game = VorlakGameCtl::Instance.get()) game->ClearStage();
+            Switch(screen);
+        });
+    };
+    report->onJumpToHero = leaveTo(Screen::Hero);
+    report->onJumpToShop = leaveTo(Screen::Shop);
+    if (!report->showRewardedAd) {
+        engine::Ref<VorlakFightReport> owner(report);
+        report->showRewardedAd = engine::ActionT<engine::Action>::Bind(report, "reportAd", [owner](engine::Action grant) {
+            if (auto* r = owner.get()) PuzzleUITools::ShowRewardAd(*r, [grant] { grant(); });
+        });
+    }
 }
 
 void VorlakUICtl::EnterPuzzleMode() {
@@ -79,19 +98,7 @@ void VorlakUICtl::EnterIslandMode() {
     if (puzzleButton_) puzzleButton_->SetActive(true);
 }
 
-void VorlakUICtl::OnReturnToMap() {
-    // The island's restart also passes through the map: look once the frame has settled, and
-    // come over only when no island stage runs any more.
-    TimerTools::Instance().AddFrameTask(engine::Action::Bind(this, "toPuzzle", [this] {
-                                            auto* island = GameCtl::Instance.get();
-                                            if (island && island->currentGameStep != GameStep::None) return;
-                                            ShowMainUI();
-                                        }),
-                                        1);
-}
-
 void VorlakUICtl::OnDestroy() {
-    EventCenter::Instance().RemoveListener(EventKey::ReturnToMap, this, &VorlakUICtl::OnReturnToMap);
     if (Instance.get() == this) Instance = {};
 }
 
@@ -182,7 +189,7 @@ void VorlakUICtl::ShowTips(IconTipsType type) {
     ui->HideUI<engine::Text>("txt_TxtMode");
     ui->ShowUI<engine::Transform>("con_IconMode");
     const int item = type == IconTipsType::NoDiamond ? KnapsackCtl::DiamondID : KnapsackCtl::GoldID;
-    ui->ChangeImageSprite("img_TipsIcon", PuzzleUITools::ItemSprite(item));
+    PuzzleUITools::SetPicture(*ui, "img_TipsIcon", PuzzleUITools::ItemSprite(item));
     ui->SetText("txt_IconMode", type == IconTipsType::NoDiamond ? "钻石不足" : "金币不足");
 }
 
@@ -221,7 +228,7 @@ void VorlakUICtl::ShowGetRewardsWindow(int gameItemID, int num, std::function<vo
     engine::GameObject* go = PuzzleUITools::LoadInto(kRewardsWindow, TipsContainer ? &TipsContainer->transform() : nullptr);
     auto* ui = go ? go->GetComponent<UIBase>() : nullptr;
     if (!ui) return;
-    ui->ChangeImageSprite("img_rewordIcon", PuzzleUITools::ItemSprite(gameItemID));
+    PuzzleUITools::SetPicture(*ui, "img_rewordIcon", PuzzleUITools::ItemSprite(gameItemID));
     ui->SetText("txt_RewordNum", "X" + std::to_string(num));
     engine::Ref<VorlakUICtl> self(this);
     engine::Ref<engine::GameObject> window(go);

@@ -53,8 +53,9 @@ public:
     void HideTopUI();
 
     // The two modes share the screen: entering one hides the other's menu. The game opens in the
-    // island mode; an island stage that ends leads to the puzzle menu, the puzzle menu's island
-    // button back to the island menu.
+    // island mode, and an island stage that ends returns to the island menu (its tabs show what
+    // the stage unlocked); the island menu's puzzle button leads over, the puzzle menu's island
+    // button back.
     void EnterPuzzleMode();
     void EnterIslandMode();
     bool IsPuzzleModeActive() const { return puzzleMode_; }
@@ -86,7 +87,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnReturnToMap();
+    void WireReport();
     bool initialized_ = false;
     bool puzzleMode_ = false;
     engine::Ref<engine::GameObject> puzzleButton_;

@@ -74,7 +74,9 @@ TEST_F(DemoScene, ScriptDrivesTheControls) {
 
 TEST_F(DemoScene, ScreenshotMatchesTheReference) {
     tw.Step(30);
-    const Surface& frame = tw.world.GetSystem<RenderSystem>()->frame();
+    // A headless view draws nothing while it steps, and the frame asked for is the whole picture.
+    EXPECT_EQ(tw.world.GetSystem<RenderSystem>()->framesRendered(), 0u);
+    const Surface& frame = *ScriptDriver::CurrentFrame(tw.world);
     ASSERT_EQ(frame.width(), 540);
     ASSERT_EQ(frame.height(), 960);
     if (std::getenv("QF_UPDATE_REFERENCE")) {
