@@ -215,6 +215,8 @@ void CampaignBot::Decide() {
     if (DecideRoster()) return after(true);
     if (auto want = NextRosterStep(); want && want->puzzleWindow && rosterClicks_ <= kRosterClicks) {
         ++rosterClicks_;
+        // A window left open here would still cover the menu on the way back.
+        if (hands_.Click("btn_HeroInfocClose")) return after(true);
         return after(hands_.Click("btn_PuzzleMode"));
     }
     if (!islandNext) return after(hands_.Click("btn_PuzzleMode"));
@@ -452,7 +454,8 @@ bool CampaignBot::DecideRoster() {
     for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_GetRealFreeBox"})
         if (press(name)) return true;
 
-    const std::optional<RosterStep> want = NextRosterStep();
+    std::optional<RosterStep> want = NextRosterStep();
+    if (want && want->puzzleWindow) want.reset();  // the puzzle menu sees to it
     HeroInfoWindow* info = HeroInfoWindow::Instance.get();
     const bool infoOpen = hands_.IsShown("btn_HeroInfocClose");
     if (want) Note("roster: hero " + std::to_string(want->hero) + " " + want->button + (info ? " window on " + std::to_string(info->heroID) : ""));
