@@ -1,6 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,12 +15,19 @@ void PhysicsSystem::Register(Collider& c) {
     if (c.registered_) return;
     c.registered_ = true;
     colliders_.emplace_back(&c);
+    addresses_.push_back(&c);
 }
 
 void PhysicsSystem::Unregister(Collider& c) {
     if (!c.registered_) return;
     c.registered_ = false;
-    std::erase_if(colliders_, [&](const Ref<Collider>& r) { return r.get() == &c || !r; });
+    // Found by address, not through the references: a scene tear-down unregisters every collider,
+    // and locking each reference for each of them grew with the square of the scene.
+    for (size_t i = addresses_.size(); i-- > 0;)
+        if (addresses_[i] == &c) {
+            colliders_.erase(colliders_.begin() + static_cast<std::ptrdiff_t>(i));
+            addresses_.erase(addresses_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     // The one that stays hears that the other left, while the leaving collider can still be named.
     std::vector<Ref<Collider>> others;
     std::erase_if(contacts_, [&](const Contact& k) {
@@ -93,37 +102,154 @@ void PhysicsSystem::Send(Collider& to, Collider& other, bool enter) {
     }
 }
 
-void PhysicsSystem::UpdateContacts() {
-    std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
-    for (auto& k : contacts_) k.seen = false;
-    // Only pairs with a trigger report anything: test each trigger against every other collider.
-    struct Live { Collider* c; size_t slot; };
-    std::vector<Live> live;
-    std::vector<size_t> triggers;
-    live.reserve(colliders_.size());
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (Collider* c = colliders_[i].get(); c && c->isActiveAndEnabled()) {
-            if (c->isTrigger) triggers.push_back(live.size());
-            live.push_back({c, i});
+namespace {
+
+// A collider's world shape, taken once a frame: the transform walks its parents on every query.
+struct LiveShape {
+    Collider* c;
+    size_t slot;
+    bool trigger;
+    bool known;  // a box or a sphere, its shape taken below
+    bool swept;  // false: bounds unusable (not finite, or an unknown shape), tested against all
+    OrientedBox box;
+    Sphere sphere;
+    bool isBox;
+    Vec3 lo, hi;
+};
+
+LiveShape Shape(Collider* c, size_t slot) {
+    LiveShape s{c, slot, c->isTrigger, true, false, {}, {}, false, {}, {}};
+    Vec3 center{0, 0, 0}, ext{0, 0, 0};
+    if (auto* b = dynamic_cast<BoxCollider*>(c)) {
+        s.box = b->WorldBox();
+        s.isBox = true;
+        center = s.box.center;
+        for (int i = 0; i < 3; ++i) {
+            Vec3 axis{0, 0, 0};
+            (i == 0 ? axis.x : i == 1 ? axis.y : axis.z) = 1;
+            const Vec3 a = s.box.rotation * axis;
+            const float h = i == 0 ? s.box.halfExtents.x : i == 1 ? s.box.halfExtents.y : s.box.halfExtents.z;
+            ext = ext + Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)} * h;
         }
+    } else if (auto* sp = dynamic_cast<SphereCollider*>(c)) {
+        s.sphere = sp->WorldSphere();
+        center = s.sphere.center;
+        ext = {s.sphere.radius, s.sphere.radius, s.sphere.radius};
+    } else {
+        s.known = false;
+        return s;
+    }
+    // Padded so rounding in the exact tests can never find an overlap the bounds ruled out.
+    auto pad = [](float c, float e) { return e + 1e-4f * (std::fabs(c) + std::fabs(e)) + 1e-4f; };
+    ext = {pad(center.x, ext.x), pad(center.y, ext.y), pad(center.z, ext.z)};
+    s.lo = center - ext;
+    s.hi = center + ext;
+    s.swept = std::isfinite(s.lo.x) && std::isfinite(s.lo.y) && std::isfinite(s.lo.z) && std::isfinite(s.hi.x) &&
+              std::isfinite(s.hi.y) && std::isfinite(s.hi.z) && ext.x >= 0 && ext.y >= 0 && ext.z >= 0;
+    return s;
+}
+
+// The same answer as a.c->Overlaps(*b.c), from the shapes taken this frame.
+bool ShapesOverlap(const LiveShape& a, const LiveShape& b) {
+    if (!a.known || !b.known) return a.c->Overlaps(*b.c);
+    if (a.isBox && b.isBox) return Overlaps(a.box, b.box);
+    if (a.isBox) return Overlaps(a.box, b.sphere);
+    if (b.isBox) return Overlaps(b.box, a.sphere);
+    return Overlaps(a.sphere, b.sphere);
+}
+
+bool BoundsMeet(const LiveShape& a, const LiveShape& b) {
+    return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y && a.lo.z <= b.hi.z &&
+           b.lo.z <= a.hi.z;
+}
+
+}  // namespace
+
+void PhysicsSystem::UpdateContacts() {
+    for (auto& k : contacts_) k.seen = false;
+    std::vector<Collider*> enabled;
+    enabled.reserve(colliders_.size());
+    size_t triggerCount = 0, kept = 0;
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i].get();
+        if (!c) continue;  // gone: dropped from the list here
+        if (c->isActiveAndEnabled()) {
+            enabled.push_back(c);
+            triggerCount += c->isTrigger;
+        }
+        if (kept != i) {
+            colliders_[kept] = std::move(colliders_[i]);
+            addresses_[kept] = addresses_[i];
+        }
+        ++kept;
+    }
+    colliders_.resize(kept);
+    addresses_.resize(kept);
+    if (triggerCount == 0 && contacts_.empty()) return;
+    std::vector<LiveShape> live;
+    live.reserve(enabled.size());
+    for (size_t i = 0; i < enabled.size(); ++i) live.push_back(Shape(enabled[i], i));
+
+    std::unordered_map<uint64_t, std::vector<size_t>> known;  // by the smaller id: contacts_ slots
+    for (size_t k = 0; k < contacts_.size(); ++k) known[contacts_[k].ida].push_back(k);
     std::vector<Contact> entered;
-    for (size_t ti : triggers) {
-        Collider* a = live[ti].c;
-        for (size_t j = 0; j < live.size(); ++j) {
-            Collider* b = live[j].c;
-            // A trigger pair is looked at once, from the earlier of the two.
-            if (j == ti || (b->isTrigger && j < ti)) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            if (!a->Overlaps(*b)) continue;
-            const bool aFirst = live[ti].slot < live[j].slot;
-            Collider* first = aFirst ? a : b;
-            Collider* second = aFirst ? b : a;
-            const uint64_t ida = std::min(a->instanceId(), b->instanceId());
-            const uint64_t idb = std::max(a->instanceId(), b->instanceId());
-            auto it = std::find_if(contacts_.begin(), contacts_.end(),
-                                   [&](const Contact& k) { return k.ida == ida && k.idb == idb; });
-            if (it != contacts_.end()) it->seen = true;
-            else entered.push_back({Ref<Collider>(first), Ref<Collider>(second), ida, idb, true});
+    // Only pairs with a trigger report anything. `ai` is the side the plain pass would ask: the
+    // trigger, or of two triggers the earlier one.
+    auto consider = [&](size_t i, size_t j) {
+        const LiveShape& x = live[i];
+        const LiveShape& y = live[j];
+        if (!x.trigger && !y.trigger) return;
+        const bool xAsks = x.trigger && (!y.trigger || i < j);
+        const LiveShape& a = xAsks ? x : y;
+        const LiveShape& b = xAsks ? y : x;
+        if (&a.c->gameObject() == &b.c->gameObject()) return;
+        if (!(broadPhase_ ? ShapesOverlap(a, b) : a.c->Overlaps(*b.c))) return;
+        Collider* first = a.slot < b.slot ? a.c : b.c;
+        Collider* second = a.slot < b.slot ? b.c : a.c;
+        const uint64_t ida = std::min(a.c->instanceId(), b.c->instanceId());
+        const uint64_t idb = std::max(a.c->instanceId(), b.c->instanceId());
+        if (auto it = known.find(ida); it != known.end())
+            for (size_t k : it->second)
+                if (contacts_[k].idb == idb) {
+                    contacts_[k].seen = true;
+                    return;
+                }
+        entered.push_back({Ref<Collider>(first), Ref<Collider>(second), ida, idb, true});
+    };
+    if (!broadPhase_) {
+        for (size_t i = 0; i < live.size(); ++i)
+            for (size_t j = i + 1; j < live.size(); ++j) consider(i, j);
+    } else {
+        // Sort and sweep on x; a collider without usable bounds meets everyone.
+        std::vector<size_t> order, unbounded;
+        order.reserve(live.size());
+        for (size_t i = 0; i < live.size(); ++i) (live[i].swept ? order : unbounded).push_back(i);
+        std::sort(order.begin(), order.end(), [&](size_t p, size_t q) { return live[p].lo.x < live[q].lo.x; });
+        // Solid colliders are only ever paired with triggers, so they wait in their own list,
+        // walked (and cleared of those left behind) only when a trigger comes along.
+        std::vector<size_t> openTriggers, openSolids;
+        auto meet = [&](std::vector<size_t>& open, size_t i) {
+            size_t kept = 0;
+            for (size_t o : open) {
+                if (live[o].hi.x < live[i].lo.x) continue;  // ends before anything still to come
+                open[kept++] = o;
+                if (BoundsMeet(live[o], live[i])) consider(o, i);
+            }
+            open.resize(kept);
+        };
+        for (size_t i : order) {
+            meet(openTriggers, i);
+            if (live[i].trigger) meet(openSolids, i);
+            (live[i].trigger ? openTriggers : openSolids).push_back(i);
+        }
+        for (size_t n = 0; n < unbounded.size(); ++n) {
+            for (size_t i = 0; i < live.size(); ++i) {
+                if (i == unbounded[n]) continue;
+                // Two unbounded ones meet once, from the earlier in the list.
+                if (!live[i].swept && std::find(unbounded.begin(), unbounded.begin() + n, i) != unbounded.begin() + n)
+                    continue;
+                consider(unbounded[n], i);
+            }
         }
     }
     // Enters in a fixed order (by the colliders' ids), whatever order the loop found them in.
@@ -154,6 +280,7 @@ void PhysicsSystem::Run(FramePhase phase, World& world) {
 
 void PhysicsSystem::Shutdown(World& world) {
     colliders_.clear();
+    addresses_.clear();
     contacts_.clear();
 }
 

@@ -45,6 +45,11 @@ public:
     void Unregister(Collider& c);
     size_t colliderCount() const;
 
+    // The contact pass sweeps bounds along x before the exact shape tests. Off, it tests every
+    // trigger against every collider: the plain pass the sweep must agree with, kept for checking.
+    void setBroadPhase(bool on) { broadPhase_ = on; }
+    bool broadPhase() const { return broadPhase_; }
+
     void Run(FramePhase phase, World& world) override;
     void Shutdown(World& world) override;
 
@@ -56,7 +61,9 @@ private:
     static void Send(Collider& to, Collider& other, bool enter);
 
     std::vector<Ref<Collider>> colliders_;
+    std::vector<const Collider*> addresses_;  // colliders_' objects, only to find one by identity
     std::vector<Contact> contacts_;
+    bool broadPhase_ = true;
 };
 
 // The current world's queries, for brevity at call sites.

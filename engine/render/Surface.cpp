@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -15,7 +16,17 @@ void Surface::Resize(int width, int height, Rgba8 fill) {
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);
 }
 
-void Surface::Clear(Rgba8 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Surface::Clear(Rgba8 c) {
+    // Cleared every frame: doubling block copies stay fast in an unoptimised build, where a
+    // pixel-by-pixel fill was a fifth of a headless frame.
+    if (pixels_.empty()) return;
+    pixels_[0] = c;
+    for (size_t done = 1; done < pixels_.size();) {
+        const size_t n = std::min(done, pixels_.size() - done);
+        std::memcpy(pixels_.data() + done, pixels_.data(), n * sizeof(Rgba8));
+        done += n;
+    }
+}
 
 bool Surface::WritePng(const std::filesystem::path& file) const {
     if (empty()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,75 @@ TEST_F(PhysicsTest, TriggerEnterAndExitReachBothObjectsOnce) {
     Box("b", {20.5f, 0, 0}, 0);
     tw.Step(2);
     EXPECT_TRUE(gContacts.empty());
+}
+
+// Random scenes played twice, with the sweep and with the plain all-pairs pass: the same callbacks
+// in the same order, frame by frame. Shapes are rotated, scaled, parented, share objects, touch
+// exactly, turn off and get destroyed, so the sweep's bounds are tried where they are tight.
+std::vector<std::string> PlayRandomScene(unsigned seed, bool broadPhase) {
+    gContacts.clear();
+    qftest::TestWorld tw;
+    PhysicsSystem::Of(tw.world).setBroadPhase(broadPhase);
+    std::mt19937 rng(seed);
+    auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<Ref<GameObject>> objects;
+    std::vector<Ref<Collider>> colliders;
+    for (int i = 0; i < 60; ++i) {
+        Transform* parent =
+            !objects.empty() && pick(5) == 0 ? &objects[pick(static_cast<int>(objects.size()))]->transform() : nullptr;
+        auto& go = GameObject::Create("o" + std::to_string(i), parent);
+        go.AddComponent<ContactProbe>();
+        // Whole-unit positions and sizes make faces meet exactly now and then.
+        go.transform().setLocalPosition({static_cast<float>(pick(9)) - 4, static_cast<float>(pick(5)) - 2, uni(-1, 1)});
+        if (pick(3) == 0) go.transform().setLocalEulerAngles({uni(0, 90), uni(0, 90), uni(0, 90)});
+        if (pick(4) == 0) go.transform().setLocalScale({uni(0.5f, 2), uni(0.5f, 2), uni(-2, 2)});
+        // One shape too big for any bounds.
+        if (i == 7) go.transform().setLocalScale({std::numeric_limits<float>::infinity(), 1, 1});
+        for (int k = 0, n = 1 + (pick(4) == 0); k < n; ++k) {
+            Collider* c;
+            if (pick(3) == 0) {
+                auto& s = go.AddComponent<SphereCollider>();
+                s.radius = uni(0.2f, 1.5f);
+                c = &s;
+            } else {
+                auto& b = go.AddComponent<BoxCollider>();
+                b.size = {static_cast<float>(1 + pick(2)), uni(0.5f, 2), 1};
+                c = &b;
+            }
+            c->center = {pick(2) ? 0.0f : uni(-0.5f, 0.5f), 0, 0};
+            c->isTrigger = pick(3) == 0;
+            colliders.emplace_back(c);
+        }
+        objects.emplace_back(&go);
+    }
+    std::vector<std::string> log;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int m = 0; m < 8; ++m) {
+            GameObject* go = objects[pick(static_cast<int>(objects.size()))].get();
+            if (!go) continue;
+            go->transform().setLocalPosition(go->transform().localPosition() + Vec3{uni(-1, 1), uni(-0.5f, 0.5f), 0});
+        }
+        if (Collider* c = colliders[pick(static_cast<int>(colliders.size()))].get()) c->setEnabled(!c->enabled());
+        if (frame % 10 == 9) {
+            if (GameObject* victim = objects[pick(static_cast<int>(objects.size()))].get()) Object::Destroy(*victim);
+        }
+        tw.Step(1);
+        log.push_back("frame " + std::to_string(frame));
+        log.insert(log.end(), gContacts.begin(), gContacts.end());
+        gContacts.clear();
+    }
+    return log;
+}
+
+TEST(PhysicsContactSweep, FindsTheSameContactsInTheSameOrderAsTestingEveryPair) {
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const auto plain = PlayRandomScene(seed, false);
+        const auto swept = PlayRandomScene(seed, true);
+        EXPECT_GT(plain.size(), 40u + 20u);  // the scenes do make contacts
+        EXPECT_EQ(swept, plain);
+    }
 }
 
 TEST(Layers, NamesAndMasks) {
