@@ -1,0 +1,208 @@
+// When guides start and end: the profile at scene start, the stage's events, arming once, never
+// twice, and what a restart shows.
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
+#include "island/GameCtl.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerHeroDataCtl.h"
+#include "tests/tutorial/GuideFixture.h"
+#include "tutorial/GuideIDs.h"
+#include "ui/island/IslandUITools.h"
+#include "ui/island/StageMainUI.h"
+#include "ui/island/WindowBase.h"
+
+using guidetest::GuideFixture;
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+
+namespace {
+void PassStages(std::initializer_list<int> ids) {
+    for (int id : ids) PlayerDataCtl::Instance().PassStage(id);
+}
+}  // namespace
+
+TEST_F(GuideFixture, ANewPlayerIsPointedAtGoAndTheGuideEndsWithTheStageAndStaysEndedAfterARestart) {
+    Open();
+    tw().Step(2);
+    ASSERT_TRUE(IsRunning(ctl().startStageGuide));
+    EXPECT_EQ(ctl().startStageGuide->GuideID, GuideIDs::FirstStart);
+    EXPECT_TRUE(HandOn("btn_GO"));
+    // The hand is a pointer: the real button under it takes the press.
+    ASSERT_EQ(Run("click btn_GO\nframes 2\n"), 0) << error;
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::FirstStart));
+    EXPECT_FALSE(IsRunning(ctl().startStageGuide));
+    tw().Step();
+    EXPECT_FALSE(Exists("StartStageGuide"));
+
+    Restart();
+    tw().Step(3);
+    EXPECT_FALSE(IsRunning(ctl().startStageGuide));
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
+}
+
+TEST_F(GuideFixture, StageOnesDragGuidePointsAtTheNextFreeBlockAndEndsWhenNoneIsLeft) {
+    Open([] { PlayerDataCtl::Instance().PassGuide(GuideIDs::FirstStart); });
+    ASSERT_EQ(Run("click btn_GO\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().puzzleGuide); }, 30));
+    GameCtl& game = *GameCtl::Instance;
+    EXPECT_TRUE(game.isOpenGuide);
+    tw().Step(2);
+    // The hand starts on the block and slides on to where the block belongs.
+    engine::Vec2 start;
+    ASSERT_TRUE(ctl().puzzleGuide->GetGuideByID<GuideStepBasse>(1)->FollowedScreenPoint(start));
+    const engine::Vec3 block = engine::Camera::main()->WorldToScreenPoint(game.GetCurrentBlockPos());
+    EXPECT_NEAR(start.x, block.x, 1);
+    EXPECT_NEAR(start.y, block.y, 1);
+    engine::Vec2 tip;
+    ASSERT_TRUE(HandTip(tip));
+    engine::Vec2 later;
+    tw().Step(30);
+    ASSERT_TRUE(HandTip(later));
+    EXPECT_GT(std::abs(later.x - tip.x) + std::abs(later.y - tip.y), 5) << "the hand does not show the way";
+    // Picking a block hides the hand; letting go brings it back while blocks are left.
+    EventCenter::Instance().EventTrigger(EventKey::TouchSelectIsland);
+    tw().Step();
+    EXPECT_FALSE(Exists("hand_click(Clone)"));
+    EventCenter::Instance().EventTrigger(EventKey::TouchUnSelectIsland);
+    tw().Step();
+    EXPECT_TRUE(Exists("hand_click(Clone)"));
+    game.freeIslandBlocks.clear();
+    EventCenter::Instance().EventTrigger(EventKey::TouchUnSelectIsland);
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::Puzzle));
+    tw().Step();
+    EXPECT_FALSE(Exists("PuzzleGuide"));
+}
+
+TEST_F(GuideFixture, FollowUpGuidesAreArmedOnceHoweverOftenThePlayerComesBack) {
+    // Stage 1 won, guide 2 not yet done: every return to the map arms it, but only once.
+    Open([] { PassStages({1}); });
+    tw().Step(2);
+    ASSERT_TRUE(IsRunning(ctl().startStageGuide));
+    ctl().startStageGuide->ClearGuide();
+    tw().Step();
+    WindowBase::Instance->ShowTips(std::string("等一下"));  // something over the map holds the guide back
+    for (int k = 0; k < 3; ++k) EventCenter::Instance().EventTrigger(EventKey::ReturnToMap);
+    EXPECT_EQ(ctl().armedFollowUps(), 1);
+    // The tip holds it back; once the player is on a quiet island map again the guide comes up,
+    // and a late end of the reward animation (twice, even) brings no second one.
+    tw().Step(2);
+    EXPECT_FALSE(IsRunning(ctl().startStageGuide));
+    if (Exists("btn_IslandMode")) ASSERT_EQ(Run("click btn_IslandMode\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().startStageGuide); }, 10));
+    EXPECT_TRUE(HandOn("btn_GO"));
+    EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);
+    EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);
+    tw().Step(3);
+    EXPECT_EQ(Count("StartStageGuide"), 1);
+    EXPECT_EQ(Count("hand_click(Clone)"), 1);
+    EXPECT_EQ(ctl().armedFollowUps(), 0);
+}
+
+TEST_F(GuideFixture, TwoTriggersOfTheRecruitmentInOneReturnBringOneGuide) {
+    Open([] { PassStages({1, 2, 3, 101}); });
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().getHeroGuide); }, 2));
+    // The reward of stage 105 and the return's follow-up both ask for it while it runs.
+    EventCenter::Instance().EventTrigger(EventKey::GetNewBlock, 105);
+    EventCenter::Instance().EventTrigger(EventKey::GetBlockWindowBlockEndMove);
+    ctl().ShowGetHeroGuide();
+    tw().Step(3);
+    EXPECT_EQ(Count("GetHeroGuide"), 1);
+    EXPECT_EQ(Count("GuideHoleMask(Clone)"), 1);
+    EXPECT_EQ(Count("hand_click(Clone)"), 1);
+}
+
+TEST_F(GuideFixture, TheDeathCountOfStage101IsArmedOnceAndDisarmedWhenTheStageEnds) {
+    Open([] { PassStages({1, 2, 3}); });
+    GameCtl& game = *GameCtl::Instance;
+    game.currentStageID = 101;
+    game.currentGameStep = GameStep::BossFight;
+    auto& bus = EventCenter::Instance();
+    // A retry arms nothing twice: the second death still starts the guide, not the first.
+    bus.EventTrigger(EventKey::BegainBossFight);
+    bus.EventTrigger(EventKey::BegainBossFight);
+    bus.EventTrigger(EventKey::ArmyDie, 1);
+    EXPECT_FALSE(IsRunning(ctl().heroShowGuide));
+    // The fight ends before the second death: the next stage's deaths start nothing.
+    bus.EventTrigger(EventKey::StageOver, ReportType::Win);
+    EXPECT_FALSE(ctl().isDieCountArmed());
+    bus.EventTrigger(EventKey::ArmyDie, 2);
+    EXPECT_FALSE(IsRunning(ctl().heroShowGuide));
+
+    // A new boss fight of the same stage: the count starts afresh.
+    game.currentStageID = 101;
+    game.currentGameStep = GameStep::BossFight;
+    bus.EventTrigger(EventKey::BegainBossFight);
+    bus.EventTrigger(EventKey::ArmyDie, 3);
+    bus.EventTrigger(EventKey::ArmyDie, 4);
+    ASSERT_TRUE(IsRunning(ctl().heroShowGuide));
+    engine::Ref<GuideBase> first = ctl().heroShowGuide;
+    bus.EventTrigger(EventKey::ArmyDie, 5);
+    EXPECT_EQ(ctl().heroShowGuide.get(), first.get());
+    EXPECT_EQ(Count("HeroGuide"), 1);
+    game.currentGameStep = GameStep::None;
+    game.currentStageID = 0;
+}
+
+TEST_F(GuideFixture, TheHeroShowGuideFreezesTheFightLendsHero8010OnlyWhenNotOwnedAndGoesWithTheSkill) {
+    struct Case {
+        bool owned;
+    };
+    for (Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.owned ? "owned" : "not owned");
+        Open([&] {
+            PassStages({1, 2, 3});
+            if (c.owned) PlayerHeroDataCtl::Instance().AcquireHero(8010);
+        });
+        WindowBase::Instance->ShowStageMainUI();
+        // As in a boss fight: the skill buttons sit in the fight bar.
+        IslandUITools::SetShown(*StageMainUI::Instance, "con_FightBar", true);
+        tw().Step(2);
+        ctl().ShowHeroShowGuide();
+        EXPECT_EQ(engine::World::Current().time().timeScale, 0);
+        tw().StepSeconds(1.2);
+        ASSERT_TRUE(IsRunning(ctl().heroShowGuide));
+        EXPECT_TRUE(HandOn("btn_HeroSkill(Clone)"));
+        EXPECT_EQ(PlayerHeroDataCtl::Instance().IsHaveHero(8010), c.owned);
+        EventCenter::Instance().EventTrigger(EventKey::ReleaseHeroSkill, 8010);
+        EXPECT_EQ(engine::World::Current().time().timeScale, 1);
+        EXPECT_FALSE(IsRunning(ctl().heroShowGuide));
+        EXPECT_FALSE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::HeroShow));
+        tw().Step();
+        EXPECT_FALSE(Exists("HeroGuide"));
+    }
+}
+
+TEST_F(GuideFixture, AGuideWhoseTargetIsNotOnScreenSkipsItselfUnmarked) {
+    Open([] { PassStages({1, 2}); });
+    // No lose report is up: the lose guide has nothing to point at.
+    ctl().ShowHeroUpdateGuide();
+    tw().Step();
+    EXPECT_FALSE(IsRunning(ctl().updateHeroGuide));
+    EXPECT_FALSE(Exists("UpdateHeroGuide"));
+    EXPECT_FALSE(Exists("GuideHoleMask(Clone)"));
+    EXPECT_FALSE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::UpdateHero));
+    // The map still takes touches.
+    ASSERT_EQ(Run("click btn_GO\n"), 0) << error;
+}
+
+TEST_F(GuideFixture, TheLoseGuideWaitsForTheReportAndItsHandLeadsToTheHeroPage) {
+    Open([] {
+        PassStages({1, 2});
+        PlayerHeroDataCtl::Instance().AcquireHero(8010);
+    });
+    ASSERT_EQ(Run("click btn_GO\nwait 2\n"), 0) << error;
+    EventCenter::Instance().EventTrigger(EventKey::StageOver, ReportType::Lose);
+    EXPECT_TRUE(ctl().isHeroUpdatePending());
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().updateHeroGuide); }, 10));
+    tw().Step(2);
+    EXPECT_TRUE(HandOn("btn_ReportLoseItem1"));
+    EXPECT_TRUE(Exists("GuideHoleMask(Clone)"));
+    TapHand();
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::UpdateHero));
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsFirstHaveHeroLose());
+    tw().Step();
+    EXPECT_FALSE(Exists("GuideHoleMask(Clone)"));
+}

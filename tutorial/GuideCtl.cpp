@@ -1,0 +1,343 @@
+#include "tutorial/GuideCtl.h"
+#include "tutorial/GuideDialog.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/events/EventCenter.h"
+#include "framework/events/EventKey.h"
+#include "framework/timer/TimerTools.h"
+#include "engine/render/Camera.h"
+#include "island/GameCtl.h"
+#include "island/IslandController.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerHeroDataCtl.h"
+#include "player/PlayerShopDataCtl.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "tutorial/GetDiamondBoxGuide.h"
+#include "tutorial/GetHeroGuide.h"
+#include "tutorial/HeroShowGuide.h"
+#include "tutorial/PuzzleGuide.h"
+#include "tutorial/StartStageGuide.h"
+#include "tutorial/UpdateHeroGuide.h"
+#include "tutorial/VorlakStageGuide.h"
+#include "ui/island/WindowBase.h"
+
+QF_REGISTER_COMPONENT(GuideCtl);
+
+using net::quillfen::EventCenter;
+using net::quillfen::EventKey;
+using net::quillfen::TimerTools;
+
+engine::Ref<GuideCtl> GuideCtl::Instance;
+
+namespace {
+PlayerDataCtl& Profile() { return PlayerDataCtl::Instance(); }
+int CurrentIslandStage() { return GameCtl::Instance ? GameCtl::Instance->currentStageID : 0; }
+// The lose report waits this long at least (the report itself may come later).
+constexpr double kHeroUpdateDelay = 1.0;
+
+template <class G>
+void Forget(engine::Ref<G>& guide, bool markPassed) {
+    if (IsRunning(guide)) {
+        if (markPassed) guide->Finish();
+        else guide->ClearGuide();
+    }
+    guide = {};
+}
+}  // namespace
+
+void GuideCtl::Deserialize(engine::FieldReader& r) { r("topContainer", topContainer); }
+
+engine::GameObject* GuideCtl::IslandContainer() {
+    if (WindowBase* w = WindowBase::Instance.get())
+        if (w->GuideContainer) return w->GuideContainer.get();
+    return TopContainer();
+}
+
+engine::GameObject* GuideCtl::TopContainer() {
+    GuideCtl* c = Instance.get();
+    return c && c->topContainer ? c->topContainer.get() : nullptr;
+}
+
+void GuideCtl::Awake() {
+    Instance = engine::Ref<GuideCtl>(this);
+    // Polls the moments no event marks: the map settling after a return, the lose report showing,
+    // the puzzle stage's curtain lifting.
+    EnableUpdate();
+}
+
+void GuideCtl::OnDestroy() {
+    if (Instance.get() == this) Instance = {};
+}
+
+void GuideCtl::Start() {
+    auto& p = Profile();
+    if (!p.IsPassStage(1) || !p.IsPassStage(2)) ShowStartStageGuide();
+    // Checked by guide id: a stage or chapter with the guide's number has nothing to do with it.
+    if (p.IsPassStage(101) && !p.IsPassGuide(GuideIDs::GetHero)) NextFrame(&GuideCtl::ShowGetHeroGuide);
+    if (p.IsPassStage(110) && !p.IsPassGuide(GuideIDs::DiamondBox)) NextFrame(&GuideCtl::ShowFreeDiamondBox);
+}
+
+void GuideCtl::NextFrame(void (GuideCtl::*show)()) {
+    TimerTools::Instance().AddFrameTask(engine::Action::Bind(this, "guideNextFrame", [this, show] { (this->*show)(); }), 1);
+}
+
+void GuideCtl::OnEnable() {
+    auto& bus = EventCenter::Instance();
+    bus.AddListener(EventKey::StartStage, this, &GuideCtl::OnStartStage);
+    bus.AddListener(EventKey::IslandMoveToTarget, this, &GuideCtl::OnIslandMoveToTarget);
+    bus.AddListener(EventKey::ReturnToMap, this, &GuideCtl::OnReturnToMap);
+    bus.AddListener(EventKey::ClearStage, this, &GuideCtl::OnClearStage);
+    bus.AddListener(EventKey::TouchSelectIsland, this, &GuideCtl::OnTouchSelectIsland);
+    bus.AddListener(EventKey::TouchUnSelectIsland, this, &GuideCtl::OnTouchUnSelectIsland);
+    bus.AddListener(EventKey::BegainBossFight, this, &GuideCtl::OnBegainBossFight);
+    bus.AddListener(EventKey::ArmyDie, this, &GuideCtl::OnArmDie);
+    bus.AddListener(EventKey::StageOver, this, &GuideCtl::OnStageOver);
+    bus.AddListener(EventKey::GetBlockWindowBlockEndMove, this, &GuideCtl::OnBlockWindowEndMove);
+    bus.AddListener(EventKey::LoadStageFinished, this, &GuideCtl::OnPuzzleStageLoaded);
+    bus.AddListener(EventKey::GetNewBlock, this, &GuideCtl::OnGetNewBlock);
+}
+
+void GuideCtl::OnDisable() {
+    auto& bus = EventCenter::Instance();
+    bus.RemoveListener(EventKey::StartStage, this, &GuideCtl::OnStartStage);
+    bus.RemoveListener(EventKey::IslandMoveToTarget, this, &GuideCtl::OnIslandMoveToTarget);
+    bus.RemoveListener(EventKey::ReturnToMap, this, &GuideCtl::OnReturnToMap);
+    bus.RemoveListener(EventKey::ClearStage, this, &GuideCtl::OnClearStage);
+    bus.RemoveListener(EventKey::TouchSelectIsland, this, &GuideCtl::OnTouchSelectIsland);
+    bus.RemoveListener(EventKey::TouchUnSelectIsland, this, &GuideCtl::OnTouchUnSelectIsland);
+    bus.RemoveListener(EventKey::BegainBossFight, this, &GuideCtl::OnBegainBossFight);
+    bus.RemoveListener(EventKey::ArmyDie, this, &GuideCtl::OnArmDie);
+    bus.RemoveListener(EventKey::StageOver, this, &GuideCtl::OnStageOver);
+    bus.RemoveListener(EventKey::GetBlockWindowBlockEndMove, this, &GuideCtl::OnBlockWindowEndMove);
+    bus.RemoveListener(EventKey::LoadStageFinished, this, &GuideCtl::OnPuzzleStageLoaded);
+    bus.RemoveListener(EventKey::GetNewBlock, this, &GuideCtl::OnGetNewBlock);
+}
+
+// ---------------------------------------------------------------- the course of a stage
+
+void GuideCtl::OnStartStage() {
+    Forget(startStageGuide, true);
+    Forget(heroShowGuide, true);
+    Forget(getHeroGuide, true);
+    heroUpdatePending_ = false;
+}
+
+void GuideCtl::OnIslandMoveToTarget() {
+    if (CurrentIslandStage() != 1) return;
+    ShowPuzzleGuide();
+    if (GameCtl* g = GameCtl::Instance.get()) g->isOpenGuide = true;
+}
+
+void GuideCtl::LeaveIslandStage() {
+    dieCountArmed_ = false;
+    // Left mid-fight: the hero-show guide goes without being marked and comes back next time;
+    // the lose guide goes with its report when the player leaves it some other way.
+    Forget(heroShowGuide, false);
+    Forget(updateHeroGuide, false);
+}
+
+void GuideCtl::OnReturnToMap() {
+    Forget(puzzleGuide, true);
+    LeaveIslandStage();
+    auto& p = Profile();
+    // Each follow-up is armed at most once, however often the player comes back without the
+    // new-block animation in between.
+    if (p.IsPassStage(1) && !p.IsPassStage(2)) armStartStage_ = true;
+    if (p.IsPassStage(101) && !p.IsPassGuide(GuideIDs::GetHero)) armGetHero_ = true;
+    if (p.IsPassStage(110) && !p.IsPassGuide(GuideIDs::DiamondBox)) armDiamondBox_ = true;
+}
+
+void GuideCtl::OnClearStage() {
+    // Both modes clear their stage with this: no guide of a stage outlives it.
+    Forget(puzzleGuide, false);
+    Forget(vorlakStageGuide, false);
+    vorlakPending_ = false;
+    LeaveIslandStage();
+}
+
+void GuideCtl::OnBlockWindowEndMove() { RunFollowUps(); }
+
+void GuideCtl::OnGetNewBlock(int stageID) {
+    // Stage 105's reward brings the recruitment too; armed like the others, so it never comes twice.
+    if (stageID == 105 && !Profile().IsPassGuide(GuideIDs::GetHero)) armGetHero_ = true;
+}
+
+void GuideCtl::RunFollowUps() {
+    const bool start = armStartStage_, hero = armGetHero_, box = armDiamondBox_;
+    armStartStage_ = armGetHero_ = armDiamondBox_ = false;
+    if (start) ShowStartStageGuide();
+    if (hero) ShowGetHeroGuide();
+    if (box) ShowFreeDiamondBox();
+}
+
+bool GuideCtl::MapIsQuiet() {
+    // Back on the island map with no window over it: the reward sequence is over.
+    WindowBase* w = WindowBase::Instance.get();
+    if (!w || !w->Tran_MainUI || !w->Tran_MainUI->activeInHierarchy() || w->maskObj) return false;
+    if (GameCtl* g = GameCtl::Instance.get(); g && g->currentGameStep != GameStep::None) return false;
+    if (w->TipsContainer)
+        for (const auto& c : w->TipsContainer->transform().children())
+            if (c->activeSelf()) return false;
+    return true;
+}
+
+void GuideCtl::OnTouchSelectIsland() {
+    if (IsRunning(puzzleGuide)) puzzleGuide->HideGuide(1);
+}
+
+void GuideCtl::OnTouchUnSelectIsland() {
+    if (!IsRunning(puzzleGuide)) return;
+    puzzleGuide->ShowGuide(1);
+    GameCtl* g = GameCtl::Instance.get();
+    const engine::Vec3 pos = g ? g->GetCurrentBlockPos() : engine::Vec3{100000, 100000, 100000};
+    if (pos.Length() > 10000) {
+        Forget(puzzleGuide, true);
+        return;
+    }
+    if (auto* step = puzzleGuide->GetGuideByID<PuzzleGuideStep>(1)) PointAtFreeBlock(*step, pos);
+}
+
+void GuideCtl::OnBegainBossFight() {
+    if (CurrentIslandStage() != 101 || dieCountArmed_) return;
+    dieCountArmed_ = true;
+    BossFightDieSoldierNum = 0;
+}
+
+void GuideCtl::OnArmDie(int) {
+    if (!dieCountArmed_) return;
+    GameCtl* g = GameCtl::Instance.get();
+    if (!g || g->currentStageID != 101 || g->currentGameStep != GameStep::BossFight) return;
+    if (BossFightDieSoldierNum++ == 1) {
+        dieCountArmed_ = false;
+        ShowHeroShowGuide();
+    }
+}
+
+void GuideCtl::OnStageOver(ReportType type) {
+    dieCountArmed_ = false;
+    Forget(heroShowGuide, false);
+    if (type != ReportType::Lose) return;
+    if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty() || Profile().IsFirstHaveHeroLose()) return;
+    // Shown over the lose report, so it waits for the report to be up.
+    heroUpdatePending_ = true;
+    heroUpdateAt_ = engine::World::Current().time().unscaledTime + kHeroUpdateDelay;
+}
+
+void GuideCtl::OnPuzzleStageLoaded() {
+    if (!Profile().IsPassGuide(GuideIDs::VorlakStage)) vorlakPending_ = true;
+}
+
+void GuideCtl::Update() {
+    if (armedFollowUps() > 0 && MapIsQuiet()) RunFollowUps();
+    if (heroUpdatePending_ && engine::World::Current().time().unscaledTime >= heroUpdateAt_) {
+        engine::GameObject* item = engine::GameObject::Find(UpdateHeroGuideStep::kTarget);
+        if (item && item->activeInHierarchy()) {
+            heroUpdatePending_ = false;
+            ShowHeroUpdateGuide();
+        } else if (GameCtl* g = GameCtl::Instance.get(); g && g->currentGameStep == GameStep::None) {
+            heroUpdatePending_ = false;  // the stage went without a report
+        }
+    }
+    if (vorlakPending_ && VorlakStageGuide::StageIsReady()) {
+        vorlakPending_ = false;
+        ShowVorlakStageGuide();
+    }
+}
+
+// ---------------------------------------------------------------- showing
+
+void GuideCtl::ShowStartStageGuide() {
+    const int id = Profile().IsPassStage(1) ? GuideIDs::StartStage : GuideIDs::FirstStart;
+    if (Profile().IsPassGuide(id) || IsRunning(startStageGuide)) return;
+    TimerTools::Instance().AddFrameTask(engine::Action::Bind(this, "startStageGuide", [this, id] {
+        if (Profile().IsPassGuide(id) || IsRunning(startStageGuide)) return;
+        auto* g = GuideBase::LoadGuide<StartStageGuide>("StartStageGuide");
+        g->GuideID = id;
+        startStageGuide = engine::Ref<GuideBase>(g);
+        g->Point();
+    }), 1);
+}
+
+void GuideCtl::ShowPuzzleGuide() {
+    if (Profile().IsPassGuide(GuideIDs::Puzzle) || IsRunning(puzzleGuide)) return;
+    auto* g = GuideBase::LoadGuide<PuzzleGuide>("PuzzleGuide");
+    puzzleGuide = engine::Ref<GuideBase>(g);
+    auto* step = g->ShowGuideAs<PuzzleGuideStep>(1);
+    GameCtl* game = GameCtl::Instance.get();
+    const engine::Vec3 pos = game ? game->GetCurrentBlockPos() : engine::Vec3{100000, 100000, 100000};
+    if (!step || pos.Length() > 10000) {
+        g->Skip("没有可拖动的岛屿");
+        return;
+    }
+    PointAtFreeBlock(*step, pos);
+}
+
+void GuideCtl::PointAtFreeBlock(GuideStepBasse& step, engine::Vec3 blockCentre) {
+    step.FollowWorld(blockCentre);
+    // Then shows the way: from the block to where it belongs on the target, which is where the
+    // block's grid lines up with the player's island.
+    GameCtl* g = GameCtl::Instance.get();
+    if (!g || g->freeIslandBlocks.empty() || !g->playerIsland) return;
+    IslandController* block = g->freeIslandBlocks.front()->controller.get();
+    IslandController* home = g->playerIsland->controller.get();
+    engine::Camera* cam = engine::Camera::main();
+    if (!block || !home || !cam) return;
+    engine::Vec3 shift = home->transform().position() - block->transform().position();
+    shift.y = 0;
+    step.SlideToWorld(blockCentre + shift, cam);
+}
+
+void GuideCtl::ShowHeroShowGuide() {
+    if (Profile().IsPassGuide(GuideIDs::HeroShow) || IsRunning(heroShowGuide)) return;
+    auto* g = GuideBase::LoadGuide<HeroShowGuide>("HeroGuide");
+    heroShowGuide = engine::Ref<GuideBase>(g);
+    GuideDialog* d = GuideDialog::ShowGuideDialog("我方英雄可以使用超强的英雄技能，快来试试看。");
+    if (auto* step = g->ShowGuideAs<HeroShowGuideStep>(1)) step->SetDialog(d);
+    else if (d) d->HideDialog();
+}
+
+void GuideCtl::ShowGetHeroGuide() {
+    armGetHero_ = false;
+    if (Profile().IsPassGuide(GuideIDs::GetHero) || IsRunning(getHeroGuide)) return;
+    auto* g = GuideBase::LoadGuide<GetHeroGuide>("GetHeroGuide");
+    getHeroGuide = engine::Ref<GuideBase>(g);
+    g->ShowGuide(1);
+}
+
+void GuideCtl::ShowFreeDiamondBox() {
+    armDiamondBox_ = false;
+    if (Profile().IsPassGuide(GuideIDs::DiamondBox) || IsRunning(diamondBoxGuide)) return;
+    AudioMgr::Instance().PlaySE(SE::guide_5);
+    PlayerShopDataCtl::Instance().DiamonBoxFreeNow();
+    auto* g = GuideBase::LoadGuide<GetDiamondBoxGuide>("GetDiamondBoxGuide");
+    diamondBoxGuide = engine::Ref<GuideBase>(g);
+    g->ShowGuide(1);
+}
+
+void GuideCtl::ShowHeroUpdateGuide() {
+    if (Profile().IsPassGuide(GuideIDs::UpdateHero) || IsRunning(updateHeroGuide)) return;
+    auto* g = GuideBase::LoadGuide<UpdateHeroGuide>("UpdateHeroGuide");
+    updateHeroGuide = engine::Ref<GuideBase>(g);
+    auto* step = g->GetGuideByID<UpdateHeroGuideStep>(1);
+    if (!step) {
+        g->Skip("缺少引导步骤");
+        return;
+    }
+    engine::Ref<GuideBase> self(g);
+    step->finished = [self] {
+        if (self) self->Finish();
+    };
+    step->SetDialog(GuideDialog::ShowGuideDialog("提升英雄等级可以帮助您挑战更高难度的关卡。"));
+    g->ShowGuide(1);
+}
+
+void GuideCtl::ShowVorlakStageGuide() {
+    if (Profile().IsPassGuide(GuideIDs::VorlakStage) || IsRunning(vorlakStageGuide)) return;
+    auto* g = GuideBase::LoadGuide<VorlakStageGuide>("VorlakStageGuide");
+    vorlakStageGuide = engine::Ref<GuideBase>(g);
+    g->ShowGuide(1);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Decides when each guide starts: from the profile at scene start, and from the course of a stage
+// on the bus. It keeps the running guide of each kind, starts none twice, arms every trigger once
+// and disarms it when the stage ends, and writes finished guides to the profile.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "framework/events/ReportType.h"
+#include "tutorial/GuideBase.h"
+#include "tutorial/GuideIDs.h"
+
+class GuideCtl : public engine::Component {
+public:
+    static engine::Ref<GuideCtl> Instance;
+
+    engine::Ref<GuideBase> puzzleGuide, startStageGuide, heroShowGuide, getHeroGuide, updateHeroGuide, diamondBoxGuide,
+        vorlakStageGuide;
+    int BossFightDieSoldierNum = 0;
+    // Parent of the puzzle mode's guides, above the puzzle screens.
+    engine::Ref<engine::GameObject> topContainer;
+
+    // The island screens' guide container (under the chest windows); the top one without them.
+    static engine::GameObject* IslandContainer();
+    static engine::GameObject* TopContainer();
+
+    void ShowStartStageGuide();
+    void ShowPuzzleGuide();
+    void ShowHeroShowGuide();
+    void ShowGetHeroGuide();
+    void ShowFreeDiamondBox();
+    void ShowHeroUpdateGuide();
+    void ShowVorlakStageGuide();
+
+    // What is armed, for tests and the script driver's tree.
+    bool isDieCountArmed() const { return dieCountArmed_; }
+    int armedFollowUps() const { return armStartStage_ + armGetHero_ + armDiamondBox_; }
+    bool isHeroUpdatePending() const { return heroUpdatePending_; }
+
+    void Deserialize(engine::FieldReader& r) override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void OnStartStage();
+    void OnIslandMoveToTarget();
+    void OnReturnToMap();
+    void OnClearStage();
+    void OnTouchSelectIsland();
+    void OnTouchUnSelectIsland();
+    void OnBegainBossFight();
+    void OnArmDie(int uid);
+    void OnStageOver(ReportType type);
+    void OnBlockWindowEndMove();
+    void OnGetNewBlock(int stageID);
+    void OnPuzzleStageLoaded();
+    void RunFollowUps();
+    void LeaveIslandStage();
+    static bool MapIsQuiet();
+    void NextFrame(void (GuideCtl::*show)());
+    static void PointAtFreeBlock(GuideStepBasse& step, engine::Vec3 blockCentre);
+
+    bool dieCountArmed_ = false;
+    bool armStartStage_ = false, armGetHero_ = false, armDiamondBox_ = false;
+    bool heroUpdatePending_ = false;
+    double heroUpdateAt_ = 0;
+    bool vorlakPending_ = false;
+};

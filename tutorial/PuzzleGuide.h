@@ -1,0 +1,11 @@
+#pragma once
+// Stage 1's drag guide: a hand on the loose block to drag next. The controller moves it to the
+// next block after every drop, hides it while a block is held and ends it when none is left.
+#include "tutorial/GuideBase.h"
+
+class PuzzleGuideStep : public GuideStepBasse {};
+
+class PuzzleGuide : public GuideBase {
+public:
+    void Init() override;
+};

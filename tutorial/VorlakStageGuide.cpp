@@ -1,0 +1,215 @@
+#include "tutorial/VorlakStageGuide.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "puzzle/VorlakCameraCtl.h"
+#include "puzzle/VorlakCar.h"
+#include "puzzle/VorlakCarItem.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "tutorial/GuideCtl.h"
+#include "tutorial/GuideDialog.h"
+#include "tutorial/GuideIDs.h"
+#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/puzzle/VorlakBlockUI.h"
+
+QF_REGISTER_COMPONENT(VorlakStageGuide);
+
+namespace {
+VorlakGameCtl* Game() { return VorlakGameCtl::Instance.get(); }
+
+VorlakBlockUI* BlockButton(int k) {
+    engine::GameObject* go = engine::GameObject::Find("btn_RotateBlock" + std::to_string(k));
+    return go && go->activeInHierarchy() ? go->GetComponent<VorlakBlockUI>() : nullptr;
+}
+}  // namespace
+
+bool VorlakStageGuide::StageIsReady() {
+    VorlakGameCtl* g = Game();
+    if (!g || g->currentStep != VorlakGameStpe::Puzzle) return false;
+    if (engine::GameObject* curtain = engine::GameObject::Find("StageLoading(Clone)"); curtain && curtain->activeInHierarchy())
+        return false;
+    for (int k = 1; k <= 3; ++k)
+        if (VorlakBlockUI* b = BlockButton(k); b && !b->IsUsed()) return true;
+    return false;
+}
+
+int VorlakStageGuide::PlacedBlocks() {
+    int used = 0;
+    for (int k = 1; k <= 3; ++k)
+        if (VorlakBlockUI* b = BlockButton(k); b && b->IsUsed()) ++used;
+    return used;
+}
+
+void VorlakStageGuide::Init() {
+    GuideBase::Init();
+    AddStep<VorlakStageGuideStep>().guideID = 1;
+    GuideID = GuideIDs::VorlakStage;
+}
+
+void VorlakStageGuide::LateUpdate() {
+    if (cleared()) return;
+    if (auto* step = GetGuideByID<VorlakStageGuideStep>(1)) step->Tick();
+    GuideBase::LateUpdate();
+}
+
+void VorlakStageGuideStep::Init() {
+    // Above the puzzle screens.
+    guideContainer = engine::Ref<engine::GameObject>(GuideCtl::TopContainer());
+    if (engine::GameObject* hand = engine::Instantiate(kHandTemplate, guideContainer ? &guideContainer->transform() : nullptr))
+        showGameObject = engine::Ref<engine::GameObject>(hand);
+}
+
+VorlakBlockUI* VorlakStageGuideStep::FreeBlockButton() const {
+    for (int k = 1; k <= 3; ++k)
+        if (VorlakBlockUI* b = BlockButton(k); b && !b->IsUsed()) return b;
+    return nullptr;
+}
+
+engine::Vec3 VorlakStageGuideStep::FreeSpot(const VorlakCar& board, const IntGrid* shape) {
+    // The place nearest the board's middle where the whole shape lies on free cells; the middle
+    // itself when nothing fits (the player will see red and try elsewhere).
+    std::map<std::pair<int, int>, engine::Vec3> free;
+    for (const auto& item : board.vorlakBlockItems)
+        if (item && !item->isUsed && item->gameObject().activeInHierarchy()) free[{item->i, item->j}] = item->transform().position();
+    const engine::Vec3 middle = board.CarCenter();
+    if (!shape || free.empty()) return middle;
+    std::vector<std::pair<int, int>> cells;
+    for (size_t i = 0; i < shape->size(); ++i)
+        for (size_t j = 0; j < (*shape)[i].size(); ++j)
+            if ((*shape)[i][j] == 1) cells.emplace_back(static_cast<int>(i), static_cast<int>(j));
+    if (cells.empty()) return middle;
+    bool found = false;
+    engine::Vec3 best;
+    for (int ai = -10; ai <= board.isize; ++ai)
+        for (int aj = -10; aj <= board.jsize; ++aj) {
+            engine::Vec3 sum;
+            bool fits = true;
+            for (const auto& [ci, cj] : cells) {
+                auto it = free.find({ai + ci, aj + cj});
+                if (it == free.end()) {
+                    fits = false;
+                    break;
+                }
+                sum += it->second;
+            }
+            if (!fits) continue;
+            const engine::Vec3 at = sum / static_cast<float>(cells.size());
+            if (!found || (at - middle).SqrLength() < (best - middle).SqrLength()) best = at;
+            found = true;
+        }
+    return found ? best : middle;
+}
+
+int VorlakStageGuideStep::ShapeOf(const VorlakBlockUI& button) {
+    if (VorlakGameCtl* g = Game())
+        for (int slot = 0; slot < 3; ++slot)
+            if (auto offered = g->GetOfferedBlock(slot); offered && offered->id == button.id) return offered->itemData.id;
+    return -1;
+}
+
+VorlakBlockUI* VorlakStageGuideStep::TurnableBlockButton() const {
+    VorlakGameCtl* g = Game();
+    if (!g) return nullptr;
+    for (int k = 1; k <= 3; ++k) {
+        VorlakBlockUI* b = BlockButton(k);
+        if (!b || b->IsUsed()) continue;
+        for (int slot = 0; slot < 3; ++slot)
+            if (auto offered = g->GetOfferedBlock(slot); offered && offered->id == b->id && offered->itemData.Rotate != offered->itemData.id)
+                return b;
+    }
+    return nullptr;
+}
+
+void VorlakStageGuideStep::Say(const char* text) {
+    if (dialog) dialog->HideDialog();
+    dialog = {};
+    engine::Transform* parent = guideContainer ? &guideContainer->transform() : nullptr;
+    if (GuideDialog* d = GuideDialog::ShowGuideDialog(text, parent)) {
+        d->SetHeight(640);
+        SetDialog(d);
+    }
+}
+
+void VorlakStageGuideStep::ShowGuideStep() { Enter(Phase::Drag); }
+
+void VorlakStageGuideStep::Enter(Phase phase) {
+    phase_ = phase;
+    placedAtEnter_ = VorlakStageGuide::PlacedBlocks();
+    rotating_ = {};
+    if (phase == Phase::Fight) {
+        engine::GameObject* fight = FindTarget(VorlakStageGuide::kFightButton);
+        if (!fight) {
+            if (owner()) owner()->Skip("开战按钮不在屏幕上");
+            return;
+        }
+        fightButton_ = engine::Ref<engine::GameObject>(fight);
+        FollowControl(*fight);
+        Say("方块放得越多，猫咪越强！点击开战。");
+        GuideStepBasse::ShowGuideStep();
+        return;
+    }
+    VorlakBlockUI* block = phase == Phase::Rotate ? TurnableBlockButton() : FreeBlockButton();
+    if (!block && phase == Phase::Rotate) {
+        // Nothing on offer changes when turned: there is nothing to teach here.
+        Enter(Phase::DragAgain);
+        return;
+    }
+    if (!block) {
+        if (owner()) owner()->Skip("没有可用的方块");
+        return;
+    }
+    FollowControl(block->gameObject());
+    if (phase == Phase::Rotate) {
+        rotating_ = engine::Ref<VorlakBlockUI>(block);
+        rotatingFrom_ = ShapeOf(*block);
+        Say("轻点方块可以旋转它，换个方向更好放。");
+    } else {
+        // Shows the way from the block to the middle of the board.
+        VorlakGameCtl* g = Game();
+        VorlakCameraCtl* cams = VorlakCameraCtl::Instance.get();
+        engine::Camera* cam = cams ? cams->PuzzleCamera() : nullptr;
+        if (g && g->baseBoard && cam) {
+            const IntGrid* shape = nullptr;
+            for (int slot = 0; slot < 3; ++slot)
+                if (auto offered = g->GetOfferedBlock(slot); offered && offered->id == block->id) shape = &offered->itemData.BlockDataList;
+            slideTarget_ = FreeSpot(*g->baseBoard, shape);
+            SlideToWorld(slideTarget_, cam);
+        }
+        Say(phase == Phase::Drag ? "按住下面的方块，拖到棋盘上。" : "再放一块，铺满棋盘可以拿奖励。");
+    }
+    GuideStepBasse::ShowGuideStep();
+}
+
+void VorlakStageGuideStep::Tick() {
+    VorlakGameCtl* g = Game();
+    if (!g || !owner()) return;
+    if (g->currentStep == VorlakGameStpe::Fight || g->currentStep == VorlakGameStpe::FightWin ||
+        g->currentStep == VorlakGameStpe::FightLose) {
+        owner()->Finish();
+        return;
+    }
+    if (phase_ == Phase::Fight) {
+        // The board is not full: the stage asks once more, and the hand moves onto its yes.
+        engine::GameObject* target = nullptr;
+        if (engine::GameObject* box = engine::GameObject::Find("PhoneWindowContainer"))
+            target = PuzzleUITools::FindDescendant(*box, VorlakStageGuide::kFightButton);
+        if (target && !target->activeInHierarchy()) target = nullptr;
+        if (!target) target = fightButton_.get();
+        if (target && target != followed()) FollowControl(*target);
+        return;
+    }
+    if (g->CanStartFight()) {
+        Enter(Phase::Fight);
+        return;
+    }
+    const int placed = VorlakStageGuide::PlacedBlocks();
+    if (phase_ == Phase::Drag && placed > placedAtEnter_) Enter(Phase::Rotate);
+    else if (phase_ == Phase::Rotate && ((rotating_ && ShapeOf(*rotating_) != rotatingFrom_) || placed > placedAtEnter_)) Enter(Phase::DragAgain);
+    else if ((phase_ == Phase::Rotate || phase_ == Phase::DragAgain) && !FreeBlockButton()) Enter(Phase::Fight);
+}
