@@ -4,6 +4,8 @@
 
 #include "app/FrontendFactory.h"
 #include "app/InputRecorder.h"
+#include "autoplay/CampaignBot.h"
+#include "autoplay/PlayedDate.h"
 
 #include <iostream>
 
@@ -79,6 +81,12 @@ int Application::Run() {
     InputRecorder recorder;
     if (!options_.record.empty() && !recorder.Open(options_.record)) return 1;
 
+    std::optional<CampaignBot> bot;
+    if (auto mode = CampaignBot::ParseMode(options_.autoplay)) {
+        bot.emplace(world, mode->first, mode->second);
+        world.SetLocalClock(std::make_shared<PlayedDate>(world));
+    }
+
     // --frames counts logical steps, so a limit ends a windowed run where it ends a headless one.
     int exitCode = 0;
     int64_t frame = 0;
@@ -88,6 +96,11 @@ int Application::Run() {
         if (!frontend->PumpEvents(world)) break;
         const int steps = frontend->StepsDue();
         for (int i = 0; i < steps && running && !limitReached(); ++i) {
+            if (bot && bot->BeforeFrame() != CampaignBot::Status::Running) {
+                exitCode = bot->exitCode();
+                running = false;
+                break;
+            }
             frontend->BeforeStep(world);
             world.Step(engine::FixedStep::kSeconds);
             recorder.AfterStep(world, frame);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "autoplay/CampaignBot.h"
 #include "player/PlayerDataTools.h"
 
 namespace {
@@ -28,6 +29,7 @@ std::string UsageText() {
            "  --check-content    check every rule table and cross-reference, then exit\n"
            "  --editor           open the map maker (level editor)\n"
            "  --stage ID         start island stage ID right after start-up\n"
+           "  --autoplay MODE    the bot plays the campaign (island, puzzle or all; MODE:N stops after chapter N, 0 = prologue)\n"
            "  --help             this list\n";
 }
 
@@ -82,6 +84,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
             if (!value(v)) return fail("--puzzle-stage needs a stage id");
             if (!ParseNumber(v, n)) return fail("--puzzle-stage: not a stage id: " + v);
             o.puzzleStage = n;
+        } else if (a == "--autoplay") {
+            if (!value(v) || v.empty()) return fail("--autoplay needs island, puzzle or all");
+            if (!CampaignBot::ParseMode(v)) return fail("--autoplay: not island, puzzle or all: " + v);
+            o.autoplay = v;
         } else {
             return fail("unknown option: " + a + " (see --help)");
         }

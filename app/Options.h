@@ -19,6 +19,7 @@ struct Options {
     bool checkContent = false;
     bool editor = false;  // open the map maker instead of the game
     std::optional<int> stage;  // island stage to start right after start-up
+    std::string autoplay;  // island | puzzle | all, optionally :N for the first N chapters
     bool help = false;
 };
 

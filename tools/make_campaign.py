@@ -66,6 +66,15 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
     (8080, "疾风刺客", 680, 120, 22, 2, 1002, 0.7, 2.0, ("疾风连斩", "暗影步")),
 ]
 
+# Difficulty along the campaign (i = the stage's 0-based position; tuned with the campaign bot,
+# tools/campaign_bench.py, until every stage is won and the figures rise without a wall).
+# Puzzle enemy: HP base + step * i + bend * (i - from)^2 past `from`; attack, defence: base + step * i.
+PUZZLE_HP, PUZZLE_ATK, PUZZLE_DEF = (400, 55, 1, 20), (30, 3), (8, 1)
+GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
+GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
+GUARD_THIRD_KIND = 31     # blocks carry a third kind of guard from this stage on
+BOSS_ISLAND_GUARDS = (1, 4)  # guards on the boss island: first + one more every this many stages
+
 EAT_LINES = ["好饿呀，快给我吃的！", "喵～想吃小鱼干", "再来一块方块吧！", "吃饱了才有力气打怪！",
              "咕噜咕噜……肚子在叫了", "这个方块看起来好好吃", "喂我喂我，我最乖了！", "吃完这个我就去战斗！"]
 
@@ -287,8 +296,11 @@ def build():
         k = i % len(PUZZLE_ENEMY_NAMES)
         rank = i // len(PUZZLE_ENEMY_NAMES)
         name = PUZZLE_ENEMY_NAMES[k] + ("", "·精英", "·首领", "·魔王", "·传说")[rank]
-        monsters.append({"ID": 3001 + i, "Name": name, "HP": 400 + 120 * i, "AttackValue": 30 + 8 * i,
-                         "DefenseValue": 8 + 2 * i, "PrefabName": 1201 + k})
+        # Steeper once the line-up fills (a third hero joins around the middle of chapter 2).
+        hp = PUZZLE_HP[0] + PUZZLE_HP[1] * i + PUZZLE_HP[2] * max(0, i - PUZZLE_HP[3]) ** 2
+        monsters.append({"ID": 3001 + i, "Name": name, "HP": hp,
+                         "AttackValue": PUZZLE_ATK[0] + PUZZLE_ATK[1] * i,
+                         "DefenseValue": PUZZLE_DEF[0] + PUZZLE_DEF[1] * i, "PrefabName": 1201 + k})
     t["monsterdata"] = monsters
 
     # Level plan, maps, blocks.
@@ -298,7 +310,7 @@ def build():
         rng = random.Random(sid)
         n_blocks = blocks_for(i)
         target, init_cells, blocks = make_map(sid, n_blocks)
-        pool = [m for m in ISLAND_MONSTERS if m[0] - 2001 <= min(7, 1 + i // 4)]
+        pool = [m for m in ISLAND_MONSTERS if m[0] - 2001 <= min(7, 1 + i // GUARD_KIND_EVERY)]
         block_ids = []
         resource_slot = rng.randrange(n_blocks) if i >= 2 else -1
         for k, cells in enumerate(blocks):
@@ -308,8 +320,8 @@ def build():
                 guards, clan = [(ISLAND_MONSTERS[0][0], 1)], 1
             else:
                 clan = 2
-                kinds = rng.sample(pool, min(len(pool), len(cells), 1 + (i >= 8) + (i >= 20)))
-                per = max(1, min(len(cells) // len(kinds), 1 + i // 8))
+                kinds = rng.sample(pool, min(len(pool), len(cells), 1 + (i >= 8) + (i >= GUARD_THIRD_KIND)))
+                per = max(1, min(len(cells) // len(kinds), 1 + i // GUARD_COUNT_EVERY))
                 guards = [(m[0], per) for m in kinds]
             power = sum(n * (next(m for m in ISLAND_MONSTERS if m[0] == g)[2] // 10 +
                              next(m for m in ISLAND_MONSTERS if m[0] == g)[3]) for g, n in guards)
@@ -323,7 +335,7 @@ def build():
         boss_text = boss[0].__str__() + "," + ("2" if last and ch > 0 else "1")
         if last and ch >= 2:
             boss_text += ":" + str(BOSSES[ch - 1][0]) + ",1"
-        island_monsters = [rng.choice(pool)[0] for _ in range(1 + i // 4)]
+        island_monsters = [rng.choice(pool)[0] for _ in range(BOSS_ISLAND_GUARDS[0] + i // BOSS_ISLAND_GUARDS[1])]
         island_monsters.sort()
         pos = sid % 100 if ch else sid
         levelplan.append({
@@ -394,8 +406,9 @@ def build():
         chest(310, [(DIAMOND, 50, 20), (GOLD, 50, 800)]),
         # Stage results: stage 1 hands over the first hero; later chapters feed further heroes.
         chest(410, [(frag[8010], 1, 10)]),
-        chest(420, [(GOLD, 70, 200), (frag[8020], 30, 2)]),
-        chest(421, [(GOLD, 50, 300), (frag[8020], 25, 3), (frag[8030], 15, 3), (part[8010], 10, 2)]),
+        # Two draws a stage: on one draw the second hero's fragments were down to luck.
+        chest(420, [(GOLD, 70, 200), (frag[8020], 30, 2)], 2),
+        chest(421, [(GOLD, 50, 300), (frag[8020], 25, 3), (frag[8030], 15, 3), (part[8010], 10, 2)], 2),
         chest(422, [(GOLD, 40, 500), (frag[8040], 20, 3), (frag[8050], 20, 3), (part[8020], 10, 2), (part[8030], 10, 2)]),
         chest(423, [(GOLD, 40, 800), (frag[8060], 20, 3), (frag[8070], 15, 3), (frag[8080], 15, 3),
                     (part[8040], 10, 2)]),
@@ -409,7 +422,8 @@ def build():
         chest(507, [(DIAMOND, 60, 150), (frag[8070], 40, 10)], 2),
         # Perfect-stage rewards of the puzzle mode (at most three entries are shown).
         chest(601, [(GOLD, 60, 300), (DIAMOND, 30, 10), (TOOL_BLOCK, 10, 1)]),
-        chest(602, [(GOLD, 50, 500), (DIAMOND, 30, 20), (REFRESH_TOOL, 20, 2)]),
+        # The puzzle mode's only other way to the second hero is the free chest's luck.
+        chest(602, [(GOLD, 50, 500), (frag[8020], 30, 3), (REFRESH_TOOL, 20, 2)], 2),
         chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (part[8050], 20, 2)]),
         chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (part[8060], 20, 2)]),
         # Chapter chests.

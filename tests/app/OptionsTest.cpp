@@ -59,6 +59,7 @@ TEST(OptionsTest, BadInputIsOneLineError) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "12x"},
         {"--seed", "x"}, {"--data-dir"}, {"--assets", ""}, {"--stage"}, {"--stage", "one"},
+        {"--autoplay"}, {"--autoplay", "both"}, {"--autoplay", "island:x"},
         {"--puzzle-stage"}, {"--puzzle-stage", "two"},
     };
     for (const auto& args : bad) {

@@ -3,6 +3,7 @@
 // bonuses, the pace switch, replaying a battle, and leaving in the middle.
 #include <gtest/gtest.h>
 
+#include "config/army/MonsterDatas.h"
 #include "config/hero/HeroSkillData.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -50,7 +51,10 @@ TEST_F(VorlakFightCtlTest, LoadsTheStagesSceneEnemyAndHeroesOnTheirSpawnPoints) 
     auto* scene = VorlakFightScene::Instance.get();
     ASSERT_TRUE(scene->sceneObj);
     EXPECT_EQ(Enemy().ID, 3002);
-    EXPECT_EQ(Enemy().hp, 520);
+    // The stage's own enemy record, at its full health (the campaign's tuning sets the figure).
+    const MonsterData* record = MonsterDatas::Instance().GetMonster(3002);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FLOAT_EQ(Enemy().hp, record->HP);
     EXPECT_EQ(Enemy().transform().parent(), scene->GetEnemyPos());
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(Hero(k).transform().parent(), scene->GetHeroPos(k));

@@ -15,6 +15,13 @@ void HeroSlot::Awake() {
     AddClickListener("btn_img_OpenHeroDetail", [this] {
         if (HeroInfoWindow* w = HeroInfoWindow::Instance.get()) w->Open(heroID);
     });
+    // A slot filled while its list was still hidden wakes only now, with nothing shown and the
+    // button unnamed: show it again.
+    if (heroID != 0) {
+        const int id = heroID;
+        heroID = 0;
+        ReflashUI(id);
+    }
 }
 
 void HeroSlot::NameFor(int id) {

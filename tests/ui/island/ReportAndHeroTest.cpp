@@ -99,6 +99,20 @@ TEST_F(ScreensFixture, ARecruitTakesTheFragmentsOnceAndPutsTheFirstHeroOnTheLine
     EXPECT_EQ(roster.GetHeroLevel(8010), 2);
 }
 
+TEST_F(ScreensFixture, HeroSlotsStayNamedAndFilledWhenTheMenuComesBack) {
+    // Leaving for the other mode and coming back fills the hero list while it is still hidden.
+    PlayerDataCtl::Instance().PassStage(1);
+    MainUI::Instance->InitChangePageUI();
+    KnapsackCtl::Instance().ChangeItemNum(60001, 12);
+    ASSERT_EQ(Run("click tog_ChangeToPage4\nwait 0.2\nclick tog_ChangeToPage3\nwait 0.2\n"), 0) << error;
+    WindowBase::Instance->HideMainUI();
+    tw.Step(2);
+    WindowBase::Instance->ShowMainUI();
+    tw.Step(2);
+    ASSERT_EQ(Run("click tog_ChangeToPage4\nwait 0.5\n"
+                  "click btn_img_OpenHeroDetail8010\nexpect-text txt_HeroInfoAcquireCostNum 10\n"), 0) << error;
+}
+
 TEST(BoxDraws, ChestsGiveTheirNumberOfDifferentRewardsAndOpenOnce) {
     qftest::PlayerTestEnv env;
     qftest::TestWorld tw;

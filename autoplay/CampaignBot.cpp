@@ -1,0 +1,594 @@
+#include "autoplay/CampaignBot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <tuple>
+
+#include "autoplay/BoardCover.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "config/army/BlockDatas.h"
+#include "island/DragRules.h"
+#include "island/GameCtl.h"
+#include "island/IslandController.h"
+#include "island/IslandGrid.h"
+#include "island/TouchCtl.h"
+#include "player/KnapsackCtl.h"
+#include "player/PlayerDataCtl.h"
+#include "player/PlayerHeroDataCtl.h"
+#include "player/StageMgr.h"
+#include "puzzle/BlockLoader.h"
+#include "puzzle/VorlakBlockCotroller.h"
+#include "puzzle/VorlakCameraCtl.h"
+#include "puzzle/VorlakCar.h"
+#include "puzzle/VorlakCarItem.h"
+#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakTouchCtl.h"
+#include "puzzle_battle/VorlakFightCtl.h"
+#include "ui/island/HeroInfoWindow.h"
+#include "ui/puzzle/VorlakHeroInfoWindow.h"
+#include "ui/puzzle/VorlakUICtl.h"
+
+namespace {
+// A player who sees nothing change for this long is stuck: three minutes of game time (a block's
+// fight may take a while; the boss fight has its own clock).
+constexpr long kStuckFrames = 3 * 60 * 60;
+// Frames to let the screen answer after a press before looking again.
+constexpr int kSettle = 20;
+// Search steps for one "can the rest still be covered" question; large boards stay quick.
+constexpr long kCoverBudget = 20000;
+// Search steps for placing all offered blocks together.
+constexpr long kPlanBudget = 4000;
+// Presses on the heroes between two stages; a loop that buys nothing stops there.
+constexpr int kRosterClicks = 150;
+
+int LineUpPower() {
+    int sum = 0;
+    for (const auto& h : PlayerHeroDataCtl::Instance().GetBattleHeroDataItems()) sum += h.heroPower;
+    return sum;
+}
+
+std::string BlockButton(int slot) { return "btn_RotateBlock" + std::to_string(slot + 1); }
+}  // namespace
+
+CampaignBot::CampaignBot(engine::World& world, Mode mode, std::optional<int> lastChapter)
+    : world_(world), hands_(world), mode_(mode), lastChapter_(lastChapter) {
+    // QF_AUTOPLAY_TRACE=1 lists every press with its frame, for following a run that goes wrong.
+    if (const char* t = std::getenv("QF_AUTOPLAY_TRACE"); t && *t && *t != '0') {
+        trace_ = true;
+        hands_.onClick = [this](const std::string& name) { Note("press " + name); };
+    }
+}
+
+void CampaignBot::Note(const std::string& what) const {
+    if (trace_) std::cerr << "[" << frame_ << "] " << what << "\n";
+}
+
+std::optional<std::pair<CampaignBot::Mode, std::optional<int>>> CampaignBot::ParseMode(std::string_view text) {
+    std::optional<int> last;
+    int chapters = 0;
+    if (const size_t colon = text.find(':'); colon != std::string_view::npos) {
+        const std::string_view n = text.substr(colon + 1);
+        auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), chapters);
+        if (n.empty() || ec != std::errc() || p != n.data() + n.size() || chapters < 0) return std::nullopt;
+        text = text.substr(0, colon);
+        last = chapters;
+    }
+    if (text == "island") return std::pair{Mode::Island, last};
+    if (text == "puzzle") return std::pair{Mode::Puzzle, last};
+    if (text == "all") return std::pair{Mode::All, last};
+    return std::nullopt;
+}
+
+std::string CampaignBot::Line(const StageResult& r) {
+    char buf[160];
+    if (r.mode == "puzzle")
+        std::snprintf(buf, sizeof buf, "%-6s stage %4d  %-4s  rounds %2d  board %3d%%  hero power %d", r.mode.c_str(), r.stage,
+                      r.won ? "win" : "LOSE", r.rounds, r.boardPercent, r.heroPower);
+    else
+        std::snprintf(buf, sizeof buf, "%-6s stage %4d  %-4s  time left %5.1f s  hero power %d", r.mode.c_str(), r.stage,
+                      r.won ? "win" : "LOSE", static_cast<double>(r.timeLeft), r.heroPower);
+    return buf;
+}
+
+void CampaignBot::Report(StageResult r) {
+    results_.push_back(r);
+    const std::string line = Line(r);
+    if (print) print(line);
+    else std::cout << line << std::endl;
+    lastProgress_ = frame_;
+}
+
+void CampaignBot::Fail(const std::string& why) {
+    status_ = Status::Failed;
+    error_ = "autoplay: " + why;
+    if (print) print(error_);
+    else std::cout << error_ << std::endl;
+}
+
+void CampaignBot::Finish() {
+    status_ = Status::Finished;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "autoplay: %zu stages won", results_.size());
+    if (print) print(buf);
+    else std::cout << buf << std::endl;
+}
+
+bool CampaignBot::ChapterDone(int nextStage) const {
+    if (PlayerDataCtl::Instance().IsCampaignComplete()) return true;
+    if (!lastChapter_) return false;
+    const LevelplanItem* item = StageMgr::Instance().GetLevelplanItem(nextStage);
+    return !item || item->Chapter > *lastChapter_;
+}
+
+CampaignBot::Status CampaignBot::BeforeFrame() {
+    if (status_ != Status::Running) return status_;
+    ++frame_;
+    if (hands_.Busy()) {
+        hands_.Step();
+        return status_;
+    }
+    if (islandDrag_.active) {
+        SteerIslandDrag();
+        hands_.Step();
+        return status_;
+    }
+    if (drag_.active) {
+        SteerPuzzleDrag();
+        hands_.Step();
+        return status_;
+    }
+    if (settle_ > 0) {
+        --settle_;
+        return status_;
+    }
+    if (frame_ - lastProgress_ > kStuckFrames) {
+        Fail("nothing moved on for three minutes (island stage " + std::to_string(island_.id) + ", puzzle stage " +
+             std::to_string(puzzle_.id) + ")");
+        return status_;
+    }
+    Decide();
+    hands_.Step();
+    return status_;
+}
+
+void CampaignBot::Decide() {
+    auto after = [&](bool acted) {
+        settle_ = kSettle;
+        if (acted) lastProgress_ = frame_;
+    };
+    // A guide's mask leaves only its own target open: the bot skips guides, as a player may, and
+    // taps a guide's speech on.
+    for (const char* name : {"btn_GuideSkip", "btn_OtherArea"})
+        if (hands_.Click(name)) return after(true);
+    // A stage in play is played out in its own mode.
+    if (island_.id >= 0) {
+        after(DecideIsland());
+        return;
+    }
+    if (puzzle_.id >= 0 || (VorlakGameCtl::Instance && VorlakGameCtl::Instance->currentStageID != -1)) {
+        after(DecidePuzzle());
+        return;
+    }
+    // Pop-ups that only want to be taken.
+    for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_SelAll", "btn_CloseShow"})
+        if (hands_.Click(name)) return after(true);
+
+    // The puzzle menu's hero windows cover its buttons: finish there (or close them) first.
+    const VorlakUICtl* puzzleUI = VorlakUICtl::Instance.get();
+    const VorlakHeroInfoWindow* puzzleInfo = VorlakHeroInfoWindow::Instance.get();
+    if (puzzleUI && puzzleUI->IsPuzzleModeActive() &&
+        (hands_.IsShown("btn_CloseHeroWindow") || (puzzleInfo && puzzleInfo->gameObject().activeInHierarchy()))) {
+        return after(DecidePuzzleRoster() || hands_.Click("btn_HeroInfocClose") || hands_.Click("btn_CloseHeroWindow"));
+    }
+    const int next = PlayerDataCtl::Instance().GetNextStageID();
+    const bool onIslandMenu = hands_.IsShown("btn_PuzzleMode");
+    const bool onPuzzleMenu = hands_.IsShown("btn_StartStage");
+    if (!onIslandMenu && !onPuzzleMenu) return after(false);
+    if (ChapterDone(next)) {
+        Finish();
+        return;
+    }
+    // Heroes come from the island mode: a puzzle run without one plays island stages until the
+    // campaign has given one.
+    const bool noHero = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty();
+    const bool islandNext = mode_ == Mode::Island || (mode_ == Mode::All && islandTurn_) || noHero;
+    if (onPuzzleMenu) {
+        if (DecidePuzzleRoster()) return after(true);
+        if (islandNext) return after(hands_.Click("btn_IslandMode"));
+        // Going over for the heroes counts as a roster press: a step that never lands stops.
+        if (rosterClicks_ <= kRosterClicks && NextRosterStep()) {
+            ++rosterClicks_;
+            return after(hands_.Click("btn_IslandMode"));
+        }
+        rosterClicks_ = 0;
+        islandTurn_ = true;
+        return after(hands_.Click("btn_StartStage"));
+    }
+    if (DecideRoster()) return after(true);
+    if (auto want = NextRosterStep(); want && want->puzzleWindow && rosterClicks_ <= kRosterClicks) {
+        ++rosterClicks_;
+        // A window left open here would still cover the menu on the way back.
+        if (hands_.Click("btn_HeroInfocClose")) return after(true);
+        return after(hands_.Click("btn_PuzzleMode"));
+    }
+    if (!islandNext) return after(hands_.Click("btn_PuzzleMode"));
+    if (hands_.IsShown("btn_GO")) {
+        rosterClicks_ = 0;
+        islandTurn_ = false;
+        island_ = {};
+        island_.id = next;
+        island_.heroPower = LineUpPower();
+        return after(hands_.Click("btn_GO"));
+    }
+    return after(hands_.Click("tog_ChangeToPage3"));  // the stage page
+}
+
+// ---- the island mode
+
+namespace {
+float ParseClock(const std::string& text) {
+    // "m:ss", "mm:ss" or plain seconds
+    float total = 0, part = 0;
+    bool any = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            part = part * 10 + static_cast<float>(c - '0');
+            any = true;
+        } else if (c == ':') {
+            total = (total + part) * 60;
+            part = 0;
+        }
+    }
+    return any ? total + part : 0;
+}
+}  // namespace
+
+bool CampaignBot::DecideIsland() {
+    GameCtl* game = GameCtl::Instance.get();
+    if (!game) return false;
+    if (static_cast<int>(game->currentGameStep) != lastStep_) {
+        lastStep_ = static_cast<int>(game->currentGameStep);
+        lastProgress_ = frame_;
+        Note("island step " + std::to_string(lastStep_));
+    }
+    if (auto* clock = hands_.FindText("txt_BossTime"); clock && game->currentGameStep == GameStep::BossFight)
+        island_.timeLeft = ParseClock(*clock);
+
+    const bool won = hands_.IsShown("btn_winReturn"), lost = hands_.IsShown("btn_Lose");
+    if (game->currentGameStep == GameStep::Result && (won || lost)) {
+        Report({"island", island_.id, won, 0, won ? island_.timeLeft : 0, island_.heroPower, 0});
+        const int id = island_.id;
+        island_ = {};
+        if (!won) {
+            Fail("island stage " + std::to_string(id) + " lost");
+            return true;
+        }
+        return hands_.Click("btn_winReturn");
+    }
+    if (game->currentGameStep == GameStep::None && !hands_.IsShown("btn_Stop")) {
+        // Back on a menu without a result: the stage never ran.
+        if (frame_ - lastProgress_ > 60 * 20) Fail("island stage " + std::to_string(island_.id) + " did not start");
+        return false;
+    }
+    for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_ConfirmYes", "btn_Boss"})
+        if (hands_.Click(name)) return true;
+
+    if (game->currentGameStep == GameStep::BossFight) {
+        // Spend the energy as it comes: hero skills first, then soldiers.
+        for (int k = 0; k < 5; ++k)
+            if (hands_.Click(std::string("btn_HeroSkill(Clone)") + (k ? std::to_string(k) : ""))) return true;
+        for (const char* name : {"btn_CreateArmy", "btn_CreateAirForce", "btn_CreateNavy"})
+            if (hands_.Click(name)) return true;
+        return false;
+    }
+    if (game->currentGameStep != GameStep::Free || game->touchIsland || island_.failedDrops > 6) return false;
+    TouchCtl* touch = TouchCtl::Instance.get();
+    engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
+    if (!cam) return false;
+    // Each block won turns its guards into the player's soldiers: the free ones (a resource
+    // block) first, then the weakest guards, so the army grows before the hard fights. Only a
+    // block that touches the island can be fought: the soldiers walk on the island to reach it.
+    IslandController* player = game->GetPlayerIslandController();
+    if (!player) return false;
+    const IntGrid& built = player->GetIslandData();
+    auto touches = [&](const IslandData& b) {
+        if (!b.sourceData) return false;
+        for (const GridPos& c : IslandGrid::Cells(*b.sourceData))
+            for (auto [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                if (IslandGrid::ValueAt(built, c.i + di, c.j + dj) != 0) return true;
+        return false;
+    };
+    auto order = [&](const IslandData& b) {
+        const BlockData* d = BlockDatas::Instance().GetBlockDataByID(b.id);
+        return std::tuple(!touches(b), b.type != IslandType::Resource, d ? d->power : 0);
+    };
+    IslandData* pick = nullptr;
+    for (const auto& block : game->freeIslandBlocks)
+        if (block && block->controller && (!pick || order(*block) < order(*pick))) pick = block.get();
+    if (!pick) return false;
+    const engine::Vec3 s = cam->WorldToScreenPoint(pick->controller->IslandCenter());
+    islandDrag_ = {true, pick->id, 0, {s.x, s.y}};
+    Note("pick up island block " + std::to_string(pick->id));
+    hands_.Down(islandDrag_.finger);
+    return true;
+}
+
+void CampaignBot::SteerIslandDrag() {
+    GameCtl* game = GameCtl::Instance.get();
+    TouchCtl* touch = TouchCtl::Instance.get();
+    engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
+    IslandController* player = game ? game->GetPlayerIslandController() : nullptr;
+    auto letGo = [&](bool ok) {
+        Note(std::string("let go of the island block") + (ok ? "" : " (off its place)"));
+        hands_.Up();
+        hands_.Pause(kSettle);
+        islandDrag_.active = false;
+        if (!ok) ++island_.failedDrops;
+    };
+    ++islandDrag_.frames;
+    if (islandDrag_.frames < 50) return;  // the camera turns to the placing view while a block is held
+    const auto held = game ? game->touchIsland : nullptr;
+    IslandController* c = held ? held->controller.get() : nullptr;
+    if (!cam || !player || !c || held->id != islandDrag_.blockID) {
+        letGo(false);
+        return;
+    }
+    // The solution place of every block is the player's island's own position.
+    const engine::Vec3 want = player->transform().position(), have = c->transform().position();
+    const engine::Vec3 err{want.x - have.x, 0, want.z - have.z};
+    if (std::hypot(err.x, err.z) < 0.05f || islandDrag_.frames > 110) {
+        letGo(islandDrag_.frames <= 110);
+        return;
+    }
+    const auto under = DragRules::OnPlane(cam->ScreenPointToRay(islandDrag_.finger), game->heldHeight);
+    if (!under) {
+        letGo(false);
+        return;
+    }
+    // At most a few units a frame, as a finger slides.
+    engine::Vec3 step = err;
+    const float len = std::hypot(step.x, step.z);
+    if (len > 3.f) step = step * (3.f / len);
+    const engine::Vec3 s = cam->WorldToScreenPoint(*under + step);
+    islandDrag_.finger = {s.x, s.y};
+    hands_.Move(islandDrag_.finger);
+}
+
+// ---- the puzzle mode
+
+bool CampaignBot::DecidePuzzle() {
+    VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    const VorlakFightCtl* fight = VorlakFightCtl::Instance.get();
+
+    // The battle's report: the outcome of the stage in play.
+    if (hands_.IsShown("btn_winNext") || hands_.IsShown("btn_Lose")) {
+        const bool won = hands_.IsShown("btn_winNext");
+        const int id = puzzle_.id;
+        Report({"puzzle", id, won, fight ? fight->currentRoundNum : 0, 0, puzzle_.heroPower, puzzle_.boardPercent});
+        puzzle_ = {};
+        if (!won) {
+            Fail("puzzle stage " + std::to_string(id) + " lost");
+            return true;
+        }
+        // Back to the menu, where the next stage's mode and the heroes are seen to.
+        return hands_.Click("btn_winReturn");
+    }
+    for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_SelAll", "btn_CloseShow"})
+        if (hands_.Click(name)) return true;
+    if (!game || game->currentStageID == -1) {
+        if (frame_ - lastProgress_ > 60 * 20) Fail("puzzle stage " + std::to_string(puzzle_.id) + " did not start");
+        return false;
+    }
+    if (puzzle_.id != game->currentStageID) {
+        puzzle_ = {};
+        puzzle_.id = game->currentStageID;
+        puzzle_.heroPower = LineUpPower();
+        lastProgress_ = frame_;
+    }
+    const VorlakGameStpe step = game->GetStep();
+    if (step == VorlakGameStpe::Puzzle && !puzzle_.fightAsked) {
+        if (PlanPuzzleMove()) return true;
+        // None of the offered blocks fits: new ones while the refresh tools last.
+        if (puzzle_.failedDrops < 3 && KnapsackCtl::Instance().GetReflashBlockNum() > 0 && hands_.Click("btn_ReflashBlock")) {
+            Note("refresh the offered blocks");
+            return true;
+        }
+        // Nothing more fits: to battle.
+        if (game->CanStartFight() && hands_.Click("btn_StartFight")) {
+            puzzle_.boardPercent = static_cast<int>(std::lround(game->GetPuzzleStep() * 100));
+            puzzle_.fightAsked = true;
+            return true;
+        }
+        return false;
+    }
+    if (step == VorlakGameStpe::PuzzleComplate && !puzzle_.fightAsked && hands_.Click("btn_StartFight")) {
+        puzzle_.boardPercent = 100;
+        puzzle_.fightAsked = true;
+        return true;
+    }
+    // The reminder window's button has the same name as the stage screen's.
+    if (puzzle_.fightAsked && step != VorlakGameStpe::Fight && hands_.Click("btn_StartFight")) return true;
+    return false;  // loading, flying back or fighting: wait
+}
+
+std::optional<CampaignBot::RosterStep> CampaignBot::NextRosterStep() const {
+    auto& roster = PlayerHeroDataCtl::Instance();
+    auto& bag = KnapsackCtl::Instance();
+    const int lineUp = static_cast<int>(roster.GetBattleHeroDataItems().size());
+    for (const auto& h : roster.GetAllHeroData()) {
+        const int64_t frags = bag.GetItemNum(h.itemId);
+        if (!h.isHaveHero) {
+            if (h.Unlock > 0 && frags >= h.Unlock) return RosterStep{h.id, "btn_img_HeroInfoAcquire", false};
+        } else if (!h.isOnBattle) {
+            if (lineUp < PlayerHeroDataCtl::LineUpLimit()) return RosterStep{h.id, "btn_img_HeroInfoSel", false};
+        } else {
+            const auto up = HeroInfoWindow::UpgradeFor(h.id);
+            if ((up == HeroInfoWindow::Upgrade::RiseStar && frags >= h.risingStarRequireFragmentNum) ||
+                (up == HeroInfoWindow::Upgrade::LevelUp && h.heroLevelUpMode == HeroLevelUpMode::Update &&
+                 bag.GetGold() >= h.levelUpRequireGold))
+                return RosterStep{h.id, "btn_img_HeroInfoUpgrade", false};
+            // A level cap is lifted by waiting it out (never by an advertisement).
+            if (h.heroLevelUpMode == HeroLevelUpMode::NoBreakThrough && roster.GetBreakThrouchTimeSurplusTime(h.id) < 0)
+                return RosterStep{h.id, "btn_img_HeroInfoBreakThrough", true};
+        }
+    }
+    return std::nullopt;
+}
+
+bool CampaignBot::DecideRoster() {
+    if (rosterClicks_ > kRosterClicks) return false;  // presses that buy nothing: let play go on
+    auto press = [&](const std::string& name) {
+        if (!hands_.Click(name)) return false;
+        ++rosterClicks_;
+        return true;
+    };
+    // What the shop gives away without an advertisement.
+    for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_GetRealFreeBox"})
+        if (press(name)) return true;
+
+    std::optional<RosterStep> want = NextRosterStep();
+    if (want && want->puzzleWindow) want.reset();  // the puzzle menu sees to it
+    HeroInfoWindow* info = HeroInfoWindow::Instance.get();
+    const bool infoOpen = hands_.IsShown("btn_HeroInfocClose");
+    if (want) Note("roster: hero " + std::to_string(want->hero) + " " + want->button + (info ? " window on " + std::to_string(info->heroID) : ""));
+    if (!want) return infoOpen && press("btn_HeroInfocClose");
+    if (infoOpen && info && info->heroID == want->hero) return press(want->button);
+    if (infoOpen) return press("btn_HeroInfocClose");
+    if (press("btn_img_OpenHeroDetail" + std::to_string(want->hero))) return true;
+    return press("tog_ChangeToPage4");  // the heroes' page
+}
+
+bool CampaignBot::DecidePuzzleRoster() {
+    if (rosterClicks_ > kRosterClicks) return false;
+    auto press = [&](const std::string& name) {
+        if (!hands_.Click(name)) return false;
+        ++rosterClicks_;
+        return true;
+    };
+    std::optional<RosterStep> want = NextRosterStep();
+    if (want && !want->puzzleWindow) want.reset();
+    VorlakHeroInfoWindow* info = VorlakHeroInfoWindow::Instance.get();
+    const bool infoOpen = info && info->gameObject().activeInHierarchy();
+    const bool listOpen = hands_.IsShown("btn_CloseHeroWindow");
+    if (!want) {
+        if (infoOpen) return press("btn_HeroInfocClose");
+        return listOpen && press("btn_CloseHeroWindow");
+    }
+    // The window pages through the owned heroes.
+    if (infoOpen) return press(info->heroID == want->hero ? want->button : "btn_HeroInfoNext");
+    if (listOpen) return press("btn_img_OpenHeroDetail");
+    return press("btn_HeroWindowShow");
+}
+
+bool CampaignBot::PlanPuzzleMove() {
+    using namespace boardcover;
+    VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    VorlakCar* board = game ? game->baseBoard.get() : nullptr;
+    if (auto* last = lastDropped_.get(); last && !last->isInCar) {
+        ++puzzle_.failedDrops;
+        Note("the last drop flew back");
+    }
+    lastDropped_ = {};
+    if (!board || puzzle_.failedDrops >= 3) return false;
+    CellSet free;
+    for (const auto& c : board->vorlakBlockItems)
+        if (c && !c->isUsed) free.emplace(c->i, c->j);
+    const std::vector<Shape> deck = Pieces(BlockLoader::Instance().backBlock);
+
+    struct Move {
+        int slot, taps;
+        std::pair<int, int> at;
+        size_t cells;
+        bool keepsCover;
+    };
+    std::optional<Move> best;
+    std::vector<Offer> offers;
+    for (int slot = 0; slot < 3; ++slot) {
+        VorlakBlockPtr b = game->GetOfferedBlock(slot);
+        if (!b || !b->blockController || b->blockController->isInCar || !hands_.IsShown(BlockButton(slot))) continue;
+        offers.push_back({slot, Orientations(b->itemData.id)});
+    }
+    if (const std::vector<Placement> plan = PlanOffers(free, offers, deck, kPlanBudget); !plan.empty())
+        best = Move{plan.front().slot, plan.front().taps, plan.front().at, 0, true};
+    for (const Offer& offer : offers) {
+        if (best) break;
+        const int slot = offer.slot;
+        for (const auto& [taps, shape] : offer.orientations) {
+            for (auto at : CellSet(free)) {
+                if (!Fits(free, shape, at)) continue;
+                Take(free, shape, at, true);
+                long budget = kCoverBudget;
+                const bool keeps = CanTile(free, deck, &budget);
+                Take(free, shape, at, false);
+                const Move m{slot, taps, at, shape.size(), keeps};
+                // A placement that keeps the board finishable first, then the bigger block.
+                if (!best || std::pair(m.keepsCover, m.cells) > std::pair(best->keepsCover, best->cells)) best = m;
+                if (keeps) break;  // the first finishable spot of this shape is as good as any
+            }
+        }
+    }
+    if (!best) {
+        Note("no offered block fits (" + std::to_string(free.size()) + " cells free)");
+        return false;
+    }
+    Note("place slot " + std::to_string(best->slot) + " at " + std::to_string(best->at.first) + "," +
+         std::to_string(best->at.second) + (best->keepsCover ? "" : " (the rest cannot be covered)"));
+
+    VorlakCarItem* target = nullptr;
+    for (const auto& c : board->vorlakBlockItems)
+        if (c && c->i == best->at.first && c->j == best->at.second) target = c.get();
+    engine::GameObject* button = hands_.FindControl(BlockButton(best->slot));
+    if (!target || !button) return false;
+    const engine::Vec2 at = engine::RectOf(*button).ScreenCenter();
+    for (int t = 0; t < best->taps; ++t) hands_.Tap(at);  // a short tap rotates
+    // A press that moves picks the block up at its show point; the bot then steers it.
+    hands_.Down(at);
+    hands_.Move(at + engine::Vec2{0, -12});
+    hands_.Move(at + engine::Vec2{0, -24});
+    drag_ = {true, best->slot, game->GetOfferedBlock(best->slot)->id, engine::Ref<VorlakCarItem>(target), 0};
+    return true;
+}
+
+void CampaignBot::SteerPuzzleDrag() {
+    VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    VorlakTouchCtl* touch = VorlakTouchCtl::Instance.get();
+    VorlakCameraCtl* cams = VorlakCameraCtl::Instance.get();
+    engine::Camera* cam = cams ? cams->PuzzleCamera() : nullptr;
+    VorlakBlockCotroller* held = game ? game->currentSelBlock.get() : nullptr;
+    VorlakCarItem* target = drag_.target.get();
+    auto letGo = [&](bool placedHope) {
+        Note(std::string("drop the puzzle block") + (placedHope ? "" : " (off its place)"));
+        lastDropped_ = engine::Ref<VorlakBlockCotroller>(held);
+        hands_.Up();
+        hands_.Pause(kSettle);
+        drag_.active = false;
+        if (!placedHope) ++puzzle_.failedDrops;
+    };
+    if (!game || !touch || !cam || !target || !held || held->id != drag_.blockID) {
+        letGo(false);
+        return;
+    }
+    const std::vector<engine::Vec3> cells = held->GetBlockPose();
+    if (cells.empty()) {
+        letGo(false);
+        return;
+    }
+    const engine::Vec3 goal = target->transform().position();
+    const engine::Vec3 err{goal.x - cells.front().x, 0, goal.z - cells.front().z};
+    if (std::hypot(err.x, err.z) < 0.05f || ++drag_.steps > 20) {
+        letGo(drag_.steps <= 20);
+        return;
+    }
+    const float speed = touch->moveSpeed != 0 ? touch->moveSpeed : 1.f;
+    const engine::Vec3 finger = touch->preTouchPoint + engine::Vec3{err.x / speed, 0, err.z / speed};
+    const engine::Vec3 s = cam->WorldToScreenPoint(finger);
+    hands_.Move({s.x, s.y});
+}
