@@ -142,9 +142,25 @@ def complete():
                     for k, n in enumerate(seq)])
 
 
+def tick():
+    """One step of a filling bar."""
+    return tone(note("E6"), 0.05, 0.3, "triangle", attack=0.001, release=0.03, decay=30)
+
+
+def go():
+    """The puzzle stage starts: a short upward whoosh and a bright hit."""
+    rng = random.Random(51)
+    n = int(0.25 * RATE)
+    whoosh = [rng.uniform(-1, 1) * (i / n) * 0.4 for i in range(n)]
+    return concat(whoosh, mix(tone(note("C6"), 0.25, 0.45, "triangle", release=0.15),
+                              tone(note("G5"), 0.25, 0.3, "triangle", release=0.15)))
+
+
 def puzzle_sounds():
     write(os.path.join(ROOT, "SE", "SE_updown.wav"), snap())
     write(os.path.join(ROOT, "SE", "Complete.wav"), complete())
+    write(os.path.join(ROOT, "SE", "SE_progressbar.wav"), tick())
+    write(os.path.join(ROOT, "SE", "SE_go.wav"), go())
     chords_block = [["F", "A", "C"], ["D", "F", "A"], ["A#", "D", "F"], ["C", "E", "G"]] * 2
     melody_block = ["A4", "C5", None, "F5", "D5", None, "A4", None, "D5", "F5", "D5", "A#4", "G4", "C5", "E5", None] * 2
     write(os.path.join(ROOT, "BGM", "BGM_block.wav"), music(chords_block, melody_block, beat=0.26))
@@ -165,6 +181,57 @@ def music(chords, melody, beat=0.25, bass_octave=2):
     return concat(*bars)
 
 
+def thud():
+    """A block coming down onto the sea: a deep knock with a splash of noise."""
+    return mix(tone(70, 0.35, 0.8, "sine", attack=0.002, release=0.2, decay=9),
+               burst(21, 0.25, 18, 110, 0.35))
+
+
+def crash():
+    """The boss island breaking up: a long rumble under falling debris."""
+    rng = random.Random(31)
+    n = int(1.2 * RATE)
+    debris = [rng.uniform(-1, 1) * (0.6 + 0.4 * math.sin(i / RATE * 40)) * math.exp(-i / RATE * 2.5) * 0.6
+              for i in range(n)]
+    return mix(debris, tone(45, 1.2, 0.8, "triangle", attack=0.01, release=0.6, decay=2.0),
+               burst(33, 0.3, 14, 80, 0.7))
+
+
+def alarm():
+    """The boss is coming: two alternating square tones."""
+    parts = []
+    for _ in range(3):
+        parts.append(tone(note("A5"), 0.16, 0.35, "square", attack=0.005, release=0.03))
+        parts.append(tone(note("E5"), 0.16, 0.35, "square", attack=0.005, release=0.03))
+    return concat(*parts)
+
+
+def level_up():
+    seq = ["C5", "E5", "G5", "C6", "E6"]
+    return concat(*[tone(note(n), 0.08 if k < 4 else 0.4, 0.4, "triangle", release=0.03 if k < 4 else 0.3)
+                    for k, n in enumerate(seq)])
+
+
+def cure():
+    """Health coming back: a soft shimmer rising an octave."""
+    return concat(*[mix(tone(note(n), 0.1, 0.25, "sine", release=0.06), tone(note(n) * 2, 0.1, 0.08, "sine"))
+                    for n in ["G5", "B5", "D6", "G6"]])
+
+
+def island_extra_sounds():
+    write(os.path.join(ROOT, "SE", "IslandDown.wav"), thud())
+    write(os.path.join(ROOT, "SE", "BossIslandBreak.wav"), crash())
+    write(os.path.join(ROOT, "SE", "Warning.wav"), alarm())
+    write(os.path.join(ROOT, "SE", "boss1Attack.wav"), burst(41, 0.45, 8, 60, 0.8))
+    write(os.path.join(ROOT, "SE", "BOSS_2attack.wav"), mix(zap(), burst(43, 0.35, 10, 75, 0.6)))
+    write(os.path.join(ROOT, "SE", "ElectricSkill.wav"), concat(zap(), zap(), zap()))
+    write(os.path.join(ROOT, "SE", "userLevelUp.wav"), level_up())
+    write(os.path.join(ROOT, "SE", "HPcure.wav"), cure())
+    chords_boss = [["A", "C", "E"], ["F", "A", "C"], ["D", "F", "A"], ["E", "G#", "B"]] * 2
+    melody_boss = ["A4", "A4", "C5", "E5", "F5", None, "E5", "C5", "D5", "F5", "A5", "F5", "E5", "G#4", "B4", None] * 2
+    write(os.path.join(ROOT, "BGM", "BGM_BOSS.wav"), music(chords_boss, melody_boss, beat=0.18))
+
+
 def main():
     write(os.path.join(ROOT, "SE", "SE_UI_Button.wav"), click())
     write(os.path.join(ROOT, "SE", "BulletAttack.wav"), hit())
@@ -182,6 +249,7 @@ def main():
     melody_game = ["D5", None, "F5", "E5", "D5", "A4", None, "A4", "G4", "C5", "E5", "C5", "C#5", "E5", "A4", None] * 2
     write(os.path.join(ROOT, "BGM", "BGM_game.wav"), music(chords_game, melody_game, beat=0.22))
     puzzle_sounds()
+    island_extra_sounds()
 
 
 if __name__ == "__main__":
