@@ -89,7 +89,7 @@ TEST_F(AudioToolsTest, MusicSwitchStopsTheFirstTrack) {
     EXPECT_EQ(device.playingCount(), 1);
     EXPECT_TRUE(log.Contains("Audio/BGM/BGM_main"));
     EXPECT_TRUE(log.Contains("Audio/BGM/BGM_game"));
-    mgr.PlayBGM(BGM::BGM_BOSS);  // no clip shipped: silence, no crash
+    AudioTools::Instance().PlayBackgroundMusicFromResource("NoSuchMusic");  // no such clip: silence, no crash
     EXPECT_EQ(device.playingCount(), 0);
     mgr.StopBGM();
 }
@@ -114,13 +114,14 @@ TEST_F(AudioToolsTest, WarningPrintsAndPlayAudioPlaysItsEffect) {
     LogCapture log;
     AudioMgr::Instance().PlaySE(SE::Warning);
     EXPECT_TRUE(log.Contains("Warning"));
+    EXPECT_EQ(device.startedCount(), 1);
     GameObject& go = GameObject::Create("Sfx");
     auto& pa = go.AddComponent<PlayAudio>();
     pa.playSE = SE::BulletAttack;
     const auto* call = UIActions::Get().Find("PlayAudio.PlaySE1");
     ASSERT_TRUE(call);
     EXPECT_TRUE((*call)(go));
-    EXPECT_EQ(device.startedCount(), 1);
+    EXPECT_EQ(device.startedCount(), 2);
     pa.PlaySE(nullptr);  // a missing clip from animation data
-    EXPECT_EQ(device.startedCount(), 1);
+    EXPECT_EQ(device.startedCount(), 2);
 }
