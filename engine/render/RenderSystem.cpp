@@ -22,7 +22,6 @@ void RenderSystem::SetScreenSize(int width, int height) {
 
 void RenderSystem::Run(FramePhase phase, World& world) {
     if (phase != FramePhase::Render) return;
-    drewLastStep_ = !drawOnDemand;
     if (drawOnDemand) stale_ = true;
     else RenderFrame(world);
 }

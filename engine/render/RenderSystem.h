@@ -44,8 +44,6 @@ public:
     // (`ScriptDriver::CurrentFrame`, used for every picture written). Game state never depends
     // on drawing, so a run plays the same either way.
     bool drawOnDemand = false;
-    // Whether the Render phase of the last step drew.
-    bool drewLastStep() const { return drewLastStep_; }
     // True when steps have run since the frame was last drawn.
     bool stale() const { return stale_; }
 
@@ -55,7 +53,6 @@ private:
     Surface frame_;
     RenderQueue queue_;
     uint64_t frames_ = 0;
-    bool drewLastStep_ = false;
     bool stale_ = false;
 };
 

@@ -27,7 +27,7 @@ void UISystem::Run(FramePhase phase, World& world) {
     } else if (phase == FramePhase::Render) {
         cache_.Sweep();
         UpdateLayout(world);
-        if (RenderSystem* rs = world.GetSystem<RenderSystem>(); rs && rs->drewLastStep()) Draw(world, rs->frame());
+        if (RenderSystem* rs = world.GetSystem<RenderSystem>(); rs && !rs->drawOnDemand) Draw(world, rs->frame());
     }
 }
 
