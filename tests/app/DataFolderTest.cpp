@@ -12,6 +12,7 @@
 
 #include "tests/support/TempDir.h"
 
+namespace datafolder {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,3 +64,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace datafolder

@@ -7,7 +7,7 @@
 
 using namespace screenstest;
 
-namespace {
+namespace savetrouble {
 void Count(engine::GameObject& go, int& n) {
     if (go.name() == "txt_TxtMode" && go.activeInHierarchy())
         if (auto* t = go.GetComponent<engine::Text>(); t && t->text() == SaveTroubleTip::kText) ++n;
@@ -18,7 +18,8 @@ int TipsShown(engine::World& world) {
     world.ForEachRoot([&](engine::GameObject& root) { Count(root, n); });
     return n;
 }
-}  // namespace
+}  // namespace savetrouble
+using savetrouble::TipsShown;
 
 TEST_F(ScreensFixture, AFailingSaveIsToldOnceAndAgainOnlyAfterSavesWorkedAgain) {
     auto& tip = engine::GameObject::Create("SaveTroubleTip").AddComponent<SaveTroubleTip>();
