@@ -50,6 +50,9 @@ public:
 
 private:
     struct Loop;  // what lives from Start to Finish
+    // The exit code once the game has quit: a profile whose progress was not kept is said on the
+    // console, and fails an autoplay run.
+    static int ProgressCheckAtExit(bool autoplay, int exitCode);
     Options options_;
     std::unique_ptr<Loop> loop_;
     int exitCode_ = 0;
