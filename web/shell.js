@@ -26,11 +26,16 @@
     Module.qfSafeAreaTop = top;
   }
 
+  // ?bench=battle runs the puzzle battle bench scene for the frame-time benchmark
+  // (tests/web/bench.mjs), from a script the page itself holds.
+  const BENCH_SCRIPTS = { battle: 'scene VorlakBattleBench\nwait 40\n' };
   // The URL may pick a stage to open (?stage=3, ?puzzle-stage=2) or a seed; nothing else from it
   // reaches the game's command line.
   function gameArguments() {
     const args = ['--data-dir', PROFILE];
     const query = new URLSearchParams(location.search);
+    const bench = query.get('bench');
+    if (bench && Object.prototype.hasOwnProperty.call(BENCH_SCRIPTS, bench)) args.push('--script', '/bench.txt');
     for (const name of ['stage', 'puzzle-stage', 'seed']) {
       const v = query.get(name);
       if (v !== null && /^[0-9]{1,9}$/.test(v)) args.push('--' + name, v);
@@ -61,6 +66,8 @@
     qfBusy: function () { return persisting || again; },
     qfSafeAreaTop: 0,
     preRun: [function () {
+      const bench = new URLSearchParams(location.search).get('bench');
+      if (bench && Object.prototype.hasOwnProperty.call(BENCH_SCRIPTS, bench)) FS.writeFile('/bench.txt', BENCH_SCRIPTS[bench]);
       FS.mkdir(PROFILE);
       FS.mount(IDBFS, {}, PROFILE);
       addRunDependency('profile');
