@@ -127,8 +127,16 @@ def panel(name, pos=(0, 0), size=(900, 1000), children=None, active=True, color=
 
 
 def dim(name="img_Dim"):
-    """Black at 55 % over the world behind a window; it swallows touches too."""
+    """Black at 55 % over the world behind an overlay of its own (the ad panel, a loading band);
+    windows get theirs from the screen shell."""
     return Node(name, {"stretch": True}, [img("dim")])
+
+
+def shell_window(node, layer="window"):
+    """Marks a window's root for the screen shell (ui/common/UIShell): shown, it is lifted into the
+    one window stack above both modes' menus, dimmed behind and scaled in."""
+    node.comps.append({"type": "ShellWindow", "layer": layer})
+    return node
 
 
 def icon(name, sprite, pos=(0, 0), size=(96, 96), raycast=False, **more):
@@ -221,9 +229,11 @@ def ribbon(s, pos, width=700, color="primary"):
     return r
 
 
-def window(name, size, title=None, with_dim=True, title_color="primary"):
+def window(name, size, title=None, title_color="primary", shell=True):
     root = Node(name, {"stretch": True}, [])
-    if with_dim:
+    if shell:
+        shell_window(root)
+    else:
         root.add(dim())
     p = root.add(panel("Panel", (0, 0), size))
     if title:
@@ -234,7 +244,7 @@ def window(name, size, title=None, with_dim=True, title_color="primary"):
 # ---------------------------------------------------------------- services
 
 def ad_panel():
-    root, p = window("AdPanel", (860, 760), "广告")
+    root, p = window("AdPanel", (860, 760), "广告", shell=False)
     p.name = "AdBox"
     p.add(icon("img_AdIcon", "Textures/UI/ad", (0, 170), (200, 200)))
     p.add(text("txt_AdTitle", "广告播放中", (0, 30), (760, 90), HEADER, "textOnCream"))
@@ -256,7 +266,7 @@ def analytics_ctl():
 # ---------------------------------------------------------------- shared pop-ups
 
 def tips_window():
-    root = Node("TipsWindow", {"stretch": True}, [{"type": "TipsWindow"}])
+    root = shell_window(Node("TipsWindow", {"stretch": True}, [{"type": "TipsWindow"}]), "tip")
     p = root.add(Node("Panel", rect((0, 260), (820, 150)), [img("#3A2414E6", "Textures/UI/round_flat", sliced=True,
                                                                  raycast=False)]))
     p.add(text("txt_TxtMode", "", (0, 0), (780, 130), BODY))
@@ -311,6 +321,16 @@ def box_reward_slot():
     root.add(icon("img_rewordIcon", "Textures/icon/100", (0, 40), (130, 130)))
     root.add(text("txt_RewordNum", "X0", (0, -50), (210, 56), BODY, "reward"))
     root.add(text("txt_RewordName", "", (0, -100), (210, 44), SMALL, "textOnCream"))
+    return root
+
+
+def ui_shell():
+    """The window stack over both modes' menus (canvases 10 and 20), under guides (30)."""
+    root = canvas("UIShell", 25, comps=[{"type": "UIShell"}])
+    win = root.add(Node("con_ShellWindows", {"stretch": True}))
+    d = win.add(Node("img_ShellDim", {"stretch": True}, [img("dim")], active=False))
+    tips = root.add(Node("con_ShellTips", {"stretch": True}))
+    root.comps[-1].update({"windowLayer": win, "tipsLayer": tips, "dim": d})
     return root
 
 
@@ -377,6 +397,9 @@ def main_ui():
                              "prefab/UI/MainUI/Stage/StageWindow", "prefab/UI/MainUI/HeroWindow",
                              "prefab/UI/MainUI/SettingsPage")):
         pages.add(page(k, nested("Screen", tpl)))
+    # The way into the puzzle mode belongs to this menu's pages: windows open above it, and the
+    # puzzle controller shows it only while no window is open.
+    root.add(button("btn_PuzzleMode", "拼图", (400, -620), (200, 150), "confirm", HEADER, active=False))
     root.add(nested("TopBar", "prefab/UI/MainUI/TopBar"))
     root.add(bottom_bar(root))
     root.add(nested("HeroInfoWindow", "prefab/UI/MainUI/heroInfoWindow"))
@@ -709,8 +732,7 @@ def pause_window():
 
 
 def reporter():
-    root = Node("StageUIReporter", {"stretch": True}, [{"type": "StageUIReporter"}])
-    root.add(dim())
+    root = shell_window(Node("StageUIReporter", {"stretch": True}, [{"type": "StageUIReporter"}]))
     win = root.add(panel("con_Win", (0, 0), (960, 1300), active=False))
     win.add(ribbon("胜利！", (0, 640), 640, "confirm"))
     for i, (x, y, sz) in enumerate(((-200, 440, 150), (0, 480, 190), (200, 440, 150))):
@@ -753,6 +775,7 @@ SCREENS = {
     "prefab/UI/MainUI/Shop/Box/BoxWindow": box_window,
     "prefab/UI/MainUI/Shop/Box/BoxGetRewordSlot": box_reward_slot,
     "prefab/UI/Guide/GuideMask": guide_mask,
+    "prefab/UI/UIShell": ui_shell,
     "prefab/UI/WindowBase": window_base,
     "prefab/UI/MainUI/MainUI": main_ui,
     "prefab/UI/MainUI/TopBar": top_bar,
