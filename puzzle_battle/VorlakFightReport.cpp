@@ -172,7 +172,7 @@ void VorlakFightReport::AddSlot(int itemID, const std::string& name, int64_t amo
     engine::Text* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
     if (!text) return;
     // The amount counts up from zero.
-    const std::string prefix = name + "X";
+    const std::string prefix = name + "\n×";
     text->setText(prefix + "0");
     engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(&label->gameObject()), 0.0f, static_cast<float>(amount), 0.8f,
                                   [text, prefix](const float& v) { text->setText(prefix + std::to_string(static_cast<long long>(std::llround(v)))); })

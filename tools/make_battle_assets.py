@@ -346,11 +346,12 @@ def report_window():
 
 
 def reward_slot():
-    return image("ReportItemSlot", "#FFFFFF", wh=(170, 200), extra=[], children=[
-        image("Frame", "#F7E3B5", pos=(0, 20), wh=(150, 150)),
-        image("img_ItemIcon", "#FFFFFF", pos=(0, 20), wh=(110, 110),
+    # The name over its count: two lines, so a long name never breaks over its number.
+    return image("ReportItemSlot", "#FFFFFF", wh=(200, 240), extra=[], children=[
+        image("Frame", "#F7E3B5", pos=(0, 40), wh=(150, 150)),
+        image("img_ItemIcon", "#FFFFFF", pos=(0, 40), wh=(110, 110),
               children=[text("txt_ItemMark", "", 56, "#FFFFFF", wh=(110, 110))]),
-        text("txt_ItemNum", "", 30, BROWN, pos=(0, -78), wh=(200, 44)),
+        text("txt_ItemNum", "", 30, BROWN, pos=(0, -75), wh=(196, 84)),
     ])
 
 

@@ -140,7 +140,7 @@ def hero_slot():
                                                                    raycast=False)]))
     lvl.add(text("txt_level", "1", (0, 0), (72, 48), SMALL))
     btn.add(bar("sli_HeroFragment", (0, -146), (200, 30), "green", 0.4))
-    btn.add(text("txt_FragmentNum", "0/10", (0, -146), (200, 30), 26))
+    btn.add(text("txt_FragmentNum", "0/10", (0, -146), (200, 40), 28))
     btn.add(red_dot("con_HeroSlotRedPoint", (100, 140)))
     return root
 
@@ -274,7 +274,7 @@ def shop_window():
     root.add(backdrop("#3E7DB8"))
     root.add(title_bar("商店", "btn_CloseShopWindow"))
     root.add(shop_card("DiamondAds", (-260, 375), "免费钻石", DIAMOND_ICON, [
-        text("txt_GetDiamondByAdsNum", "X50", (0, -40), (400, 60), BODY, "primary", outline=False),
+        text("txt_GetDiamondByAdsNum", "×50", (0, -40), (400, 60), BODY, "primary", outline=False),
         text("txt_GetDiamondByAdsCanNumLabel", "今日剩余", (-60, -100), (240, 50), SMALL, "textOnCream", outline=False),
         text("txt_GetDiamondByAdsCanNum", "5", (90, -100), (80, 50), SMALL, "textOnCream", outline=False),
         button("btn_GetDiamondByAds", "看广告", (0, -200), (380, 130), "confirm", icon_sprite="Textures/UI/ad")]))
@@ -327,7 +327,7 @@ def item_slot():
     root = Node("itemSlot", rect((0, 0), (220, 260)), [{"type": "VorlakBoxItemSlot"}])
     root.add(Node("SlotBG", rect((0, 20), (200, 200)), [img("slot", "Textures/UI/slot", sliced=True, raycast=False)]))
     root.add(icon("img_RewordIcon", GOLD_ICON, (0, 20), (150, 150)))
-    root.add(text("txt_RewordNum", "金币X100", (0, -110), (260, 56), SMALL))
+    root.add(text("txt_RewordNum", "金币×100", (0, -110), (260, 56), SMALL))
     return root
 
 
@@ -366,7 +366,7 @@ def rewards_window():
     p.add(text("txt_RewardTitle", "获得奖励", (0, 290), (700, 90), HEADER, "textOnCream", outline=False))
     p.add(Node("RewardGlow", rect((0, 60), (320, 320)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     p.add(icon("img_rewordIcon", GOLD_ICON, (0, 60), (240, 240)))
-    p.add(text("txt_RewordNum", "X100", (0, -150), (600, 90), TITLE, "reward"))
+    p.add(text("txt_RewordNum", "×100", (0, -150), (600, 90), TITLE, "reward"))
     p.add(button("btn_GetReword", "收下", (0, -290), (400, 150), "confirm", HEADER))
     return root
 
@@ -389,7 +389,7 @@ def ad_window():
     p = root.add(panel("AdToolPanel", (0, 0), (820, 760)))
     p.add(text("txt_AdToolTitle", "免费道具", (0, 290), (700, 90), HEADER, "textOnCream", outline=False))
     p.add(icon("img_GetToolsByAdsIcon", "Textures/icon/refresh", (0, 70), (240, 240)))
-    p.add(text("txt_GetToolsByAdsNum", "X3", (0, -120), (400, 90), TITLE, "reward"))
+    p.add(text("txt_GetToolsByAdsNum", "×3", (0, -120), (400, 90), TITLE, "reward"))
     p.add(button("btn_GetToolsByAds", "看广告领取", (0, -270), (460, 150), "confirm", icon_sprite="Textures/UI/ad"))
     p.add(button("btn_CloseADWindow", "", (370, 340), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
     return root

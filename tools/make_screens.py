@@ -282,7 +282,7 @@ def rewards_window():
     p.add(Node("Glow", rect((0, 90), (360, 360)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True,
                                                         raycast=False, borderScale=1.2)]))
     p.add(icon("img_rewordIcon", "Textures/icon/100", (0, 90), (240, 240)))
-    p.add(text("txt_RewordNum", "X0", (0, -110), (600, 90), TITLE, "reward"))
+    p.add(text("txt_RewordNum", "×0", (0, -110), (600, 90), TITLE, "reward"))
     p.add(text("txt_RewordName", "", (0, -190), (600, 60), BODY, "textOnCream"))
     p.add(button("btn_GetReword", "收下", (0, -310), (360, 140), "confirm", HEADER))
     return root
@@ -319,7 +319,7 @@ def box_reward_slot():
     root = Node("BoxGetRewordSlot", rect((0, 0), (220, 270)), [img("slot", "Textures/UI/slot", sliced=True,
                                                                    raycast=False)])
     root.add(icon("img_rewordIcon", "Textures/icon/100", (0, 40), (130, 130)))
-    root.add(text("txt_RewordNum", "X0", (0, -50), (210, 56), BODY, "reward"))
+    root.add(text("txt_RewordNum", "×0", (0, -50), (210, 56), BODY, "reward"))
     root.add(text("txt_RewordName", "", (0, -100), (210, 44), SMALL, "textOnCream"))
     return root
 
@@ -396,10 +396,11 @@ def main_ui():
     for k, tpl in enumerate(("prefab/UI/MainUI/Shop/ShopWindow", "prefab/UI/MainUI/BagPage",
                              "prefab/UI/MainUI/Stage/StageWindow", "prefab/UI/MainUI/HeroWindow",
                              "prefab/UI/MainUI/SettingsPage")):
-        pages.add(page(k, nested("Screen", tpl)))
-    # The way into the puzzle mode belongs to this menu's pages: windows open above it, and the
-    # puzzle controller shows it only while no window is open.
-    root.add(button("btn_PuzzleMode", "拼图", (400, -620), (200, 150), "confirm", HEADER, active=False))
+        pg = pages.add(page(k, nested("Screen", tpl)))
+        if k == 2:
+            # The way into the puzzle mode is part of the stage page: it slides away with it,
+            # windows open above it, and the puzzle controller hides it while one is open.
+            pg.add(button("btn_PuzzleMode", "拼图", (400, -640), (200, 150), "confirm", HEADER, active=False))
     root.add(nested("TopBar", "prefab/UI/MainUI/TopBar"))
     root.add(bottom_bar(root))
     root.add(nested("HeroInfoWindow", "prefab/UI/MainUI/heroInfoWindow"))
@@ -433,7 +434,7 @@ def shop_window():
     root.add(ribbon("商店", (0, PAGE_H / 2 - 70), 520))
     ads = root.add(card("AdsDiamond", (0, 500), (1000, 300), "免费钻石"))
     ads.add(icon("img_AdsDiamond", "Textures/icon/200", (-360, -30), (150, 150)))
-    ads.add(text("txt_GetDiamondByAdsNum", "X50", (-140, 0), (260, 80), HEADER, "reward"))
+    ads.add(text("txt_GetDiamondByAdsNum", "×50", (-140, 0), (260, 80), HEADER, "reward"))
     ads.add(text("txt_GetDiamondByAdsCanNum", "今日剩余5次", (-140, -70), (300, 50), SMALL, "textOnCream"))
     ads.add(button("btn_GetDiamondByAds", "看广告", (300, -30), (320, 140), "secondary", BODY, "Textures/UI/ad"))
     chests = root.add(card("Chests", (0, 70), (1000, 520), "宝箱"))
@@ -558,7 +559,7 @@ def hero_slot():
     b.add(text("txt_heroName", "", (0, -62), (220, 44), SMALL, "textOnCream"))
     b.add(Node("con_StarContent", rect((0, -98), (200, 36))))
     b.add(slider("sli_HeroFragment", (0, -130), (200, 30), "purple", 0))
-    b.add(text("txt_FragmentNum", "0/10", (0, -130), (200, 32), 26))
+    b.add(text("txt_FragmentNum", "0/10", (0, -130), (200, 40), 28))
     b.add(Node("txt_level", rect((-62, 122), (110, 44)), [label("Lv.1", SMALL)]))
     on = b.add(Node("img_OnBattle", rect((62, 122), (104, 44)), [img("confirm", "Textures/UI/round_flat", sliced=True,
                                                                      raycast=False, borderScale=0.2)], active=False))
@@ -599,8 +600,9 @@ def hero_info_window():
     fr.add(icon("img_HeroFragmentIcon", "Textures/hero/fragment_8010", (-390, 0), (80, 80)))
     fr.add(slider("sli_HeroInfoFragment", (40, 0), (760, 44), "purple", 0))
     fr.add(text("txt_HeroInfoFragment", "0/10", (40, 0), (400, 44), SMALL))
-    p.add(text("txt_ArmyNum", "", (380, -380), (10, 10), 20))
-    p.add(icon("img_HeroArmyIcon", "Textures/icon/icon_soldier001", (-390, -400), (10, 10)))
+    # The soldiers the hero leads into a stage, beside its level.
+    p.add(icon("img_HeroArmyIcon", "Textures/icon/icon_soldier001", (340, 430), (64, 64)))
+    p.add(text("txt_ArmyNum", "", (420, 430), (90, 60), BODY, "textOnCream", align=LEFT))
     acq = p.add(Node("con_HeroInfoAcquire", rect((0, -560), (900, 200))))
     acq.add(button("btn_img_HeroInfoAcquire", "招募", (0, 0), (420, 160), "confirm", HEADER))
     acq.add(icon("img_HeroInfoAcquireCostType", "Textures/hero/fragment_8010", (280, 0), (70, 70)))
@@ -757,11 +759,11 @@ def reporter():
 
 
 def reporter_item_slot():
-    root = Node("reporterItemSlot", rect((0, 0), (200, 250)), [img("slot", "Textures/UI/slot", sliced=True,
+    root = Node("reporterItemSlot", rect((0, 0), (220, 250)), [img("slot", "Textures/UI/slot", sliced=True,
                                                                    raycast=False)])
     root.add(icon("img_ItemIcon", "Textures/icon/100", (0, 40), (130, 130)))
     root.add(text("txt_ItemNum", "+0", (0, -50), (190, 56), BODY, "reward"))
-    root.add(text("txt_ItemName", "", (0, -100), (190, 40), SMALL, "textOnCream"))
+    root.add(text("txt_ItemName", "", (0, -100), (212, 40), SMALL, "textOnCream"))
     return root
 
 

@@ -46,12 +46,35 @@ struct Walk {
         if (!rt) return;
         const engine::Vec2 c = rt->ScreenCenter();
         if (c.x < 0 || c.y < 0 || c.x >= screen.x || c.y >= screen.y) return;  // a page slid away
-        engine::GameObject* hit = ui.Raycast(world, c);
-        if (hit == &go || (hit && hit->transform().IsChildOf(go.transform()))) return;
-        out.push_back("covered: " + PathOf(go) + " by " + (hit ? PathOf(*hit) : std::string("nothing that takes pointers")));
+        // Top first: the control itself, or an overlay over the whole screen (a dim, a loading
+        // screen: what lies under it is out of reach by design), or what covers it.
+        const std::vector<engine::GameObject*> hits = ui.RaycastAll(world, c);
+        for (engine::GameObject* hit : hits) {
+            if (hit == &go || hit->transform().IsChildOf(go.transform())) {
+                if (hit != hits.front()) out.push_back("covered: " + PathOf(go) + " by " + PathOf(*hits.front()));
+                return;
+            }
+            if (CoversScreen(*hit)) return;
+        }
+        out.push_back("unreachable: " + PathOf(go) + " (nothing there takes pointers)");
+    }
+
+    bool OnScreen(const engine::GameObject& go) const {
+        auto* rt = go.GetComponent<engine::RectTransform>();
+        if (!rt) return false;
+        const engine::Vec2 c = rt->ScreenCenter();
+        return c.x >= 0 && c.y >= 0 && c.x < screen.x && c.y < screen.y;
+    }
+
+    bool CoversScreen(const engine::GameObject& go) const {
+        auto* rt = go.GetComponent<engine::RectTransform>();
+        if (!rt) return false;
+        const engine::Rect r = rt->ScreenRect();
+        return r.x <= 1 && r.y <= 1 && r.x + r.width >= screen.x - 1 && r.y + r.height >= screen.y - 1;
     }
 
     void CheckLabel(engine::GameObject& go, const engine::Text& t) {
+        if (!OnScreen(go)) return;
         if (t.fontSize < std::min(28, t.minFontSize))
             out.push_back("too small: " + PathOf(go) + " \"" + t.text() + "\" at " + std::to_string(t.fontSize));
         const engine::Text::Fit fit = t.FitAt(scale);
@@ -66,8 +89,14 @@ std::vector<std::string> Check(engine::World& world) {
     auto* ui = world.GetSystem<engine::UISystem>();
     if (!ui) return out;
     std::vector<engine::Canvas*> roots;
-    for (engine::Canvas* c : engine::Canvas::Enabled())
-        if (&c->gameObject().world() == &world && c->isRootCanvas() && c->gameObject().activeInHierarchy()) roots.push_back(c);
+    for (engine::Canvas* c : engine::Canvas::Enabled()) {
+        if (&c->gameObject().world() != &world || !c->isRootCanvas() || !c->gameObject().activeInHierarchy()) continue;
+        // A canvas riding on a figure in the world (a fighter's name tag and bars) is part of the
+        // fight's look, not a screen.
+        const engine::Transform* parent = c->transform().parent();
+        if (parent && parent->parent()) continue;
+        roots.push_back(c);
+    }
     if (roots.empty()) return out;
     const float scale = roots.front()->scaleFactor();
     const engine::Vec2 size = roots.front()->canvasSize();

@@ -242,7 +242,7 @@ void VorlakUICtl::ShowGetRewardsWindow(int gameItemID, int num, std::function<vo
     auto* ui = go ? go->GetComponent<UIBase>() : nullptr;
     if (!ui) return;
     PuzzleUITools::SetPicture(*ui, "img_rewordIcon", PuzzleUITools::ItemSprite(gameItemID));
-    ui->SetText("txt_RewordNum", "X" + std::to_string(num));
+    ui->SetText("txt_RewordNum", "×" + std::to_string(num));
     engine::Ref<VorlakUICtl> self(this);
     engine::Ref<engine::GameObject> window(go);
     ui->AddClickListener("btn_GetReword", [self, window, callback = std::move(callback)]() mutable {
