@@ -79,7 +79,7 @@ def top_bar():
     root = Node("TopUI", rect((0, 0), (0, 170), (0, 1), (1, 1), (0.5, 1)),
                 [img("#2A5F8F"), {"type": "VorlakTopUI"}])
     lvl = root.add(Node("LevelBadge", rect((-430, 0), (150, 150)), [img("secondary", "Textures/UI/round", sliced=True)]))
-    lvl.add(text("txt_PlayerLevel", "1级", (0, 0), (150, 80), BODY))
+    lvl.add(text("txt_PlayerLevel", "Lv.1", (0, 0), (150, 80), BODY))
     root.add(bar("img_UpgradeProgress", (-200, 0), (280, 48), "green", 0.3, with_slider=False))
     root.add(text("txt_PlayerExp", "0", (-200, 0), (260, 48), SMALL))
     for i, (ico, name, x) in enumerate(((GOLD_ICON, "txt_GoldNum", 100), (DIAMOND_ICON, "txt_DiamondNum", 380))):
@@ -204,7 +204,7 @@ def hero_info_window():
     fx.add(icon("img_HeroInfoPortrait", "Textures/hero/icon_8010", (0, 0), (360, 360)))
     show.add(text("txt_HeroInfoName", "猫咪", (-220, 280), (460, 80), HEADER, "textOnCream", outline=False))
     show.add(stars("con_RankIcon", (-220, -220), size=(400, 60)))
-    show.add(text("txt_HeroInfoLevel", "1级", (-220, -290), (300, 64), BODY, "textOnCream", outline=False))
+    show.add(text("txt_HeroInfoLevel", "Lv.1", (-220, -290), (300, 64), BODY, "textOnCream", outline=False))
     show.add(text("txt_HeroPowerLabel", "战力", (250, 260), (300, 60), BODY, "textOnCream", outline=False))
     show.add(text("txt_HeroPower", "0", (250, 190), (400, 80), HEADER, "primary", outline=False))
     show.add(stat_row("txt_HeroInfoHp", "生命", "Textures/UI/heart", 80))

@@ -348,7 +348,7 @@ def top_bar():
     bar = root.add(Node("con_MainUITop", {"stretch": True}))
     lv = bar.add(Node("Level", rect((-390, 0), (260, 110)), [img("secondaryLip", "Textures/UI/round_flat", sliced=True,
                                                                 raycast=False)]))
-    lv.add(text("txt_Level", "LV.1", (0, 16), (240, 56), BODY))
+    lv.add(text("txt_Level", "Lv.1", (0, 16), (240, 56), BODY))
     lv.add(slider("sli_Level", (0, -30), (210, 26), "gold", 0))
     for i, (nm, ic, x) in enumerate((("GoldNum", "Textures/icon/100", -20), ("DiamondNum", "Textures/icon/200", 330))):
         pill = bar.add(Node(nm, rect((x, 0), (300, 96)), [img("#00000066", "Textures/UI/round_flat", sliced=True,
@@ -739,7 +739,7 @@ def reporter():
     win.add(ribbon("胜利！", (0, 640), 640, "confirm"))
     for i, (x, y, sz) in enumerate(((-200, 440, 150), (0, 480, 190), (200, 440, 150))):
         win.add(icon("img_WinStar%d" % i, "Textures/hero/StarYellow", (x, y), (sz, sz)))
-    win.add(text("txt_levelNum", "LV.1", (-300, 280), (200, 70), HEADER, "textOnCream"))
+    win.add(text("txt_levelNum", "Lv.1", (-300, 280), (200, 70), HEADER, "textOnCream"))
     win.add(slider("sli_levelSlider", (60, 280), (480, 44), "gold", 0))
     win.add(text("txt_addEXP", "+0 EXP", (60, 220), (480, 56), BODY, "purple", outline=False))
     win.add(text("txt_RewardsTitle", "本关奖励", (0, 120), (600, 60), BODY, "textOnCream"))

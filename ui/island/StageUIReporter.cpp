@@ -68,7 +68,7 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
     reportReward = StageMgr::Instance().GetReportReward(NowStageID);
     SetText("txt_addEXP", "+" + std::to_string(reportReward.xp) + " EXP");
     const auto& p = PlayerDataCtl::Instance();
-    SetText("txt_levelNum", "LV." + std::to_string(p.GetPlayerLevel()));
+    SetText("txt_levelNum", "Lv." + std::to_string(p.GetPlayerLevel()));
     SetSliderValue("sli_levelSlider", p.GetPlayerLevelUpProgress());
     AddLines(reportReward.rewardItems);
     GetXP();
@@ -115,7 +115,7 @@ void StageUIReporter::GetXP() {
         AudioMgr::Instance().PlaySE(SE::userLevelUp);
     }
     reportReward.xp = 0;
-    SetText("txt_levelNum", "LV." + std::to_string(p.GetPlayerLevel()));
+    SetText("txt_levelNum", "Lv." + std::to_string(p.GetPlayerLevel()));
     const float from = levelUps_ > 0 ? 0.0f : GetSliderValue("sli_levelSlider");
     const float to = p.GetPlayerLevelUpProgress();
     bar_.Kill();
