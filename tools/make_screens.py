@@ -330,7 +330,8 @@ def ui_shell():
     win = root.add(Node("con_ShellWindows", {"stretch": True}))
     d = win.add(Node("img_ShellDim", {"stretch": True}, [img("dim")], active=False))
     tips = root.add(Node("con_ShellTips", {"stretch": True}))
-    root.comps[-1].update({"windowLayer": win, "tipsLayer": tips, "dim": d})
+    guides = root.add(Node("con_ShellGuides", {"stretch": True}))
+    root.comps[-1].update({"windowLayer": win, "tipsLayer": tips, "guideLayer": guides, "dim": d})
     return root
 
 

@@ -198,7 +198,7 @@ void VorlakStageGuideStep::Tick() {
         // The board is not full: the stage asks once more, and the hand moves onto its yes.
         engine::GameObject* target = nullptr;
         // The question is a window: while shown it sits in the screen shell's stack, not its container.
-        if (engine::GameObject* box = engine::GameObject::Find("PhoneWindow"))
+        if (engine::GameObject* box = engine::GameObject::Find("PhoneWindow(Clone)"))
             target = PuzzleUITools::FindDescendant(*box, VorlakStageGuide::kFightButton);
         if (target && !target->activeInHierarchy()) target = nullptr;
         if (!target) target = fightButton_.get();

@@ -31,6 +31,7 @@ bool UIShell::AnyWindowOpen() {
 void UIShell::Deserialize(engine::FieldReader& r) {
     r("windowLayer", windowLayer);
     r("tipsLayer", tipsLayer);
+    r("guideLayer", guideLayer);
     r("dim", dim);
 }
 
@@ -49,6 +50,9 @@ void UIShell::LateUpdate() { Reconcile(); }
 
 engine::Transform* UIShell::Windows() { return windowLayer ? &windowLayer->transform() : &transform(); }
 engine::Transform* UIShell::Tips() { return tipsLayer ? &tipsLayer->transform() : &transform(); }
+engine::Transform* UIShell::Guides() { return guideLayer ? &guideLayer->transform() : &transform(); }
+
+void UIShell::AdoptGuideContainer(engine::GameObject& container) { container.transform().SetParent(Guides(), false); }
 
 engine::GameObject* UIShell::TopWindow() const {
     for (auto it = open_.rbegin(); it != open_.rend(); ++it)

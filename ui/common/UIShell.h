@@ -24,10 +24,13 @@ public:
     // The shell of the running game, made from its template the first time one is needed.
     static UIShell* Get();
 
-    engine::Ref<engine::GameObject> windowLayer, tipsLayer, dim;
+    engine::Ref<engine::GameObject> windowLayer, tipsLayer, guideLayer, dim;
 
     engine::Transform* Windows();
     engine::Transform* Tips();
+    // Guide masks and hands point into windows too: their container moves here, on top.
+    engine::Transform* Guides();
+    void AdoptGuideContainer(engine::GameObject& container);
 
     // Shown windows, bottom first (after the last reconcile).
     const std::vector<engine::Ref<engine::GameObject>>& OpenWindows() const { return open_; }

@@ -44,7 +44,8 @@ void WindowBase::Deserialize(engine::FieldReader& r) {
 void WindowBase::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<WindowBase>(this);
-    UIShell::Get();  // windows opened from here stack in it
+    // Windows opened from here stack in the shell; the island guides point into them from above.
+    if (UIShell* shell = UIShell::Get(); shell && GuideContainer) shell->AdoptGuideContainer(*GuideContainer);
     if (engine::Transform* t = GetSavedComponent<engine::Transform>(con_MainUI)) Tran_MainUI = engine::Ref<engine::GameObject>(&t->gameObject());
     SettingsWindow::ApplySavedSwitches();
 }
