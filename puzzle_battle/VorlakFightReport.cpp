@@ -37,6 +37,8 @@ void VorlakFightReport::Deserialize(engine::FieldReader& r) {
 void VorlakFightReport::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<VorlakFightReport>(this);
+    // Shown, the window is lifted into the screen shell's stack: it is kept by reference, not as a child.
+    for (const auto& c : transform().children()) panels_.emplace_back(c.get());
     AddClickListener("btn_winReturn", [this] { ReturnMainPanel(); });
     AddClickListener("btn_winNext", [this] { NextStage(); });
     AddClickListener("btn_Lose", [this] { ReturnMainPanel(); });
@@ -69,11 +71,13 @@ void VorlakFightReport::OnDestroy() {
 // The window's root object stays active (so it keeps hearing the outcome); its "Window" child is
 // what shows.
 void VorlakFightReport::ShowPanel() {
-    for (const auto& c : transform().children()) c->SetActive(true);
+    for (const auto& c : panels_)
+        if (c) c->SetActive(true);
 }
 
 void VorlakFightReport::HidePanel() {
-    for (const auto& c : transform().children()) c->SetActive(false);
+    for (const auto& c : panels_)
+        if (c) c->SetActive(false);
 }
 
 int VorlakFightReport::slotCount() const {
