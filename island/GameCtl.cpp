@@ -33,7 +33,7 @@
 #include "island/StageHud.h"
 #include "island/StageSceneCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 
 QF_REGISTER_COMPONENT(GameCtl);
 
@@ -168,13 +168,14 @@ bool GameCtl::StartStage() {
 }
 
 bool GameCtl::StartStage(int stageID) {
-    if (!StageMgr::Instance().GetStageMap(stageID)) {
+    auto stage = StageMgr::Instance().GetStage(stageID);
+    if (!stage || !stage->map) {
         engine::Log::Error("关卡" + std::to_string(stageID) + "没有地图，无法开始");
         return false;
     }
     ClearStage();
     if (StageHud* hud = StageHud::Current()) hud->ShowStageMainUI();
-    InitStageData(stageID);
+    InitStageData(std::move(stage));
     isOpenGuide = false;
     return true;
 }
@@ -225,15 +226,18 @@ void GameCtl::ClearStage() {
     isComposeIsland = false;
 }
 
-void GameCtl::InitStageData(int stageID) {
+void GameCtl::InitStageData(std::shared_ptr<const StageRecord> stage) {
+    if (!stage || !stage->map) return;
+    const int stageID = stage->id;
     startLoadingTime = gameObject().world().localClock().Now();
     StageHud* hud = StageHud::Current();
     if (hud) hud->ShowLoadingPanel();
     currentStageID = stageID;
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->LoadBossIsland(stageID);
-    currentStageMapItem = StageMgr::Instance().GetStageMap(stageID);
+    currentStage = std::move(stage);
+    if (BossIsland* boss = BossIsland::Instance.get()) boss->LoadBossIsland(currentStage);
+    currentStageMapItem = &*currentStage->map;
     usedBlockIDs.clear();
-    if (CameraCtl* cam = CameraCtl::Instance.get()) cam->MoveCameraToStart(StageMgr::Instance().GetStageMaxWidthOrHeigh(stageID) > 6);
+    if (CameraCtl* cam = CameraCtl::Instance.get()) cam->MoveCameraToStart(currentStage->maxExtent > 6);
     currentGameStep = preGameStep = GameStep::Free;
     if (hud) hud->InitUI(stageID);
     else engine::Log::Error("没有关卡界面，关卡" + std::to_string(stageID) + "等待界面加载");
@@ -367,7 +371,7 @@ void GameCtl::OnBalanceStop(float value) {
     balanceHandled_ = true;
     StageSceneCtl* scene = Scene();
     IslandController* p = Ctl(playerIsland);
-    const auto army = BalanceDatas::Instance().GetInitSolder(StageMgr::Instance().GetBalancingPointID(currentStageID), value);
+    const auto army = BalanceDatas::Instance().GetInitSolder(currentStage ? currentStage->plan.BalancingPointID : -1, value);
     if (scene && p) scene->CreateParachute(p->IslandCenter());
     LoadStartingArmy(army);
     const float flight = (scene ? scene->CameraMoveTime : 1.0f) + 1.0f;

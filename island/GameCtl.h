@@ -13,6 +13,7 @@
 #include "combat/CombatStage.h"
 #include "config/army/IslandUnitData.h"
 #include "config/stage/StageMapDataItem.h"
+#include "config/stage/StageRecord.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
@@ -51,6 +52,8 @@ public:
     engine::Vec3 touchTargetPos;
     int jr = 0, ir = 0;
     int currentStageID = 0;
+    // The stage's record, looked up once by StartStage; the map below is its map.
+    std::shared_ptr<const StageRecord> currentStage;
     const StageMapDataItem* currentStageMapItem = nullptr;
     std::deque<int> composeIslandIds;
     std::vector<TempIslandData> composeIslands;
@@ -84,7 +87,7 @@ public:
     static void RequestStageAtStart(int stageID) { requestedStage_ = stageID; }
     // The stage asked for at start-up that has not started yet (0: none).
     static int StageRequestedAtStart() { return requestedStage_; }
-    void InitStageData(int stageID);
+    void InitStageData(std::shared_ptr<const StageRecord> stage);
     void CreateInitIsland(const StageMapDataItem& item);
     void CreateTargetIsland(const StageMapDataItem& item);
     void CreateIslandBlocks(const StageMapDataItem& item);

@@ -18,7 +18,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/BlockLoader.h"
 #include "puzzle/CarLoader.h"
 #include "puzzle/PuzzleLayers.h"
@@ -99,8 +99,8 @@ void VorlakGameCtl::StartStage(int stageID) {
         AbortStageLoad(kCampaignCompleteTip);
         return;
     }
-    const LevelplanItem* plan = StageMgr::Instance().GetLevelplanItem(stageID);
-    if (!plan || StageMgr::Instance().GetFightSceneID(stageID) == -1) {
+    auto stage = StageMgr::Instance().GetStage(stageID);
+    if (!stage || stage->fightSceneID() == -1) {
         engine::Log::Error(std::string(kNoStageTip) + std::to_string(stageID));
         AbortStageLoad(kNoStageTip);
         return;
@@ -117,7 +117,8 @@ void VorlakGameCtl::StartStage(int stageID) {
     isUseToolBlock = false;
     currentStageID = stageID;
     stageSoldierBlock.clear();
-    currentLevelplanItem = *plan;
+    currentLevelplanItem = stage->plan;
+    currentStage = std::move(stage);
     battleHeroData = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems();
     currentStep = VorlakGameStpe::None;  // no moves until the board is up
 
@@ -130,6 +131,7 @@ void VorlakGameCtl::StartStage(int stageID) {
 void VorlakGameCtl::AbortStageLoad(const char* tip) {
     currentStageID = -1;
     currentLevelplanItem.reset();
+    currentStage.reset();
     currentStep = VorlakGameStpe::None;
     if (auto* view = StageView.get()) {
         view->ShowMainUI();
@@ -555,6 +557,7 @@ void VorlakGameCtl::ClearStage() {
     totalBlocks = 0;
     currentStageID = -1;
     currentLevelplanItem.reset();
+    currentStage.reset();
     currentSelBlock.reset();
     nextBlock.reset();
     cacheBlock.reset();

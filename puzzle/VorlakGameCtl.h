@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/stage/LevelplanItem.h"
+#include "config/stage/StageRecord.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,7 @@ public:
 
     int currentStageID = -1;
     std::optional<LevelplanItem> currentLevelplanItem;
+    std::shared_ptr<const StageRecord> currentStage;  // looked up once by StartStage
     std::vector<PlayerHeroTransData> battleHeroData;
     engine::Ref<VorlakBlockCotroller> currentSelBlock;
     bool isStageUseBlockPackage = false;

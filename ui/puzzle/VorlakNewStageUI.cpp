@@ -16,7 +16,7 @@
 #include "framework/timer/TimerTools.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakGrid.h"
