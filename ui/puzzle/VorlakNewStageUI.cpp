@@ -99,7 +99,6 @@ void VorlakNewStageUI::OnEnable() {
     auto& bus = EventCenter::Instance();
     bus.AddListener(EventKey::ReflashStageToolsNum, this, &VorlakNewStageUI::OnToolsChanged);
     bus.AddListener(EventKey::StartLoadStage, this, &VorlakNewStageUI::OnStartLoadStage);
-    bus.AddListener(EventKey::LoadStageFinished, this, &VorlakNewStageUI::OnLoadStageFinished);
     bus.AddListener(EventKey::ClearStage, this, &VorlakNewStageUI::OnClearStage);
     bus.AddListener(EventKey::VorlakAddNewBlock, this, &VorlakNewStageUI::OnAddNewBlock);
     bus.AddListener(EventKey::ShowTableEffect, this, &VorlakNewStageUI::OnShowTableEffect);
@@ -114,7 +113,6 @@ void VorlakNewStageUI::OnDisable() {
     auto& bus = EventCenter::Instance();
     bus.RemoveListener(EventKey::ReflashStageToolsNum, this, &VorlakNewStageUI::OnToolsChanged);
     bus.RemoveListener(EventKey::StartLoadStage, this, &VorlakNewStageUI::OnStartLoadStage);
-    bus.RemoveListener(EventKey::LoadStageFinished, this, &VorlakNewStageUI::OnLoadStageFinished);
     bus.RemoveListener(EventKey::ClearStage, this, &VorlakNewStageUI::OnClearStage);
     bus.RemoveListener(EventKey::VorlakAddNewBlock, this, &VorlakNewStageUI::OnAddNewBlock);
     bus.RemoveListener(EventKey::ShowTableEffect, this, &VorlakNewStageUI::OnShowTableEffect);
@@ -125,7 +123,6 @@ void VorlakNewStageUI::OnDisable() {
 }
 
 void VorlakNewStageUI::OnDestroy() {
-    if (loadTimer_ >= 0 && TimerTools::HasInstance()) TimerTools::Instance().RemoveTimeTask(loadTimer_);
     VorlakGameCtl::StageView.Clear(*this);
     if (Instance.get() == this) Instance = {};
 }
@@ -250,8 +247,7 @@ void VorlakNewStageUI::SetRoundMessage(int round) {
 
 // ---------------------------------------------------------------- loading
 
-void VorlakNewStageUI::OnStartLoadStage(engine::DateTime t) {
-    startLoadTime_ = t;
+void VorlakNewStageUI::OnStartLoadStage(engine::DateTime) {
     loading_ = true;
     fightRequested_ = false;
     if (StageLoading) StageLoading->SetActive(true);
@@ -266,21 +262,6 @@ void VorlakNewStageUI::OnStartLoadStage(engine::DateTime t) {
     SetSliderValue("sli_PuzzleStep", 0);
     HideBoxCompleteLight();
     SwitchPuzzleAndFightScene(false);
-}
-
-void VorlakNewStageUI::OnLoadStageFinished() {
-    const float minimum = GameSettingTools::Instance().MinLoadingTime();
-    const double passed = engine::World::Current().localClock().Now().SecondsSince(startLoadTime_);
-    if (passed >= minimum) {
-        FinishLoading();
-        return;
-    }
-    if (loadTimer_ >= 0) TimerTools::Instance().RemoveTimeTask(loadTimer_);
-    loadTimer_ = TimerTools::Instance().AddTimeTask(engine::Action::Bind(this, "loaded", [this] {
-                                                        loadTimer_ = -1;
-                                                        FinishLoading();
-                                                    }),
-                                                    static_cast<float>(minimum - passed), net::quillfen::TimeUnit::Second);
 }
 
 void VorlakNewStageUI::FinishLoading() {
@@ -307,8 +288,6 @@ void VorlakNewStageUI::FinishLoading() {
 }
 
 void VorlakNewStageUI::OnClearStage() {
-    if (loadTimer_ >= 0) TimerTools::Instance().RemoveTimeTask(loadTimer_);
-    loadTimer_ = -1;
     fightRequested_ = false;
     for (auto& b : blockButtons_)
         if (b) {
