@@ -82,14 +82,20 @@ TEST_F(StageSessionTest, DestroyingItEndsEveryContinuationOfTheStage) {
     EXPECT_LT(block.transform().position().x, 10.0f);
 }
 
+// The loading curtain is timed on the local clock (as the stage's start is), the wait itself runs
+// on the scheduler's real time.
 TEST_F(StageSessionTest, TheMinimumLoadingTimeCountsFromTheStageStart) {
     auto session = std::make_unique<StageSession>(host, 2.0f);
-    tw.StepSeconds(0.5);
+    auto pass = [&](double seconds) {
+        tw.localClock->AdvanceSeconds(seconds);
+        tw.StepSeconds(seconds);
+    };
+    pass(0.5);
     int lifted = 0;
     session->AfterMinLoading("lift", [&] { ++lifted; });
-    tw.StepSeconds(1.4);
+    pass(1.4);
     EXPECT_EQ(lifted, 0);
-    tw.StepSeconds(0.2);
+    pass(0.2);
     EXPECT_EQ(lifted, 1);
 
     // Loaded after the minimum: at once. A stage cleared while waiting never lifts.
@@ -98,6 +104,6 @@ TEST_F(StageSessionTest, TheMinimumLoadingTimeCountsFromTheStageStart) {
     auto next = std::make_unique<StageSession>(host, 2.0f);
     next->AfterMinLoading("lift", [&] { ++lifted; });
     next.reset();
-    tw.StepSeconds(3);
+    pass(3);
     EXPECT_EQ(lifted, 2);
 }
