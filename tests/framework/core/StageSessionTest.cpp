@@ -39,9 +39,9 @@ protected:
     engine::Component& host = engine::GameObject::Create("stage").AddComponent<Host>();
 };
 
-constexpr Key<int> kPing{"StageSessionTestPing"};
+constexpr Key<int> kStageSessionPing{"StageSessionTestPing"};
 
-engine::Routine Counting(int& ticks) {
+engine::Routine CountStageFrames(int& ticks) {
     for (;;) {
         ++ticks;
         co_await engine::WaitEndOfFrame{};
@@ -56,20 +56,20 @@ TEST_F(StageSessionTest, DestroyingItEndsEveryContinuationOfTheStage) {
     engine::GameObject& block = engine::GameObject::Create("block");
     session->After(0.5f, "timed", [&] { ++timed; });
     session->AfterFrames(3, "framed", [&] { ++framed; });
-    session->Listen(kPing, "heard", [&](int n) { heard += n; });
+    session->Listen(kStageSessionPing, "heard", [&](int n) { heard += n; });
     session->Track(engine::Tweens::Move(block.transform(), {10, 0, 0}, 1.0f).OnComplete([&] { ++tweenDone; }));
-    session->Run(Counting(ticks));
+    session->Run(CountStageFrames(ticks));
     session->StartCountdown(2.0f, {}, session->Bind("out", [&] { ++finished; }), 1);
     const auto lateLoad = session->Bind("load", [&] { ++timed; });  // a loader still holds this
 
     tw.Step(1);
-    EventCenter::Instance().EventTrigger(kPing, 2);
+    EventCenter::Instance().EventTrigger(kStageSessionPing, 2);
     EXPECT_EQ(heard, 2);
     const int ticksBefore = ticks;
     EXPECT_GT(ticksBefore, 0);
     session.reset();
 
-    EventCenter::Instance().EventTrigger(kPing, 5);
+    EventCenter::Instance().EventTrigger(kStageSessionPing, 5);
     lateLoad();
     tw.StepSeconds(3);
     EXPECT_EQ(timed, 0);
