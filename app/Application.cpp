@@ -83,7 +83,12 @@ int Application::Run() {
 
     std::optional<CampaignBot> bot;
     if (auto mode = CampaignBot::ParseMode(options_.autoplay)) {
-        bot.emplace(world, mode->first, mode->second);
+        BotPlayer::Settings player;
+        player.skill = BotPlayer::ParseSkill(options_.player).value_or(BotPlayer::Skill::Expert);
+        player.retries = options_.retries;
+        player.upgrades = !options_.noUpgrades;
+        player.seed = options_.seed.value_or(0);
+        bot.emplace(world, mode->first, mode->second, player);
         world.SetLocalClock(std::make_shared<PlayedDate>(world));
     }
 
