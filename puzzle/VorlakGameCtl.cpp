@@ -74,13 +74,6 @@ void VorlakGameCtl::OnEnable() {
     bus.AddListener(EventKey::StageLose, this, &VorlakGameCtl::OnStageLose);
 }
 
-void VorlakGameCtl::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::SelBlock, this, &VorlakGameCtl::OnSelBlock);
-    bus.RemoveListener(EventKey::StageWin, this, &VorlakGameCtl::OnStageWin);
-    bus.RemoveListener(EventKey::StageLose, this, &VorlakGameCtl::OnStageLose);
-}
-
 void VorlakGameCtl::OnDestroy() {
     session_.reset();
     if (Instance.get() == this || !Instance) Instance.reset();
