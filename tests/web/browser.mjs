@@ -75,31 +75,35 @@ export async function toPage(page, x, y) {
   return { x: r[0] + (x / 1080) * r[2], y: r[1] + (y / 1920) * r[3] };
 }
 
-// Touch through the DevTools protocol, as a finger would.
+// Touch through the DevTools protocol, as a finger would. Each touch event waits for a game frame
+// of its own, as a real finger's do at 60 frames a second: a slow or loaded page would otherwise
+// see a press and its first moves, or the last moves and the release, in one frame.
 export async function touchTap(page, x, y) {
   const p = await toPage(page, x, y);
   const cdp = await page.createCDPSession();
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y, id: 1 }] });
-  await sleep(80);
+  await waitSteps(page, 3);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await waitSteps(page, 1);
   await cdp.detach();
 }
 
+// Press at one point, move to the other in `duration` seconds of game time, rest, let go.
 export async function touchDrag(page, x1, y1, x2, y2, duration) {
   const a = await toPage(page, x1, y1), b = await toPage(page, x2, y2);
   const cdp = await page.createCDPSession();
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: a.x, y: a.y, id: 1 }] });
-  const steps = Math.max(2, Math.round(duration * 30));
-  for (let i = 1; i <= steps; ++i) {
-    await sleep((duration * 1000) / steps);
-    const t = i / steps;
+  await waitSteps(page, 2);
+  const moves = Math.max(2, Math.round(duration * 30));
+  for (let i = 1; i <= moves; ++i) {
+    const t = i / moves;
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
       touchPoints: [{ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t, id: 1 }] });
+    await waitSteps(page, 2);
   }
-  // A finger rests a moment before it lets go; a slow page may otherwise see the last moves
-  // and the release in one frame.
   await waitSteps(page, seconds(0.3));
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await waitSteps(page, 1);
   await cdp.detach();
 }
 

@@ -13,13 +13,15 @@ function fail(message) {
   throw new Error(message);
 }
 
+const failShot = path.join(folder, '..', 'web-test-failure.png');
 const server = await serve(folder);
 const { browser, close } = await launch();
 const log = [];
 let ok = false;
+let page = null;
 try {
   const url = server.url + '?seed=1';
-  const page = await openGame(browser, url, log);
+  page = await openGame(browser, url, log);
   if (!(await page.evaluate(() => Module.qfRunning))) fail('the game did not start');
   const { w, h, css } = await page.evaluate(() => ({ w: canvas.width, h: canvas.height, css: canvas.clientWidth }));
   if (w !== css * 2 || h * 9 !== w * 16) fail(`canvas ${w}x${h} for ${css} CSS pixels: not 9:16 at pixel ratio 2`);
@@ -54,6 +56,7 @@ try {
   ok = true;
 } catch (e) {
   console.error('web stage 1 FAILED: ' + e.message);
+  if (page) await page.screenshot({ path: failShot }).then(() => console.error('the page as it stood: ' + failShot), () => {});
   console.error(log.slice(-40).join('\n'));
 } finally {
   await close();
