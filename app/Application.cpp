@@ -20,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
+#include "player/PlayerHeroDataCtl.h"
 #include "player/StageMgr.h"
 #include "puzzle/VorlakGameCtl.h"
 
@@ -74,6 +75,11 @@ int Application::Run() {
     }
     if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
         std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
+        return 2;
+    }
+    // A puzzle stage is fought by the line-up; without a hero it would only fall back to the menu.
+    if (options_.puzzleStage && PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) {
+        std::cerr << "--puzzle-stage: the profile has no hero yet; the island mode's first stages give one\n";
         return 2;
     }
     std::optional<int> pendingPuzzleStage = options_.puzzleStage;
