@@ -20,8 +20,8 @@
 #include "engine/io/Files.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
+#include "config/stage/StageMgr.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
 #include "puzzle/VorlakGameCtl.h"
 
 Application::Application(Options options) : options_(std::move(options)) {}

@@ -15,7 +15,7 @@
 #include "framework/events/EventKey.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakAutoCompose.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
@@ -54,12 +54,6 @@ void VorlakFightReport::OnEnable() {
     auto& bus = EventCenter::Instance();
     bus.AddListener(EventKey::StageWin, this, &VorlakFightReport::OnStageWin);
     bus.AddListener(EventKey::StageLose, this, &VorlakFightReport::OnStageLose);
-}
-
-void VorlakFightReport::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::StageWin, this, &VorlakFightReport::OnStageWin);
-    bus.RemoveListener(EventKey::StageLose, this, &VorlakFightReport::OnStageLose);
 }
 
 void VorlakFightReport::OnDestroy() {

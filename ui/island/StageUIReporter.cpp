@@ -10,7 +10,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "services/AdsCtl.h"
 #include "services/EventTools.h"
 #include "ui/island/HeroInfoWindow.h"
@@ -39,9 +39,6 @@ void StageUIReporter::Awake() {
 
 void StageUIReporter::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::StageWinAndShowLevelSlider, this, &StageUIReporter::GetXP);
-}
-void StageUIReporter::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::StageWinAndShowLevelSlider, this, &StageUIReporter::GetXP);
 }
 
 void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
