@@ -142,6 +142,10 @@ void StageMainUI::ShowLoadingPanel() { IslandUITools::SetShown(*this, "con_Loadi
 void StageMainUI::HideLoadingPanel() { IslandUITools::SetShown(*this, "con_LoadingContainer", false); }
 void StageMainUI::SetBossTime(const std::string& text) { SetText("txt_BossTime", text); }
 
+void StageMainUI::ShowTip(const std::string& text) {
+    if (WindowBase* w = WindowBase::Instance.get()) w->ShowTips(text);
+}
+
 void StageMainUI::ShowPauseWindow(bool shown) {
     if (PauseWindow* p = PauseWindow::Instance.get()) p->gameObject().SetActive(shown);
 }
