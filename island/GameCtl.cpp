@@ -48,7 +48,6 @@ using net::quillfen::TimeUnit;
 Ref<GameCtl> GameCtl::Instance;
 
 namespace {
-constexpr float kBossFightSeconds = 180;
 constexpr int kNavCells = 96;  // one-unit cells around the world origin, wide enough for both islands
 
 StageSceneCtl* Scene() { return StageSceneCtl::Instance.get(); }

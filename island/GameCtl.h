@@ -30,6 +30,8 @@ class IslandShadow;
 class GameCtl : public engine::Component, public CombatStage {
 public:
     static engine::Ref<GameCtl> Instance;
+    // The boss fight's clock.
+    static constexpr float kBossFightSeconds = 180;
 
     // ---- islands and lists
     std::shared_ptr<IslandData> playerIsland, targetIsland;

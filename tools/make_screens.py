@@ -616,7 +616,8 @@ def stage_main_ui():
     boss.add(Node("txt_BossLabel", rect((-300, 45), (180, 70)), [label("BOSS", HEADER)]))
     boss.add(slider("sli_BossHP", (70, 45), (520, 50), "enemy", 1))
     boss.add(text("txt_BossHpPercentage", "100%", (70, 45), (300, 50), SMALL))
-    boss.add(icon("img_BossClock", "Textures/UI/clock", (-60, -45), (64, 64)))
+    # The clock stands left of the digits, clear of the first one.
+    boss.add(icon("img_BossClock", "Textures/UI/clock", (-110, -45), (64, 64)))
     boss.add(text("txt_BossTime", "03:00", (60, -45), (220, 70), HEADER, align=LEFT))
     root.add(button("btn_Stop", "II", (90, -100), (130, 130), "secondary", HEADER).__class__ and
              Node("PauseHolder", rect((0, 0), (10, 10), (0, 1), (0, 1))))

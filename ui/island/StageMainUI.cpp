@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
+#include "framework/format/TimeFormateTools.h"
 #include "framework/timer/TimerTools.h"
 #include "island/BossIsland.h"
 #include "island/GameCtl.h"
@@ -215,6 +216,9 @@ void StageMainUI::OnPlayWarningFinished() {
     IslandUITools::SetShown(*this, "con_FightBar", true);
     SetSliderValue("sli_BossHP", 1);
     SetText("txt_BossHpPercentage", "100%");
+    // The clock shows the whole fight from its first frame, not what the last stage left on it;
+    // the countdown takes over once the boss island has come in.
+    SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(GameCtl::kBossFightSeconds, net::quillfen::TimeUnit::Second, 2));
     EventCenter::Instance().EventTrigger(EventKey::InitEnergyNum);
     currentEnergy = GameSettingTools::Instance().BossFightInitEnergy();
     currentTime = 0;
