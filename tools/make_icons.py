@@ -243,6 +243,12 @@ def plus(c):
     c.rrect(26, 52, 102, 76, 10, rgb("white"))
 
 
+def pause(c):
+    # Two round-ended bars: the pause sign, drawn, where a font's "II" has serifs.
+    c.rrect(34, 24, 56, 104, 9, rgb("white"))
+    c.rrect(72, 24, 94, 104, 9, rgb("white"))
+
+
 def close(c):
     c.circle(64, 64, 58, rgb("enemy"))
     c.circle(64, 64, 50, shade(rgb("enemy"), 1.1))
@@ -463,6 +469,7 @@ if __name__ == "__main__":
     make("UI/heart", heart)
     make("UI/plus", plus)
     make("UI/close", close)
+    make("UI/pause", pause)
     make("UI/settings", gear)
     make("UI/icon_hero", tab_hero)
     make("UI/icon_shop", tab_shop)

@@ -619,9 +619,10 @@ def stage_main_ui():
     # The clock stands left of the digits, clear of the first one.
     boss.add(icon("img_BossClock", "Textures/UI/clock", (-110, -45), (64, 64)))
     boss.add(text("txt_BossTime", "03:00", (60, -45), (220, 70), HEADER, align=LEFT))
-    root.add(button("btn_Stop", "II", (90, -100), (130, 130), "secondary", HEADER).__class__ and
-             Node("PauseHolder", rect((0, 0), (10, 10), (0, 1), (0, 1))))
-    root.find("PauseHolder").add(button("btn_Stop", "II", (90, -100), (130, 130), "secondary", HEADER))
+    root.add(Node("PauseHolder", rect((0, 0), (10, 10), (0, 1), (0, 1))))
+    # A drawn pause sign: the font's "II" has serifs.
+    root.find("PauseHolder").add(button("btn_Stop", "", (90, -100), (130, 130), "secondary", HEADER,
+                                        "Textures/UI/pause"))
     fight = root.add(Node("con_FightBar", rect((0, 20), (1080, 520), (0.5, 0), (0.5, 0), (0.5, 0)), [], active=False))
     fight.add(Node("Back", rect((0, -20), (1080, 360), (0.5, 0), (0.5, 0), (0.5, 0)),
                    [img("#1B3F66CC", "Textures/UI/round_flat", sliced=True, raycast=False)]))
