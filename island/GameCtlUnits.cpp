@@ -23,9 +23,9 @@ using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
 
 namespace {
-IslandController* Ctl(const std::shared_ptr<IslandData>& d) { return d ? d->controller.get() : nullptr; }
+IslandController* ControllerOf(const std::shared_ptr<IslandData>& d) { return d ? d->controller.get() : nullptr; }
 std::vector<SolderControllerBase*> UnitsOf(const std::shared_ptr<IslandData>& d) {
-    IslandController* c = Ctl(d);
+    IslandController* c = ControllerOf(d);
     return c ? c->Units() : std::vector<SolderControllerBase*>{};
 }
 float FullHp(const SolderControllerBase& u) {
@@ -57,11 +57,11 @@ void GameCtl::LoadGuards(IslandData& block) {
 
 void GameCtl::LoadStartingArmy(const std::vector<IslandArmyData>& army) {
     SoldierFactory::Instance().SetStage(this);
-    if (IslandController* p = Ctl(playerIsland)) p->LoadIslandSoldier(army, true);
+    if (IslandController* p = ControllerOf(playerIsland)) p->LoadIslandSoldier(army, true);
 }
 
 void GameCtl::RevealArmy() {
-    IslandController* p = Ctl(playerIsland);
+    IslandController* p = ControllerOf(playerIsland);
     if (!p) return;
     engine::Transform* parent = p->soldierContainer ? &p->soldierContainer->transform() : &p->transform();
     for (SolderControllerBase* u : p->Units()) {
@@ -131,13 +131,13 @@ void GameCtl::ReviveAndHealPlayerUnits() {
                                                           UnitFactory::Volume(ModelOf(*u)));
         }
     };
-    revive(Ctl(playerIsland));
+    revive(ControllerOf(playerIsland));
     for (const auto& b : rangeIslandBlocks)
-        if (b->type == IslandType::Player) revive(Ctl(b));
+        if (b->type == IslandType::Player) revive(ControllerOf(b));
 }
 
 void GameCtl::MoveUnitsToPlayer(IslandData& block) {
-    IslandController* p = Ctl(playerIsland);
+    IslandController* p = ControllerOf(playerIsland);
     IslandController* c = block.controller.get();
     if (!p || !c) return;
     engine::Transform* to = p->soldierContainer ? &p->soldierContainer->transform() : &p->transform();
@@ -161,7 +161,7 @@ void GameCtl::StartBossUnits() {
 
 std::vector<Vec3> GameCtl::GetHeroPoses(int count) {
     std::vector<Vec3> out;
-    IslandController* p = Ctl(playerIsland);
+    IslandController* p = ControllerOf(playerIsland);
     engine::Transform* container = GetCreateSoldierContainer();
     if (!p || !container) return out;
     std::vector<Vec3> world;
@@ -173,11 +173,11 @@ std::vector<Vec3> GameCtl::GetHeroPoses(int count) {
 }
 
 void GameCtl::CreateSoldier(SolderControllerBase& unit) {
-    if (IslandController* p = Ctl(playerIsland)) p->soldiers.emplace_back(&unit);
+    if (IslandController* p = ControllerOf(playerIsland)) p->soldiers.emplace_back(&unit);
 }
 
 void GameCtl::CreateGuideHero() {
-    IslandController* p = Ctl(playerIsland);
+    IslandController* p = ControllerOf(playerIsland);
     const HeroDataItem* record = HeroDataTools::Instance().GetHeroDataItem(8010);
     if (!p || !record) return;
     p->LoadHero(PlayerHeroDataCtl::Instance().MakeView(*record, 1, 1, true), true);

@@ -6,16 +6,13 @@
 
 #include "config/items/GameItemTools.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "player/PlayerDataTools.h"
 #include "framework/events/EventCenter.h"
 
 using engine::Log;
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
-
-namespace {
-int ClampToInt(int64_t n) { return static_cast<int>(std::clamp<int64_t>(n, INT_MIN, INT_MAX)); }
-}  // namespace
 
 void KnapsackCtl::LoadUserknapsack() {
     auto loaded = PlayerDataTools::Instance().LoadPlayerData<std::vector<KnapsackItem>>(KnapsackName);
@@ -107,5 +104,5 @@ void KnapsackCtl::ChangeReflashBlockNum(int num) {
     EventCenter::Instance().EventTrigger(EventKey::ReflashStageToolsNum);
 }
 
-int KnapsackCtl::GetToolBlockNum() const { return ClampToInt(GetItemNum(ToolBlockID)); }
-int KnapsackCtl::GetReflashBlockNum() const { return ClampToInt(GetItemNum(ReflashBlockID)); }
+int KnapsackCtl::GetToolBlockNum() const { return engine::SaturateToInt(GetItemNum(ToolBlockID)); }
+int KnapsackCtl::GetReflashBlockNum() const { return engine::SaturateToInt(GetItemNum(ReflashBlockID)); }

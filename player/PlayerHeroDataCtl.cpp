@@ -11,6 +11,7 @@
 #include "config/puzzle/VorlakHeroExclusiveTools.h"
 #include "config/settings/GameSettingTools.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr double kBreakThroughStepSeconds = 300;
 const char* const kNotOwned = "尚未获得英雄";
-
-int ClampToInt(int64_t n) { return static_cast<int>(std::clamp<int64_t>(n, INT_MIN, INT_MAX)); }
 
 }  // namespace
 
@@ -139,15 +138,15 @@ PlayerHeroTransData PlayerHeroDataCtl::MakeView(const HeroDataItem& record, int 
     v.HP = std::trunc(starBonus * (record.HP * levelFactor));
     v.AttackValue = std::trunc(starBonus * (record.AttackValue * levelFactor));
     v.DefenseValue = std::trunc(starBonus * (record.DefenseValue * levelFactor));
-    v.fightingCapacity = ClampToInt(int64_t(double(v.HP) * 2.5 + double(v.AttackValue) * 6.5 + double(v.DefenseValue) * 6.5));
-    v.heroPower = ClampToInt(int64_t(starBonus * (v.HP * 0.5f + v.AttackValue * 6.5f + v.DefenseValue * 6.5f)));
+    v.fightingCapacity = engine::SaturateToInt(int64_t(double(v.HP) * 2.5 + double(v.AttackValue) * 6.5 + double(v.DefenseValue) * 6.5));
+    v.heroPower = engine::SaturateToInt(int64_t(starBonus * (v.HP * 0.5f + v.AttackValue * 6.5f + v.DefenseValue * 6.5f)));
 
     auto& costs = HeroLevelCostTools::Instance();
     v.levelUpRequireGold = costs.GetLevelUpRequireGold(level);
     const int capLevel = costs.GetStarMaxLevel(record.MaxStar);
     v.maxLevel = capLevel - 1;
     v.isMaxLevel = level >= capLevel;
-    v.currentFragmentNum = ClampToInt(knapsack.GetItemNum(record.itemId));
+    v.currentFragmentNum = engine::SaturateToInt(knapsack.GetItemNum(record.itemId));
     v.fragmentIconItemId = record.itemId;
 
     if (star >= record.MaxStar) v.risingStarMode = RisingStarMode::FullStar;

@@ -66,5 +66,5 @@ private:
 #define QF_ANIM_CONCAT2(a, b) a##b
 #define QF_ANIM_CONCAT(a, b) QF_ANIM_CONCAT2(a, b)
 #define QF_ANIMATION_EVENT(Type, Method) \
-    [[maybe_unused]] static const bool QF_ANIM_CONCAT(qf_animation_event_, __LINE__) = \
+    [[maybe_unused]] static const bool QF_ANIM_CONCAT(qf_animation_event_, __COUNTER__) = \
         ::engine::AnimationEventRegistry::Get().AddMethod<Type>(#Method, &Type::Method)

@@ -54,5 +54,5 @@ private:
 #define QF_SB_CONCAT2(a, b) a##b
 #define QF_SB_CONCAT(a, b) QF_SB_CONCAT2(a, b)
 #define QF_REGISTER_STATE_BEHAVIOUR(Type) \
-    [[maybe_unused]] static const bool QF_SB_CONCAT(qf_state_behaviour_, __LINE__) = \
+    [[maybe_unused]] static const bool QF_SB_CONCAT(qf_state_behaviour_, __COUNTER__) = \
         ::engine::StateBehaviourRegistry::Get().Add<Type>(#Type)

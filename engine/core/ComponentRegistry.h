@@ -44,6 +44,6 @@ private:
 #define QF_REG_CONCAT2(a, b) a##b
 #define QF_REG_CONCAT(a, b) QF_REG_CONCAT2(a, b)
 #define QF_REGISTER_COMPONENT_AS(Type, Name) \
-    [[maybe_unused]] static const bool QF_REG_CONCAT(qf_registered_component_, __LINE__) = \
+    [[maybe_unused]] static const bool QF_REG_CONCAT(qf_registered_component_, __COUNTER__) = \
         ::engine::ComponentRegistry::Get().Add<Type>(Name)
 #define QF_REGISTER_COMPONENT(Type) QF_REGISTER_COMPONENT_AS(Type, #Type)

@@ -11,6 +11,11 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
+// Counts kept as 64 bits in saves but shown or stored as int saturate instead of wrapping.
+constexpr int SaturateToInt(int64_t n) {
+    return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+}
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;

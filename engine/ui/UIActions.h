@@ -43,7 +43,7 @@ std::vector<UIActionCall> ReadActionCalls(FieldReader& reader, std::string_view 
 #define QF_UI_ACTION_CONCAT2(a, b) a##b
 #define QF_UI_ACTION_CONCAT(a, b) QF_UI_ACTION_CONCAT2(a, b)
 #define QF_REGISTER_UI_ACTION(Type, Method)                                                          \
-    [[maybe_unused]] static const bool QF_UI_ACTION_CONCAT(qf_ui_action_, __LINE__) =                \
+    [[maybe_unused]] static const bool QF_UI_ACTION_CONCAT(qf_ui_action_, __COUNTER__) =                \
         ::engine::UIActions::Get().Add(#Type "." #Method, [](::engine::GameObject& go) {             \
             auto* c = go.GetComponent<Type>();                                                       \
             if (!c) return false;                                                                    \

@@ -36,5 +36,5 @@ private:
 #define QF_FSM_CONCAT2(a, b) a##b
 #define QF_FSM_CONCAT(a, b) QF_FSM_CONCAT2(a, b)
 #define QF_REGISTER_FSM_CONDITION(Type, Id)                                                 \
-    [[maybe_unused]] static const bool QF_FSM_CONCAT(qf_registered_condition_, __LINE__) = \
+    [[maybe_unused]] static const bool QF_FSM_CONCAT(qf_registered_condition_, __COUNTER__) = \
         ::net::quillfen::FSMConditionFactory::Get().Add<Type>(Id)

@@ -7,7 +7,7 @@
 namespace {
 
 // Rows written as text: '#' a cell, '.' none, digits their value.
-IntGrid G(std::initializer_list<const char*> rows) {
+IntGrid GridOf(std::initializer_list<const char*> rows) {
     IntGrid g;
     for (const char* r : rows) {
         std::vector<int> row;
@@ -26,15 +26,15 @@ struct CornerCase {
 
 TEST(IslandGridTest, CornerCodesFromNeighbours) {
     const CornerCase cases[] = {
-        {"lone cell", G({"...", ".#.", "..."}), {1, 1}, {0, 0, 0, 0}},
-        {"middle of 3x3", G({"###", "###", "###"}), {1, 1}, {7, 7, 7, 7}},
-        {"top-left of 3x3", G({"###", "###", "###"}), {0, 0}, {0, 1, 7, 4}},
-        {"bottom-right of 3x3", G({"###", "###", "###"}), {2, 2}, {7, 4, 0, 1}},
-        {"inside corner: diagonal missing", G({".#", "##"}), {1, 1}, {5, 4, 0, 1}},
-        {"diagonal only", G({"#.", ".#"}), {1, 1}, {2, 0, 0, 0}},
-        {"own value not consulted", G({"...", ".0.", "..."}), {1, 1}, {0, 0, 0, 0}},
-        {"neighbours of value 2 do not count", G({"222", "2#2", "222"}), {1, 1}, {0, 0, 0, 0}},
-        {"frame edge counts as absent", G({"#"}), {0, 0}, {0, 0, 0, 0}},
+        {"lone cell", GridOf({"...", ".#.", "..."}), {1, 1}, {0, 0, 0, 0}},
+        {"middle of 3x3", GridOf({"###", "###", "###"}), {1, 1}, {7, 7, 7, 7}},
+        {"top-left of 3x3", GridOf({"###", "###", "###"}), {0, 0}, {0, 1, 7, 4}},
+        {"bottom-right of 3x3", GridOf({"###", "###", "###"}), {2, 2}, {7, 4, 0, 1}},
+        {"inside corner: diagonal missing", GridOf({".#", "##"}), {1, 1}, {5, 4, 0, 1}},
+        {"diagonal only", GridOf({"#.", ".#"}), {1, 1}, {2, 0, 0, 0}},
+        {"own value not consulted", GridOf({"...", ".0.", "..."}), {1, 1}, {0, 0, 0, 0}},
+        {"neighbours of value 2 do not count", GridOf({"222", "2#2", "222"}), {1, 1}, {0, 0, 0, 0}},
+        {"frame edge counts as absent", GridOf({"#"}), {0, 0}, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(IslandGrid::Corners(c.grid, c.cell.i, c.cell.j), c.codes) << c.what;
 }
@@ -58,7 +58,7 @@ TEST(IslandGridTest, OutsideReadsAreZeroAndWritesAreRefused) {
 }
 
 TEST(IslandGridTest, RaggedAndEmptyGrids) {
-    IntGrid ragged = G({"##", "#", "###"});
+    IntGrid ragged = GridOf({"##", "#", "###"});
     EXPECT_TRUE(IslandGrid::IsRagged(ragged));
     EXPECT_EQ(IslandGrid::Columns(ragged), 3);
     EXPECT_EQ(IslandGrid::ValueAt(ragged, 1, 1), 0);  // past the short row
@@ -88,18 +88,18 @@ struct WallCase {
 
 TEST(IslandGridTest, OwnWalls) {
     const WallCase cases[] = {
-        {"lone cell", G({"...", ".#.", "..."}), {1, 1}, {true, true, true, true}},
-        {"middle of 3x3", G({"###", "###", "###"}), {1, 1}, {false, false, false, false}},
-        {"frame edges are walls", G({"###", "###", "###"}), {0, 0}, {true, false, true, false}},
-        {"any non-zero is ground", G({".2.", "3#4", ".5."}), {1, 1}, {false, false, false, false}},
-        {"right neighbour only", G({"##"}), {0, 0}, {true, true, true, false}},
+        {"lone cell", GridOf({"...", ".#.", "..."}), {1, 1}, {true, true, true, true}},
+        {"middle of 3x3", GridOf({"###", "###", "###"}), {1, 1}, {false, false, false, false}},
+        {"frame edges are walls", GridOf({"###", "###", "###"}), {0, 0}, {true, false, true, false}},
+        {"any non-zero is ground", GridOf({".2.", "3#4", ".5."}), {1, 1}, {false, false, false, false}},
+        {"right neighbour only", GridOf({"##"}), {0, 0}, {true, true, true, false}},
     };
     for (const auto& c : cases) EXPECT_EQ(IslandGrid::OwnWalls(c.grid, c.cell.i, c.cell.j), c.walls) << c.what;
 }
 
 TEST(IslandGridTest, CombinedWallsLookUpTheShiftedCell) {
     // Block cell (0, 0) dropped with ir = 1, jr = -1 lies on (1, 1) of the combined grid.
-    const IntGrid combined = G({"....", ".##.", ".#..", "...."});
+    const IntGrid combined = GridOf({"....", ".##.", ".#..", "...."});
     EXPECT_EQ(IslandGrid::CombinedWalls(combined, 0, 0, 1, -1), (CellWalls{true, false, true, false}));
     // On the combined grid's edge a wall stands; a neighbour outside the grid elsewhere gives none.
     EXPECT_EQ(IslandGrid::CombinedWalls(combined, 0, 1, 0, 0), (CellWalls{true, false, true, true}));
@@ -108,8 +108,8 @@ TEST(IslandGridTest, CombinedWallsLookUpTheShiftedCell) {
 
 TEST(IslandGridTest, BossFightWallsOfTheFrontRows) {
     // Own island: front row 1; the final grid's last three rows line up with own rows 1..3.
-    const IntGrid own = G({".....", ".###.", ".###.", ".#.#.", ".###."});
-    const IntGrid fin = G({".....", ".....", "..#..", ".....", "....."});
+    const IntGrid own = GridOf({".....", ".###.", ".###.", ".#.#.", ".###."});
+    const IntGrid fin = GridOf({".....", ".....", "..#..", ".....", "....."});
     const auto walls = IslandGrid::BossFightWalls(own, fin);
     ASSERT_EQ(walls.size(), 8u);  // rows 1..3 only; row 4 is not handled
     auto at = [&](int i, int j) {
@@ -124,14 +124,14 @@ TEST(IslandGridTest, BossFightWallsOfTheFrontRows) {
     // (3, 3): its left neighbour (3, 2) is sea in both grids.
     EXPECT_EQ(at(3, 3), (CellWalls{false, false, true, true}));
     // A front row against the frame edge reads the missing column as sea instead of outside memory.
-    const IntGrid edge = G({"#...", "#..."});
+    const IntGrid edge = GridOf({"#...", "#..."});
     const auto edgeWalls = IslandGrid::BossFightWalls(edge, edge);
     ASSERT_EQ(edgeWalls.size(), 2u);
     EXPECT_TRUE(edgeWalls[0].walls.left);
 }
 
 TEST(IslandGridTest, AnnexTargetsShiftAndSkipOutsideOnBothSides) {
-    const IntGrid block = G({"##..", "#...", "....", "...#"});
+    const IntGrid block = GridOf({"##..", "#...", "....", "...#"});
     using V = std::vector<GridPos>;
     EXPECT_EQ(IslandGrid::AnnexTargets(block, 0, 0, 0, 0, 4, 4), (V{{0, 0}, {0, 1}, {1, 0}, {3, 3}}));
     // The merge passes ni = ir, nj = -jr.

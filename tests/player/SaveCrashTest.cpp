@@ -33,7 +33,7 @@ constexpr int kFiles = 5;
 const char* const kNames[kFiles] = {"PlayerData", "PlayerHeroData", "Knapsack", "PlayerShopData", "PlayerAdsData"};
 
 // Written by the child before and after each file's write; read by the parent after the kill.
-struct Progress {
+struct CrashProgress {
     std::atomic<int64_t> started[kFiles];
     std::atomic<int64_t> done[kFiles];
     std::atomic<int64_t> next;
@@ -77,7 +77,7 @@ bool Write(int f, int64_t k) {
     }
 }
 
-[[noreturn]] void WriteForever(Progress& progress) {
+[[noreturn]] void WriteForever(CrashProgress& progress) {
     progress.running = true;
     for (int64_t k = progress.next;; ++k) {
         for (int f = 0; f < kFiles; ++f) {
@@ -130,9 +130,9 @@ int Rounds() {
 
 TEST(SaveCrash, EveryKilledWriteLeavesTheOldOrTheNewStateWhole) {
     qftest::PlayerTestEnv env;
-    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared = mmap(nullptr, sizeof(CrashProgress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
-    auto* progress = new (shared) Progress{};
+    auto* progress = new (shared) CrashProgress{};
     for (int f = 0; f < kFiles; ++f) progress->started[f] = progress->done[f] = -1;
     progress->next = 0;
 
@@ -192,8 +192,8 @@ TEST(SaveCrash, EveryKilledWriteLeavesTheOldOrTheNewStateWhole) {
     EXPECT_GE(killedMidWrite, rounds / 2);
     std::printf("[ info ] %d kills, %d of them during a write, %lld states written\n", rounds, killedMidWrite,
                 static_cast<long long>(progress->next.load()));
-    progress->~Progress();
-    munmap(shared, sizeof(Progress));
+    progress->~CrashProgress();
+    munmap(shared, sizeof(CrashProgress));
 }
 
 // The same through the controllers the game uses: whatever moment a kill comes at, the next start

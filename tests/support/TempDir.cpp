@@ -1,5 +1,7 @@
 #include "tests/support/TempDir.h"
 
+#include <fstream>
+
 #include <random>
 #include <unistd.h>
 
@@ -16,6 +18,11 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
 }
 
 }  // namespace qftest

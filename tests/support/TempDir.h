@@ -18,4 +18,7 @@ private:
     std::filesystem::path path_;
 };
 
+// Writes `text` to `file` as it stands (binary), making the folders on the way.
+void WriteFile(const std::filesystem::path& file, const std::string& text);
+
 }  // namespace qftest

@@ -18,12 +18,6 @@ using guidetest::GuideFixture;
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
 
-namespace {
-void PassStages(std::initializer_list<int> ids) {
-    for (int id : ids) PlayerDataCtl::Instance().PassStage(id);
-}
-}  // namespace
-
 TEST_F(GuideFixture, ANewPlayerIsPointedAtGoAndTheGuideEndsWithTheStageAndStaysEndedAfterARestart) {
     Open();
     tw().Step(2);

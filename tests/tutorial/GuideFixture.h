@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -107,6 +108,10 @@ struct GuideFixture : ::testing::Test {
         return rt && HandTip(tip) && rt->ScreenRect().Contains(tip);
     }
     static bool Exists(const std::string& name) { return engine::GameObject::Find(name) != nullptr; }
+    // Marks the stages passed in the profile (call from `Open`'s `prepare`).
+    static void PassStages(std::initializer_list<int> ids) {
+        for (int id : ids) PlayerDataCtl::Instance().PassStage(id);
+    }
     static int Count(const std::string& name);
     // A press and release where the hand points, through the player's input path.
     void TapHand();

@@ -17,12 +17,6 @@ using guidetest::GuideFixture;
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
 
-namespace {
-void PassStages(std::initializer_list<int> ids) {
-    for (int id : ids) PlayerDataCtl::Instance().PassStage(id);
-}
-}  // namespace
-
 TEST_F(GuideFixture, LeavingTheShopPageMidRecruitmentTakesTheHandAndTheMaskAwayUntilThePlayerComesBack) {
     Open([] { PassStages({1, 2, 3, 101}); });
     ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().getHeroGuide); }, 2));

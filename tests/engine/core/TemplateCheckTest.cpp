@@ -50,11 +50,6 @@ protected:
 };
 QF_REGISTER_COMPONENT(TestAimer);
 
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
 size_t CountTree(const GameObject& go) {
     size_t n = 1;
     for (const auto& child : go.transform().children()) n += CountTree(*child);
@@ -72,7 +67,7 @@ public:
 
 TEST(TemplateCheckTest, ASettingThatThrowsInsideARoutineLeavesAWholeObject) {
     qftest::TempDir dir;
-    Write(dir.path() / "prefab/Thrower.prefab",
+    qftest::WriteFile(dir.path() / "prefab/Thrower.prefab",
           R"({ "name": "T", "components": [ { "type": "TestThrower", "count": "three" } ] })");
     qftest::TestWorld t(dir.path());
     LogCapture log;
@@ -90,10 +85,10 @@ TEST(TemplateCheckTest, ASettingThatThrowsInsideARoutineLeavesAWholeObject) {
 
 TEST(TemplateCheckTest, ATemplateThatIncludesItselfIsRefused) {
     qftest::TempDir dir;
-    Write(dir.path() / "prefab/Loop.prefab",
+    qftest::WriteFile(dir.path() / "prefab/Loop.prefab",
           R"({ "name": "Loop", "children": [ { "template": "prefab/Loop" }, { "template": "prefab/Loop" } ] })");
-    Write(dir.path() / "prefab/A.prefab", R"({ "name": "A", "children": [ { "template": "prefab/B" } ] })");
-    Write(dir.path() / "prefab/B.prefab", R"({ "name": "B", "children": [ { "template": "prefab/A" } ] })");
+    qftest::WriteFile(dir.path() / "prefab/A.prefab", R"({ "name": "A", "children": [ { "template": "prefab/B" } ] })");
+    qftest::WriteFile(dir.path() / "prefab/B.prefab", R"({ "name": "B", "children": [ { "template": "prefab/A" } ] })");
     qftest::TestWorld t(dir.path());
     LogCapture log;
     GameObject* loop = Instantiate("prefab/Loop");
@@ -113,9 +108,9 @@ TEST(TemplateCheckTest, TheNumberOfNodesIsCapped) {
         for (int i = 0; i < 40; ++i) s += (i ? "," : "") + (inner.empty() ? std::string("{}") : R"({ "template": ")" + inner + R"(" })");
         return s + "] }";
     };
-    Write(dir.path() / "prefab/F1.prefab", fan("F1", "prefab/F2"));
-    Write(dir.path() / "prefab/F2.prefab", fan("F2", "prefab/F3"));
-    Write(dir.path() / "prefab/F3.prefab", fan("F3", ""));
+    qftest::WriteFile(dir.path() / "prefab/F1.prefab", fan("F1", "prefab/F2"));
+    qftest::WriteFile(dir.path() / "prefab/F2.prefab", fan("F2", "prefab/F3"));
+    qftest::WriteFile(dir.path() / "prefab/F3.prefab", fan("F3", ""));
     qftest::TestWorld t(dir.path());
     LogCapture log;
     GameObject* f = Instantiate("prefab/F1");
@@ -130,11 +125,11 @@ TEST(TemplateCheckTest, AbsurdNestingIsCutWithALine) {
     for (int i = 0; i < 200; ++i) deep += R"({ "name": "n", "children": [)";
     deep += "{}";
     for (int i = 0; i < 200; ++i) deep += "] }";
-    Write(dir.path() / "prefab/Deep.prefab", deep);
+    qftest::WriteFile(dir.path() / "prefab/Deep.prefab", deep);
     // A setting nested far deeper than any value needs.
     std::string value(100000, '[');
     value += std::string(100000, ']');
-    Write(dir.path() / "prefab/DeepValue.prefab",
+    qftest::WriteFile(dir.path() / "prefab/DeepValue.prefab",
           R"({ "name": "V", "components": [ { "type": "TestAimer", "speed": )" + value + " } ] }");
     qftest::TestWorld t(dir.path());
     LogCapture log;
@@ -149,15 +144,15 @@ TEST(TemplateCheckTest, AbsurdNestingIsCutWithALine) {
 
 TEST(TemplateCheckTest, TheCheckNamesFileAndObjectPathOfEveryProblem) {
     qftest::TempDir dir;
-    Write(dir.path() / "prefab/Good.prefab",
+    qftest::WriteFile(dir.path() / "prefab/Good.prefab",
           R"({ "name": "Good", "children": [ { "name": "Eye" } ],
                "components": [ { "type": "TestAimer", "speed": 2, "target": "Eye" } ] })");
-    Write(dir.path() / "prefab/Bad.prefab",
+    qftest::WriteFile(dir.path() / "prefab/Bad.prefab",
           R"({ "name": "Bad", "children": [ { "name": "Arm", "components": [
                  { "type": "TestAimer", "sped": 2, "target": "Nowhere" },
                  { "type": "NoSuchThing" } ] },
                { "name": "Leg", "template": "prefab/Missing" } ] })");
-    Write(dir.path() / "Scenes/Field.scene",
+    qftest::WriteFile(dir.path() / "Scenes/Field.scene",
           R"({ "name": "Field", "objects": [ { "name": "Root", "colour": 1, "components": [
                  { "type": "TestAimer", "speed": "fast", "target": "Root" } ] } ] })");
     qftest::TestWorld t(dir.path());
@@ -183,7 +178,7 @@ TEST(TemplateCheckTest, TheCheckNamesFileAndObjectPathOfEveryProblem) {
 
 TEST(TemplateCheckTest, DescribingReadsNothingAndListsCurrentValues) {
     qftest::TempDir dir;
-    Write(dir.path() / "prefab/Good.prefab",
+    qftest::WriteFile(dir.path() / "prefab/Good.prefab",
           R"({ "name": "Good", "children": [ { "name": "Eye" } ],
                "components": [ { "type": "TestAimer", "speed": 2, "target": "Eye" } ] })");
     qftest::TestWorld t(dir.path());

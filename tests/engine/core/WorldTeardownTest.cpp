@@ -18,9 +18,9 @@ using namespace engine;
 
 namespace {
 
-std::filesystem::path Fixtures() { return qftest::SourceDir() / "tests/engine/core/fixtures"; }
+std::filesystem::path TeardownFixtures() { return qftest::SourceDir() / "tests/engine/core/fixtures"; }
 
-class Plain : public Component {
+class PlainComponent : public Component {
 public:
     bool destroyed = false;
 
@@ -31,15 +31,15 @@ protected:
 // Adds to its own dying object and to its dying parent from OnDestroy.
 class Clinger : public Component {
 public:
-    Ref<Plain> added;
+    Ref<PlainComponent> added;
     Ref<GameObject> sibling;
 
 protected:
     void OnDestroy() override {
-        added = Ref<Plain>(&gameObject().AddComponent<Plain>());
+        added = Ref<PlainComponent>(&gameObject().AddComponent<PlainComponent>());
         if (Transform* parent = transform().parent()) {
             auto& go = gameObject().world().CreateObject("late", parent);
-            go.AddComponent<Plain>();
+            go.AddComponent<PlainComponent>();
             sibling = Ref<GameObject>(&go);
         }
     }
@@ -82,7 +82,7 @@ public:
 };
 
 TEST(WorldTeardownTest, SceneChangeEndsRoutineFramesBeforeTheirHostGoes) {
-    qftest::TestWorld t(Fixtures());
+    qftest::TestWorld t(TeardownFixtures());
     auto& w = t.world.CreateObject("host").AddComponent<Waiter>();
     t.Step();
     g_localEnd = -1;
@@ -107,7 +107,7 @@ protected:
 QF_REGISTER_COMPONENT(TestLoadOnAwake);
 
 TEST(WorldTeardownTest, ALoadStartedByTheNewSceneSurvivesTheSwitch) {
-    qftest::TestWorld t(Fixtures());
+    qftest::TestWorld t(TeardownFixtures());
     auto op = t.world.LoadSceneAsync("Chain");
     for (int i = 0; i < 4 && !op->isDone(); ++i) t.Step();
     ASSERT_TRUE(op->isDone());
@@ -120,7 +120,7 @@ TEST(WorldTeardownTest, AChildTakenFromADyingParentStillGoes) {
     qftest::TestWorld t;
     auto& parent = t.world.CreateObject("parent");
     auto& child = t.world.CreateObject("child", &parent.transform());
-    Ref<Plain> plain(&child.AddComponent<Plain>());
+    Ref<PlainComponent> plain(&child.AddComponent<PlainComponent>());
     Ref<GameObject> childRef(&child);
     t.Step();
     Object::Destroy(parent);

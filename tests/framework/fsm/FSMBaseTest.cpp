@@ -14,8 +14,8 @@ using namespace net::quillfen;
 
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
-void Note(const std::string& s) { if (g_trace) g_trace->push_back(s); }
+std::vector<std::string>* g_fsmTrace = nullptr;
+void Note(const std::string& s) { if (g_fsmTrace) g_fsmTrace->push_back(s); }
 
 // Conditions the tests switch through the machine's flags.
 struct Flags {
@@ -90,8 +90,8 @@ Flags& FlagsOf(FSMBase& fsm) { return static_cast<TestFSM&>(fsm).flags; }
 
 class FSMTest : public ::testing::Test {
 protected:
-    FSMTest() { g_trace = &trace; }
-    ~FSMTest() override { g_trace = nullptr; }
+    FSMTest() { g_fsmTrace = &trace; }
+    ~FSMTest() override { g_fsmTrace = nullptr; }
     TestFSM& Make(FSMStateID start, std::vector<TestFSM::StateSpec> stateList) {
         auto& fsm = engine::GameObject::Create("unit").AddComponent<TestFSM>();
         fsm.defaultFSMStateID = start;

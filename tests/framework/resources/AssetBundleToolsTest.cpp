@@ -14,11 +14,6 @@ using net::quillfen::MonoTools;
 
 namespace {
 
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 // Packages "ui" and "battle" both need "common", which needs "fonts".
 class AssetBundleToolsTest : public ::testing::Test {
 protected:
@@ -26,14 +21,14 @@ protected:
         AssetBundleTools::ResetForTests();
         MonoTools::ResetForTests();
         const auto root = dir.path() / "Android";
-        Write(root / "Android/manifest.json", R"({"packages": {
+        qftest::WriteFile(root / "Android/manifest.json", R"({"packages": {
             "ui": {"dependencies": ["common"]}, "battle": {"dependencies": ["common"]},
             "common": {"dependencies": ["fonts"]}, "fonts": {"dependencies": ["common"]}}})");
-        Write(root / "ui/CatShopWindow.prefab", R"({"name": "CatShopWindow"})");
-        Write(root / "ui/Texts/Hello.txt", "你好");
-        Write(root / "battle/Rules.json", "{}");
-        Write(root / "common/Shared.txt", "shared");
-        Write(root / "fonts/readme.txt", "f");
+        qftest::WriteFile(root / "ui/CatShopWindow.prefab", R"({"name": "CatShopWindow"})");
+        qftest::WriteFile(root / "ui/Texts/Hello.txt", "你好");
+        qftest::WriteFile(root / "battle/Rules.json", "{}");
+        qftest::WriteFile(root / "common/Shared.txt", "shared");
+        qftest::WriteFile(root / "fonts/readme.txt", "f");
         tools().SetStreamingAssetsPath(dir.path().string());
         abPath = tools().GetABPath();
     }
@@ -80,7 +75,7 @@ TEST_F(AssetBundleToolsTest, MissingPackagesAndNamesGiveNothingAndAreNotRemember
     EXPECT_EQ(tools().LoadAssetBundleText(abPath, "ui", "../battle/Rules"), "");
     EXPECT_GE(log.ErrorCount(), 4);
     // Created later, the package opens.
-    Write(dir.path() / "Android/nope/X.prefab", R"({"name": "X"})");
+    qftest::WriteFile(dir.path() / "Android/nope/X.prefab", R"({"name": "X"})");
     EXPECT_NE(tools().LoadAssetBundle<engine::GameObject>(abPath, "nope", "X"), nullptr);
 }
 
@@ -93,7 +88,7 @@ TEST_F(AssetBundleToolsTest, UnloadForgetsOnePackageAndClearForgetsTheManifestTo
     tools().Clear();
     EXPECT_EQ(tools().openCount(), 0u);
     // The manifest is read again after Clear.
-    Write(dir.path() / "Android/Android/manifest.json", R"({"packages": {"ui": {}}})");
+    qftest::WriteFile(dir.path() / "Android/Android/manifest.json", R"({"packages": {"ui": {}}})");
     tools().LoadAB(abPath, "ui");
     EXPECT_EQ(tools().openCount(), 1u);
 }

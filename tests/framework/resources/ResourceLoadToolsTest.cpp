@@ -22,11 +22,6 @@ struct FakePicture : engine::Asset {};
 class FwLoadMarker : public engine::Component {};
 QF_REGISTER_COMPONENT(FwLoadMarker);
 
-void Write(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
 // A small resource store in a temporary folder.
 class ResourceLoadToolsTest : public ::testing::Test {
 protected:
@@ -42,10 +37,10 @@ protected:
         engine::Resources::Get().ClearCache();
     }
     static std::filesystem::path Store(const qftest::TempDir& d) {
-        Write(d.path() / "prefab/Box.prefab", R"({"name": "Box", "children": [{"name": "Lid"}]})");
-        Write(d.path() / "prefab/Marked.prefab", R"({"name": "Marked", "components": [{"type": "FwLoadMarker"}]})");
-        Write(d.path() / "Json/Table.json", R"([1, 2])");
-        Write(d.path() / "Textures/Icon.pic", "x");
+        qftest::WriteFile(d.path() / "prefab/Box.prefab", R"({"name": "Box", "children": [{"name": "Lid"}]})");
+        qftest::WriteFile(d.path() / "prefab/Marked.prefab", R"({"name": "Marked", "components": [{"type": "FwLoadMarker"}]})");
+        qftest::WriteFile(d.path() / "Json/Table.json", R"([1, 2])");
+        qftest::WriteFile(d.path() / "Textures/Icon.pic", "x");
         return d.path();
     }
     int CountNamed(const std::string& name) {
