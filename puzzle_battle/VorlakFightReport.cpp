@@ -56,12 +56,6 @@ void VorlakFightReport::OnEnable() {
     bus.AddListener(EventKey::StageLose, this, &VorlakFightReport::OnStageLose);
 }
 
-void VorlakFightReport::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::StageWin, this, &VorlakFightReport::OnStageWin);
-    bus.RemoveListener(EventKey::StageLose, this, &VorlakFightReport::OnStageLose);
-}
-
 void VorlakFightReport::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }

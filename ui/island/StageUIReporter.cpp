@@ -40,9 +40,6 @@ void StageUIReporter::Awake() {
 void StageUIReporter::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::StageWinAndShowLevelSlider, this, &StageUIReporter::GetXP);
 }
-void StageUIReporter::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::StageWinAndShowLevelSlider, this, &StageUIReporter::GetXP);
-}
 
 void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
     collected_ = specialTaken_ = false;

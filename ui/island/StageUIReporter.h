@@ -38,7 +38,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void AddLines(const std::vector<ReportRewardItem>& items);

@@ -70,10 +70,6 @@ void WindowBase::OnEnable() {
 }
 
 void WindowBase::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::StageOver, this, &WindowBase::OnStageOver);
-    bus.RemoveListener(EventKey::ReturnToMap, this, &WindowBase::OnLeaveStage);
-    bus.RemoveListener(EventKey::ClearStage, this, &WindowBase::OnLeaveStage);
     CancelPendingReport();
 }
 
