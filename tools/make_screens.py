@@ -637,9 +637,24 @@ def stage_main_ui():
         holder.add(nested("Recruit", tpl))
     root.add(button("btn_Boss", "挑战BOSS", (0, 300), (420, 150), "primary", HEADER))
     load = root.add(Node("con_LoadingContainer", {"stretch": True}, [img("#0B2440")]))
-    load.add(text("txt_Loading", "加载中…", (0, 0), (800, 120), TITLE))
+    loading_view(load, ISLAND_TIPS)
     root.add(nested("PauseWindow", "prefab/UI/StageUI/PauseWindow"))
     return root
+
+
+ISLAND_TIPS = ["拖岛块时，亮绿格能放下，暗红格放不下",
+               "把岛块全部拼上，带更多士兵打Boss",
+               "Boss战只有3分钟，能量够了就招兵",
+               "升级英雄，闯关会更轻松"]
+
+
+def loading_view(load, tips, label_s="加载中…"):
+    """The loading screens' picture, bar and tip (the LoadingView component fills the last two)."""
+    load.add(icon("img_LoadingArt", "Textures/UI/loading_art", (0, 200), (720, 720)))
+    load.add(text("txt_Loading", label_s, (0, -250), (800, 90), HEADER))
+    load.add(slider("sli_LoadingProgress", (0, -350), (760, 48), "gold", 0))
+    load.add(text("txt_LoadingTip", "", (0, -470), (940, 140), BODY))
+    load.comps.append({"type": "LoadingView", "tips": tips})
 
 
 RECRUITS = {"Army": ("btn_CreateArmy", "txt_ArmyCount", "img_CreateArmy", 1001, "Textures/icon/icon_soldier001",

@@ -10,7 +10,9 @@
 #include "framework/events/EventCenter.h"
 #include "framework/format/TimeFormateTools.h"
 #include "framework/timer/TimerTools.h"
+#include "framework/ui/LoadingView.h"
 #include "island/BossIsland.h"
+#include "island/IslandLoadCounter.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
@@ -37,6 +39,12 @@ void StageMainUI::Awake() {
     IslandUITools::SetShown(*this, "btn_Boss", false);
     IslandUITools::SetShown(*this, "con_BossTitle", false);
     IslandUITools::SetShown(*this, "con_LoadingContainer", false);
+    // The loading bar follows the stage's tiles as they arrive.
+    for (auto* view : gameObject().GetComponentsInChildren<LoadingView>(true))
+        view->progress = [] {
+            const IslandLoadCounter& c = IslandLoadCounter::Instance();
+            return c.TotalBlockNum > 0 ? static_cast<float>(c.LoadedBlockNum) / static_cast<float>(c.TotalBlockNum) : 0.0f;
+        };
     IslandUITools::SetShown(*this, "con_FightBar", false);
     engine::Transform* skills = GetSavedComponent<engine::Transform>("con_Skill");
     for (int i = 0; i < kSkillButtons && skills; ++i) {
