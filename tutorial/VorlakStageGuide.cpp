@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCarItem.h"
@@ -189,6 +190,8 @@ void VorlakStageGuideStep::Enter(Phase phase) {
 void VorlakStageGuideStep::Tick() {
     VorlakGameCtl* g = Game();
     if (!g || !owner()) return;
+    // The hand steps aside while a block is held: it would cover the cells the block would take.
+    StepAside(static_cast<bool>(g->currentSelBlock));
     if (g->currentStep == VorlakGameStpe::Fight || g->currentStep == VorlakGameStpe::FightWin ||
         g->currentStep == VorlakGameStpe::FightLose) {
         owner()->Finish();
@@ -197,7 +200,8 @@ void VorlakStageGuideStep::Tick() {
     if (phase_ == Phase::Fight) {
         // The board is not full: the stage asks once more, and the hand moves onto its yes.
         engine::GameObject* target = nullptr;
-        if (engine::GameObject* box = engine::GameObject::Find("PhoneWindowContainer"))
+        // The question is a window: while shown it sits in the screen shell's stack, not its container.
+        if (engine::GameObject* box = engine::GameObject::Find("PhoneWindow(Clone)"))
             target = PuzzleUITools::FindDescendant(*box, VorlakStageGuide::kFightButton);
         if (target && !target->activeInHierarchy()) target = nullptr;
         if (!target) target = fightButton_.get();

@@ -52,8 +52,11 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
         kept_ = false;
         EventTools::Instance().StageLose(NowStageID);
         IslandUITools::SetShown(*this, "con_Lose", true);
-        if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) IslandUITools::SetShown(*this, "con_ReportLoseContainer", false);
-        else IslandUITools::SetShown(*this, "con_ReportLoseContainer", true);
+        // The hero buttons only help a player who has heroes on the line-up; without any, the
+        // advice is the army's, and no list follows the line that announces one.
+        const bool heroes = !PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty();
+        IslandUITools::SetShown(*this, "con_ReportLoseContainer", heroes);
+        SetText("txt_LoseHint", heroes ? "别灰心，试试这样变强：" : "别灰心！把岛块都拼上，带更多士兵打Boss");
         return;
     }
     if (type != ReportType::Win) return;
@@ -65,7 +68,7 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
     if (NowStageID < 4) IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
     else IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", true);
     SetText("txt_addEXP", "+" + std::to_string(shownXP_) + " EXP");
-    SetText("txt_levelNum", "LV." + std::to_string(levelBefore_));
+    SetText("txt_levelNum", "Lv." + std::to_string(levelBefore_));
     SetSliderValue("sli_levelSlider", progressBefore_);
     AddLines(reportReward.rewardItems);
     FillBar();
@@ -138,7 +141,7 @@ void StageUIReporter::AddXP() {
 void StageUIReporter::FillBar() {
     const auto& p = PlayerDataCtl::Instance();
     if (levelUps_ > 0) AudioMgr::Instance().PlaySE(SE::userLevelUp);
-    SetText("txt_levelNum", "LV." + std::to_string(p.GetPlayerLevel()));
+    SetText("txt_levelNum", "Lv." + std::to_string(p.GetPlayerLevel()));
     const float from = levelUps_ > 0 ? 0.0f : GetSliderValue("sli_levelSlider");
     const float to = p.GetPlayerLevelUpProgress();
     bar_.Kill();
