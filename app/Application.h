@@ -3,6 +3,7 @@
 // opens the start-up scene and drives the frame loop until the frame limit or a quit.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/Options.h"
 
@@ -53,6 +54,8 @@ private:
     // The exit code once the game has quit: a profile whose progress was not kept is said on the
     // console, and fails an autoplay run.
     static int ProgressCheckAtExit(bool autoplay, int exitCode);
+    // The comment lines a recording starts with: the options its replay needs and the profile.
+    std::vector<std::string> RecordHeader() const;
     Options options_;
     std::unique_ptr<Loop> loop_;
     int exitCode_ = 0;
