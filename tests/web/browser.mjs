@@ -75,35 +75,31 @@ export async function toPage(page, x, y) {
   return { x: r[0] + (x / 1080) * r[2], y: r[1] + (y / 1920) * r[3] };
 }
 
-// Touch through the DevTools protocol, as a finger would. Each touch event waits for a game frame
-// of its own, as a real finger's do at 60 frames a second: a slow or loaded page would otherwise
-// see a press and its first moves, or the last moves and the release, in one frame.
+// Touch through the DevTools protocol, as a finger would.
 export async function touchTap(page, x, y) {
   const p = await toPage(page, x, y);
   const cdp = await page.createCDPSession();
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y, id: 1 }] });
-  await waitSteps(page, 3);
+  await sleep(80);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await waitSteps(page, 1);
   await cdp.detach();
 }
 
-// Press at one point, move to the other in `duration` seconds of game time, rest, let go.
+// Press at one point, move to the other over `duration` seconds, rest a moment (a slow page may
+// otherwise see the last moves and the release in one frame), let go.
 export async function touchDrag(page, x1, y1, x2, y2, duration) {
   const a = await toPage(page, x1, y1), b = await toPage(page, x2, y2);
   const cdp = await page.createCDPSession();
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: a.x, y: a.y, id: 1 }] });
-  await waitSteps(page, 2);
   const moves = Math.max(2, Math.round(duration * 30));
   for (let i = 1; i <= moves; ++i) {
+    await sleep((duration * 1000) / moves);
     const t = i / moves;
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
       touchPoints: [{ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t, id: 1 }] });
-    await waitSteps(page, 2);
   }
   await waitSteps(page, seconds(0.3));
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await waitSteps(page, 1);
   await cdp.detach();
 }
 
@@ -137,20 +133,38 @@ export function stageWon(text) {
   }
 }
 
+// Waits until the page's console has said `text` more than `count` times, for at most `steps`
+// logical steps; true if it did.
+async function said(page, log, text, count, steps) {
+  const until = (await page.evaluate(() => Module.qfSteps)) + steps;
+  for (;;) {
+    if (log.filter((line) => line.includes(text)).length > count) return true;
+    if ((await page.evaluate(() => Module.qfSteps)) > until) return false;
+    await waitSteps(page, 6);
+  }
+}
+
 // A new profile's island stage 1, from the main menu to its result window, by touch: the same
 // moves as a first session on the desktop (tests/app/scripts/first-session.script), with
-// ?seed=1. `log` is the page's console (openGame); the game says "Game Over" when the result opens.
+// ?seed=1. `log` is the page's console (openGame). The stage says on the console when a block's
+// fight is over ("还有其他的": more to place; "胜利了": the target is full) and "Game Over" when the
+// result opens. The blocks' arrival runs partly on the wall's clock, so on a loaded machine a
+// drag may come before a block can be taken: it is tried again.
 export async function playStage1(page, log) {
   await waitSteps(page, seconds(4));
   await touchTap(page, 540, 1590);                       // 开始
+  if (!(await said(page, log, '士兵加载完成', 0, seconds(30)))) throw new Error('stage 1 did not load');
   await waitSteps(page, seconds(5.2));
-  await touchDrag(page, 258, 1242, 686, 1010, 1.5);      // the left block onto its place
-  await waitSteps(page, seconds(6.4));
-  await touchDrag(page, 822, 1242, 840, 774, 1.5);       // the right block
-  // The guards, the merge and the boss fight.
-  const deadline = (await page.evaluate(() => Module.qfSteps)) + seconds(90);
-  while (!log.some((line) => line.includes('Game Over'))) {
-    if ((await page.evaluate(() => Module.qfSteps)) > deadline) throw new Error('stage 1 did not end within 90 s of game time');
-    await waitSteps(page, seconds(0.5));
+  const drags = [[258, 1242, 686, 1010, '还有其他的'], [822, 1242, 840, 774, '胜利了']];
+  for (const [x1, y1, x2, y2, done] of drags) {
+    const before = log.filter((line) => line.includes(done)).length;
+    let placed = false;
+    for (let attempt = 0; attempt < 4 && !placed; ++attempt) {
+      await touchDrag(page, x1, y1, x2, y2, 1.5);
+      placed = await said(page, log, done, before, seconds(12));
+    }
+    if (!placed) throw new Error(`the block at ${x1},${y1} never went onto the target`);
   }
+  // The merge and the boss fight.
+  if (!(await said(page, log, 'Game Over', 0, seconds(90)))) throw new Error('stage 1 did not end within 90 s of game time');
 }
