@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -41,17 +42,23 @@ std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
 }
 
 void RenderSystem::RenderFrame(World& world) {
-    if (frame_.width() != width_ || frame_.height() != height_) frame_.Resize(width_, height_);
+    DrawFingerprint* print = DrawFingerprint::Active();
+    const bool probe = print && !print->pixels();
+    if (!probe && (frame_.width() != width_ || frame_.height() != height_)) frame_.Resize(width_, height_);
+    if (print) print->Mix(width_, height_);
     const std::vector<Camera*> cams = CollectCameras(world);
     // A screen camera that clears paints every pixel anyway.
-    if (std::none_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture && c->clearColor; }))
-        frame_.Clear(ToRgba8(background));
+    if (std::none_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture && c->clearColor; })) {
+        if (print) print->Mix(background);
+        if (!probe) frame_.Clear(ToRgba8(background));
+    }
     std::vector<Renderer*> renderers;
     world.ForEachRoot([&](GameObject& root) {
         for (Renderer* r : root.GetComponentsInChildren<Renderer>())
             if (r->enabled()) renderers.push_back(r);
     });
     for (Camera* cam : cams) RenderCamera(world, *cam, renderers);
+    if (probe) return;
     ++frames_;
     stale_ = false;
 }

@@ -39,10 +39,11 @@ public:
     std::vector<Camera*> CollectCameras(World& world) const;
     uint64_t framesRendered() const { return frames_; }
 
-    // Headless runs have nobody looking at most frames: with this on, the Render phase skips the
-    // drawing (the UI still lays out) and the frame is drawn when someone asks for it
-    // (`ScriptDriver::CurrentFrame`, used for every picture written). Game state never depends
-    // on drawing, so a run plays the same either way.
+    // With this on, the Render phase skips the drawing (the UI still lays out) and the frame is
+    // drawn when someone asks for it: the window once per shown frame (engine/script/FrameDraw.h),
+    // headless runs for every picture written (`ScriptDriver::CurrentFrame`). Game state never
+    // depends on drawing, so a run plays the same either way. Off (tests that install the
+    // systems by hand): every step draws.
     bool drawOnDemand = false;
     // True when steps have run since the frame was last drawn.
     bool stale() const { return stale_; }

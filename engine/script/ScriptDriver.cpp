@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/script/FrameDraw.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -149,11 +150,7 @@ const Surface* ScriptDriver::CurrentFrame(World& world) {
     if (!rs) return nullptr;
     if (rs->framesRendered() == 0 || rs->stale()) {
         // Nothing drawn yet, or drawing waits for demand: draw the frame as it stands.
-        rs->RenderFrame(world);
-        if (UISystem* ui = world.GetSystem<UISystem>()) {
-            ui->UpdateLayout(world);
-            ui->Draw(world, rs->frame());
-        }
+        DrawWholeFrame(world, /*layout*/ true);
     }
     return &rs->frame();
 }
