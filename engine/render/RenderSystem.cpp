@@ -27,12 +27,23 @@ void RenderSystem::Run(FramePhase phase, World& world) {
     else RenderFrame(world);
 }
 
-std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
-    std::vector<Camera*> cams;
+void RenderSystem::RefreshLists(World& world) const {
+    if (listWorld_ == &world && listVersion_ == world.structureVersion()) return;
+    cameras_.clear();
+    renderers_.clear();
     world.ForEachRoot([&](GameObject& root) {
-        for (Camera* c : root.GetComponentsInChildren<Camera>())
-            if (c->enabled()) cams.push_back(c);
+        for (Camera* c : root.GetComponentsInChildren<Camera>()) cameras_.push_back(c);
+        for (Renderer* r : root.GetComponentsInChildren<Renderer>()) renderers_.push_back(r);
     });
+    listWorld_ = &world;
+    listVersion_ = world.structureVersion();
+}
+
+std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
+    RefreshLists(world);
+    std::vector<Camera*> cams;
+    for (Camera* c : cameras_)
+        if (c->enabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
         const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
         if (at != bt) return at;
@@ -53,10 +64,9 @@ void RenderSystem::RenderFrame(World& world) {
         if (!probe) frame_.Clear(ToRgba8(background));
     }
     std::vector<Renderer*> renderers;
-    world.ForEachRoot([&](GameObject& root) {
-        for (Renderer* r : root.GetComponentsInChildren<Renderer>())
-            if (r->enabled()) renderers.push_back(r);
-    });
+    renderers.reserve(renderers_.size());
+    for (Renderer* r : renderers_)
+        if (r->enabled()) renderers.push_back(r);
     for (Camera* cam : cams) RenderCamera(world, *cam, renderers);
     if (probe) return;
     ++frames_;

@@ -50,6 +50,13 @@ public:
 
 private:
     void RenderCamera(World& world, Camera& cam, const std::vector<Renderer*>& renderers);
+    // Cameras and renderers of the active objects, in tree order; gathered again only when the
+    // scene's shape changes (World::structureVersion), filtered by `enabled` at use.
+    void RefreshLists(World& world) const;
+    mutable std::vector<Camera*> cameras_;
+    mutable std::vector<Renderer*> renderers_;
+    mutable const World* listWorld_ = nullptr;
+    mutable uint64_t listVersion_ = 0;
     int width_ = 540, height_ = 960;
     Surface frame_;
     RenderQueue queue_;

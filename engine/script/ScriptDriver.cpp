@@ -87,10 +87,6 @@ void TreeOf(const GameObject& go, int depth, std::string& out) {
     for (const auto& child : go.transform().children()) TreeOf(*child, depth + 1, out);
 }
 
-void Collect(GameObject& go, const std::string& name, std::vector<GameObject*>& out) {
-    if (go.name() == name) out.push_back(&go);
-    for (const auto& child : go.transform().children()) Collect(*child, name, out);
-}
 }  // namespace
 
 ScriptDriver::ScriptDriver(World& world, const std::filesystem::path& file) : world_(world), name_(file.string()) {
@@ -139,10 +135,7 @@ void ScriptDriver::Pointer(int kind, Vec2 p) {
 }
 
 std::vector<GameObject*> ScriptDriver::FindActive(const std::string& name) const {
-    std::vector<GameObject*> all;
-    world_.ForEachRoot([&](GameObject& root) { Collect(root, name, all); });
-    std::erase_if(all, [](GameObject* g) { return !g->activeInHierarchy(); });
-    return all;
+    return world_.FindAllActive(name);
 }
 
 const Surface* ScriptDriver::CurrentFrame(World& world) {
