@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "autoplay/BotPlayer.h"
 #include "autoplay/CampaignBot.h"
 #include "player/PlayerDataTools.h"
 
@@ -30,6 +31,9 @@ std::string UsageText() {
            "  --editor           open the map maker (level editor)\n"
            "  --stage ID         start island stage ID right after start-up\n"
            "  --autoplay MODE    the bot plays the campaign (island, puzzle or all; MODE:N stops after chapter N, 0 = prologue)\n"
+           "  --player SKILL     how well the bot plays: expert (default), average or casual\n"
+           "  --retries N        how often the bot plays a lost stage again (default 4)\n"
+           "  --no-upgrades      the bot never levels, stars or breaks a hero through\n"
            "  --help             this list\n";
 }
 
@@ -49,6 +53,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--check-content") o.checkContent = true;
         else if (a == "--editor") o.editor = true;
+        else if (a == "--no-upgrades") o.noUpgrades = true;
+        else if (a == "--player") {
+            if (!value(v) || v.empty()) return fail("--player needs expert, average or casual");
+            if (!BotPlayer::ParseSkill(v)) return fail("--player: not expert, average or casual: " + v);
+            o.player = v;
+        } else if (a == "--retries") {
+            int n;
+            if (!value(v)) return fail("--retries needs a number");
+            if (!ParseNumber(v, n) || n < 0 || n > 1000) return fail("--retries: not a number of tries: " + v);
+            o.retries = n;
+        }
         else if (a == "--frames") {
             int64_t n;
             if (!value(v)) return fail("--frames needs a number");

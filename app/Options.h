@@ -20,6 +20,9 @@ struct Options {
     bool editor = false;  // open the map maker instead of the game
     std::optional<int> stage;  // island stage to start right after start-up
     std::string autoplay;  // island | puzzle | all, optionally :N for the first N chapters
+    std::string player = "expert";  // how well the bot plays: expert | average | casual
+    int retries = 4;                // how often the bot plays a lost stage again
+    bool noUpgrades = false;        // the bot never levels, stars or breaks a hero through
     bool help = false;
 };
 

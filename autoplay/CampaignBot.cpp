@@ -9,6 +9,8 @@
 #include <tuple>
 
 #include "autoplay/BoardCover.h"
+#include "combat/FightMgr.h"
+#include "combat/SolderControllerBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -23,7 +25,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/BlockLoader.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
@@ -32,7 +34,10 @@
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakTouchCtl.h"
 #include "puzzle_battle/VorlakFightCtl.h"
+#include "puzzle_battle/VorlakFightUnitBase.h"
 #include "ui/island/HeroInfoWindow.h"
+#include "ui/island/StageHeroSkill.h"
+#include "ui/island/WindowBase.h"
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
@@ -58,8 +63,8 @@ int LineUpPower() {
 std::string BlockButton(int slot) { return "btn_RotateBlock" + std::to_string(slot + 1); }
 }  // namespace
 
-CampaignBot::CampaignBot(engine::World& world, Mode mode, std::optional<int> lastChapter)
-    : world_(world), hands_(world), mode_(mode), lastChapter_(lastChapter) {
+CampaignBot::CampaignBot(engine::World& world, Mode mode, std::optional<int> lastChapter, BotPlayer::Settings player)
+    : world_(world), hands_(world), player_(player), mode_(mode), lastChapter_(lastChapter) {
     // QF_AUTOPLAY_TRACE=1 lists every press with its frame, for following a run that goes wrong.
     if (const char* t = std::getenv("QF_AUTOPLAY_TRACE"); t && *t && *t != '0') {
         trace_ = true;
@@ -87,18 +92,35 @@ std::optional<std::pair<CampaignBot::Mode, std::optional<int>>> CampaignBot::Par
     return std::nullopt;
 }
 
+namespace {
+std::string LedgerText(const BotLedger::Flow& gold, const BotLedger::Flow& diamonds, const BotLedger::Flow& fragments) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "gold +%lld -%lld  diamonds +%lld -%lld  fragments +%lld -%lld",
+                  static_cast<long long>(gold.earned), static_cast<long long>(gold.spent),
+                  static_cast<long long>(diamonds.earned), static_cast<long long>(diamonds.spent),
+                  static_cast<long long>(fragments.earned), static_cast<long long>(fragments.spent));
+    return buf;
+}
+}  // namespace
+
 std::string CampaignBot::Line(const StageResult& r) {
-    char buf[160];
+    char buf[200];
     if (r.mode == "puzzle")
         std::snprintf(buf, sizeof buf, "%-6s stage %4d  %-4s  rounds %2d  board %3d%%  hero power %d", r.mode.c_str(), r.stage,
                       r.won ? "win" : "LOSE", r.rounds, r.boardPercent, r.heroPower);
     else
         std::snprintf(buf, sizeof buf, "%-6s stage %4d  %-4s  time left %5.1f s  hero power %d", r.mode.c_str(), r.stage,
                       r.won ? "win" : "LOSE", static_cast<double>(r.timeLeft), r.heroPower);
-    return buf;
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "  try %d  hero hp %.2f  ", r.tryNumber, static_cast<double>(r.heroHp));
+    return buf + std::string(tail) + LedgerText(r.gold, r.diamonds, r.fragments);
 }
 
 void CampaignBot::Report(StageResult r) {
+    r.tryNumber = tryNumber_;
+    r.gold = ledger_.gold;
+    r.diamonds = ledger_.diamonds;
+    r.fragments = ledger_.fragments;
     results_.push_back(r);
     const std::string line = Line(r);
     if (print) print(line);
@@ -116,9 +138,16 @@ void CampaignBot::Fail(const std::string& why) {
 void CampaignBot::Finish() {
     status_ = Status::Finished;
     char buf[96];
-    std::snprintf(buf, sizeof buf, "autoplay: %zu stages won", results_.size());
-    if (print) print(buf);
-    else std::cout << buf << std::endl;
+    const size_t won = static_cast<size_t>(std::count_if(results_.begin(), results_.end(), [](const StageResult& r) { return r.won; }));
+    std::snprintf(buf, sizeof buf, "autoplay: %zu stages won", won);
+    // What the whole run earned and spent, the last stage's rewards included.
+    std::string line = buf + std::string("  ") + LedgerText(ledger_.gold, ledger_.diamonds, ledger_.fragments);
+    // Where the heroes stand at the end: id, star and level of each one owned.
+    line += "  heroes";
+    for (const auto& h : PlayerHeroDataCtl::Instance().GetAllHeroData())
+        if (h.isHaveHero) line += " " + std::to_string(h.id) + ":star" + std::to_string(h.heroStar) + ":lv" + std::to_string(h.currentLevel);
+    if (print) print(line);
+    else std::cout << line << std::endl;
 }
 
 bool CampaignBot::ChapterDone(int nextStage) const {
@@ -128,9 +157,55 @@ bool CampaignBot::ChapterDone(int nextStage) const {
     return !item || item->Chapter > *lastChapter_;
 }
 
+bool CampaignBot::Reacted() {
+    const int wait = player_.ReactionFrames();
+    if (wait <= 0) return true;
+    if (readySince_ < 0) readySince_ = frame_;
+    if (frame_ - readySince_ < wait) return false;
+    readySince_ = -1;
+    return true;
+}
+
+int CampaignBot::BeginTry(int stage) {
+    tryNumber_ = stage == tryStage_ ? tryNumber_ + 1 : 1;
+    tryStage_ = stage;
+    lostLastTry_ = false;
+    readySince_ = -1;
+    for (long& f : skillReadySince_) f = -1;
+    return tryNumber_;
+}
+
+bool CampaignBot::TryAgain(const char* mode, int stage, bool islandMode) {
+    if (tryNumber_ >= player_.MaxTries()) {
+        Fail(std::string(mode) + " stage " + std::to_string(stage) + " lost " + std::to_string(tryNumber_) +
+             (tryNumber_ == 1 ? " time" : " times in a row"));
+        return false;
+    }
+    // The same stage again, in the same mode, once the heroes are seen to.
+    lostLastTry_ = true;
+    islandTurn_ = islandMode;
+    rosterClicks_ = 0;
+    return true;
+}
+
+void CampaignBot::ReadIslandHeroes() {
+    const FightMgr* fights = FightMgr::Existing();
+    if (!fights) return;
+    float hp = 0, most = 0;
+    for (SolderControllerBase* u : fights->LiveSoldiers())
+        if (u->armType == SoldierType::Hero && !u->isDie) {
+            hp += std::max(0.f, u->hp);
+            most += u->maxHp;
+        }
+    // The heroes as the boss fight found them; one that falls leaves the sum.
+    if (island_.heroHpStart <= 0) island_.heroHpStart = most;
+    island_.heroHp = hp;
+}
+
 CampaignBot::Status CampaignBot::BeforeFrame() {
     if (status_ != Status::Running) return status_;
     ++frame_;
+    ledger_.Look();
     if (hands_.Busy()) {
         hands_.Step();
         return status_;
@@ -189,10 +264,17 @@ void CampaignBot::Decide() {
         return after(DecidePuzzleRoster() || hands_.Click("btn_HeroInfocClose") || hands_.Click("btn_CloseHeroWindow"));
     }
     const int next = PlayerDataCtl::Instance().GetNextStageID();
-    const bool onIslandMenu = hands_.IsShown("btn_PuzzleMode");
+    // The island menu: its mode switch shows on the stage page while no window is open; with a
+    // window open (a hero's details) the bot is on the menu too and finishes there.
+    const WindowBase* island = WindowBase::Instance.get();
+    const bool onIslandMenu = hands_.IsShown("btn_PuzzleMode") ||
+                              (island && island->Tran_MainUI && island->Tran_MainUI->activeInHierarchy() &&
+                               !(puzzleUI && puzzleUI->IsPuzzleModeActive()));
     const bool onPuzzleMenu = hands_.IsShown("btn_StartStage");
     if (!onIslandMenu && !onPuzzleMenu) return after(false);
     if (ChapterDone(next)) {
+        // The last rewards go to the heroes before the run's figures are written.
+        if (onIslandMenu && DecideRoster()) return after(true);
         Finish();
         return;
     }
@@ -225,6 +307,7 @@ void CampaignBot::Decide() {
         islandTurn_ = false;
         island_ = {};
         island_.id = next;
+        BeginTry(next);
         island_.heroPower = LineUpPower();
         return after(hands_.Click("btn_GO"));
     }
@@ -257,20 +340,26 @@ bool CampaignBot::DecideIsland() {
     if (static_cast<int>(game->currentGameStep) != lastStep_) {
         lastStep_ = static_cast<int>(game->currentGameStep);
         lastProgress_ = frame_;
+        readySince_ = -1;
         Note("island step " + std::to_string(lastStep_));
     }
     if (auto* clock = hands_.FindText("txt_BossTime"); clock && game->currentGameStep == GameStep::BossFight)
         island_.timeLeft = ParseClock(*clock);
+    if (game->currentGameStep == GameStep::BossFight) ReadIslandHeroes();
 
     const bool won = hands_.IsShown("btn_winReturn"), lost = hands_.IsShown("btn_Lose");
     if (game->currentGameStep == GameStep::Result && (won || lost)) {
-        Report({"island", island_.id, won, 0, won ? island_.timeLeft : 0, island_.heroPower, 0});
+        StageResult r;
+        r.mode = "island";
+        r.stage = island_.id;
+        r.won = won;
+        r.timeLeft = won ? island_.timeLeft : 0;
+        r.heroPower = island_.heroPower;
+        r.heroHp = won && island_.heroHpStart > 0 ? island_.heroHp / island_.heroHpStart : 0;
+        Report(r);
         const int id = island_.id;
         island_ = {};
-        if (!won) {
-            Fail("island stage " + std::to_string(id) + " lost");
-            return true;
-        }
+        if (!won) return TryAgain("island", id, true) && hands_.Click("btn_Lose");
         return hands_.Click("btn_winReturn");
     }
     if (game->currentGameStep == GameStep::None && !hands_.IsShown("btn_Stop")) {
@@ -282,12 +371,25 @@ bool CampaignBot::DecideIsland() {
         if (hands_.Click(name)) return true;
 
     if (game->currentGameStep == GameStep::BossFight) {
-        // Spend the energy as it comes: hero skills first, then soldiers.
-        for (int k = 0; k < 5; ++k)
-            if (hands_.Click(std::string("btn_HeroSkill(Clone)") + (k ? std::to_string(k) : ""))) return true;
+        // Spend the energy as it comes: hero skills first (a skill the player uses late waits
+        // until it has been ready a while), then soldiers.
+        std::vector<std::string> presses;
+        if (const std::optional<int> wait = player_.SkillWaitFrames())
+            for (int k = 0; k < 5; ++k) {
+                const std::string name = std::string("btn_HeroSkill(Clone)") + (k ? std::to_string(k) : "");
+                engine::GameObject* button = hands_.FindControl(name);
+                const StageHeroSkill* skill = button ? button->GetComponent<StageHeroSkill>() : nullptr;
+                if (!skill || !skill->isSkillCanRelease) {
+                    skillReadySince_[k] = -1;
+                    continue;
+                }
+                if (skillReadySince_[k] < 0) skillReadySince_[k] = frame_;
+                if (frame_ - skillReadySince_[k] >= *wait) presses.push_back(name);
+            }
         for (const char* name : {"btn_CreateArmy", "btn_CreateAirForce", "btn_CreateNavy"})
-            if (hands_.Click(name)) return true;
-        return false;
+            if (hands_.IsShown(name)) presses.push_back(name);
+        if (presses.empty() || !Reacted()) return false;
+        return hands_.Click(presses.front());
     }
     if (game->currentGameStep != GameStep::Free || game->touchIsland || island_.failedDrops > 6) return false;
     TouchCtl* touch = TouchCtl::Instance.get();
@@ -311,9 +413,15 @@ bool CampaignBot::DecideIsland() {
         return std::tuple(!touches(b), b.type != IslandType::Resource, d ? d->power : 0);
     };
     IslandData* pick = nullptr;
+    std::vector<IslandData*> reachable;
     for (const auto& block : game->freeIslandBlocks)
-        if (block && block->controller && (!pick || order(*block) < order(*pick))) pick = block.get();
-    if (!pick) return false;
+        if (block && block->controller) {
+            if (!pick || order(*block) < order(*pick)) pick = block.get();
+            if (touches(*block)) reachable.push_back(block.get());
+        }
+    if (!pick || !Reacted()) return false;
+    // A player who does not weigh the guards takes any block the army can reach.
+    if (!player_.PicksBestIslandBlock() && !reachable.empty()) pick = reachable[player_.Pick(reachable.size())];
     const engine::Vec3 s = cam->WorldToScreenPoint(pick->controller->IslandCenter());
     islandDrag_ = {true, pick->id, 0, {s.x, s.y}};
     Note("pick up island block " + std::to_string(pick->id));
@@ -372,12 +480,25 @@ bool CampaignBot::DecidePuzzle() {
     if (hands_.IsShown("btn_winNext") || hands_.IsShown("btn_Lose")) {
         const bool won = hands_.IsShown("btn_winNext");
         const int id = puzzle_.id;
-        Report({"puzzle", id, won, fight ? fight->currentRoundNum : 0, 0, puzzle_.heroPower, puzzle_.boardPercent});
+        StageResult r;
+        r.mode = "puzzle";
+        r.stage = id;
+        r.won = won;
+        r.rounds = fight ? fight->currentRoundNum : 0;
+        r.heroPower = puzzle_.heroPower;
+        r.boardPercent = puzzle_.boardPercent;
+        // The heroes' HP of what they went into the battle with (the board's bonus included).
+        float hp = 0, most = 0;
+        if (fight)
+            for (const auto& h : fight->heroControllers)
+                if (const VorlakFightUnitBase* u = h.get()) {
+                    hp += std::max(0.f, u->hp);
+                    most += u->maxHp;
+                }
+        r.heroHp = most > 0 ? hp / most : 0;
+        Report(r);
         puzzle_ = {};
-        if (!won) {
-            Fail("puzzle stage " + std::to_string(id) + " lost");
-            return true;
-        }
+        if (!won) return TryAgain("puzzle", id, false) && hands_.Click("btn_Lose");
         // Back to the menu, where the next stage's mode and the heroes are seen to.
         return hands_.Click("btn_winReturn");
     }
@@ -392,8 +513,11 @@ bool CampaignBot::DecidePuzzle() {
         puzzle_.id = game->currentStageID;
         puzzle_.heroPower = LineUpPower();
         lastProgress_ = frame_;
+        BeginTry(puzzle_.id);
     }
     const VorlakGameStpe step = game->GetStep();
+    if ((step == VorlakGameStpe::Puzzle || step == VorlakGameStpe::PuzzleComplate) && !puzzle_.fightAsked && !Reacted())
+        return false;
     if (step == VorlakGameStpe::Puzzle && !puzzle_.fightAsked) {
         if (PlanPuzzleMove()) return true;
         // None of the offered blocks fits: new ones while the refresh tools last.
@@ -423,13 +547,14 @@ std::optional<CampaignBot::RosterStep> CampaignBot::NextRosterStep() const {
     auto& roster = PlayerHeroDataCtl::Instance();
     auto& bag = KnapsackCtl::Instance();
     const int lineUp = static_cast<int>(roster.GetBattleHeroDataItems().size());
+    const bool upgrade = player_.UpgradesNow(lostLastTry_);
     for (const auto& h : roster.GetAllHeroData()) {
         const int64_t frags = bag.GetItemNum(h.itemId);
         if (!h.isHaveHero) {
             if (h.Unlock > 0 && frags >= h.Unlock) return RosterStep{h.id, "btn_img_HeroInfoAcquire", false};
         } else if (!h.isOnBattle) {
             if (lineUp < PlayerHeroDataCtl::LineUpLimit()) return RosterStep{h.id, "btn_img_HeroInfoSel", false};
-        } else {
+        } else if (upgrade) {
             const auto up = HeroInfoWindow::UpgradeFor(h.id);
             if ((up == HeroInfoWindow::Upgrade::RiseStar && frags >= h.risingStarRequireFragmentNum) ||
                 (up == HeroInfoWindow::Upgrade::LevelUp && h.heroLevelUpMode == HeroLevelUpMode::Update &&
@@ -516,10 +641,12 @@ bool CampaignBot::PlanPuzzleMove() {
         if (!b || !b->blockController || b->blockController->isInCar || !hands_.IsShown(BlockButton(slot))) continue;
         offers.push_back({slot, Orientations(b->itemData.id)});
     }
-    if (const std::vector<Placement> plan = PlanOffers(free, offers, deck, kPlanBudget); !plan.empty())
+    if (player_.skill() != BotPlayer::Skill::Expert) {
+        if (const auto p = player_.PlaceWithoutPlan(free, offers)) best = Move{p->slot, p->taps, p->at, 0, false};
+    } else if (const std::vector<Placement> plan = PlanOffers(free, offers, deck, kPlanBudget); !plan.empty())
         best = Move{plan.front().slot, plan.front().taps, plan.front().at, 0, true};
     for (const Offer& offer : offers) {
-        if (best) break;
+        if (best || player_.skill() != BotPlayer::Skill::Expert) break;
         const int slot = offer.slot;
         for (const auto& [taps, shape] : offer.orientations) {
             for (auto at : CellSet(free)) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "autoplay/BotHands.h"
+#include "autoplay/BotLedger.h"
+#include "autoplay/BotPlayer.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -30,11 +32,15 @@ public:
         float timeLeft = 0;     // island: seconds left on the clock
         int heroPower = 0;      // the line-up's power when the stage began
         int boardPercent = 0;   // puzzle: board covered when the fight began
+        int tryNumber = 1;      // 1 for the first try of the stage
+        float heroHp = 0;       // the heroes' HP at the end, of what they began the fight with
+        BotLedger::Flow gold, diamonds, fragments;  // along the run so far
     };
 
     // With `lastChapter` the run stops after that chapter (0 is the prologue); without, it plays
     // to the campaign's end.
-    CampaignBot(engine::World& world, Mode mode, std::optional<int> lastChapter = std::nullopt);
+    CampaignBot(engine::World& world, Mode mode, std::optional<int> lastChapter = std::nullopt,
+                BotPlayer::Settings player = {});
 
     // Call before every World::Step.
     Status BeforeFrame();
@@ -76,9 +82,22 @@ private:
     void Fail(const std::string& why);
     void Finish();
     bool ChapterDone(int nextStage) const;
+    // A chance to act in a stage is taken the player's reaction time after it first showed.
+    bool Reacted();
+    // Counts the try of the stage that begins now.
+    int BeginTry(int stage);
+    // After a lost try: true when the stage is played again, false when the run ends here.
+    bool TryAgain(const char* mode, int stage, bool islandMode);
+    void ReadIslandHeroes();
 
     engine::World& world_;
     BotHands hands_;
+    BotPlayer player_;
+    BotLedger ledger_;
+    long readySince_ = -1;   // frame the chance to act in view was first seen
+    int tryStage_ = -1, tryNumber_ = 0;
+    bool lostLastTry_ = false;
+    long skillReadySince_[5] = {-1, -1, -1, -1, -1};  // boss fight: frame each hero skill got ready
     Mode mode_;
     std::optional<int> lastChapter_;
     Status status_ = Status::Running;
@@ -113,6 +132,7 @@ private:
         int heroPower = 0;
         float timeLeft = 0;
         int failedDrops = 0;
+        float heroHpStart = 0, heroHp = 0;  // the heroes' HP when the boss fight began, and now
     } island_;
     struct IslandDrag {
         bool active = false;

@@ -12,7 +12,7 @@
 #include "framework/events/EventKey.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "player/PlayerSettingsCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle_battle/VorlakBattleHud.h"
 #include "puzzle_battle/VorlakFightReport.h"
@@ -52,14 +52,6 @@ void VorlakFightCtl::OnEnable() {
     bus.AddListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
     bus.AddListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
     bus.AddListener(EventKey::VorlakChangeToFightScene, this, &VorlakFightCtl::ShowBattle);
-}
-
-void VorlakFightCtl::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::ClearStage, this, &VorlakFightCtl::OnClearStage);
-    bus.RemoveListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
-    bus.RemoveListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
-    bus.RemoveListener(EventKey::VorlakChangeToFightScene, this, &VorlakFightCtl::ShowBattle);
 }
 
 void VorlakFightCtl::ShowBattle() {

@@ -8,6 +8,7 @@
 // expectation or an unknown command stops the script with its line number (exit code 1).
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ class ScriptDriver {
 public:
     enum class Status { Running, Finished, Failed };
 
+    // A line or a script beyond these is an error, not a read without end.
+    static constexpr size_t kMaxLineBytes = 4096;
+    static constexpr size_t kMaxScriptBytes = 16u << 20;
+
     // Reads the script file; a file that cannot be read fails at once.
     ScriptDriver(World& world, const std::filesystem::path& file);
     // A script given as text (tests); `name` appears in messages.
@@ -38,6 +43,9 @@ public:
 
     // Where `tree` and `log` print (default: the console log).
     std::function<void(std::string_view)> print;
+    // When set, `shot` hands its file name here instead of writing a picture (a test can check
+    // the screen at each point where a picture would be taken).
+    std::function<void(const std::string&)> onShot;
 
     // Writes the frame on screen now as PNG (what `shot` does); false with a log line on failure.
     static bool WriteFrame(World& world, const std::filesystem::path& file);
@@ -49,7 +57,7 @@ public:
 
 private:
     struct Line { int number; std::string text; };
-    void Parse(const std::string& text);
+    void Parse(std::istream& in);
     bool Execute(const Line& line);  // false: stop for this frame
     void Fail(int line, const std::string& message);
     bool Tick();  // advances a running wait; true when done

@@ -3,6 +3,7 @@
 // with exit code 1 and says which stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autoplay/BotPlayer.h"
 #include "autoplay/CampaignBot.h"
 
 namespace {
@@ -98,12 +100,50 @@ TEST(AutoplayTest, AStageThatCannotBeWonEndsTheRunWithExitCodeOne) {
             m["AttackValue"] = 100000;
         }
     std::ofstream(monsters) << table.dump(1);
-    const BotRun r = Autoplay("--autoplay island:0 --assets " + copy.string(), "lose");
+    // One retry: the stage is played twice, each try on its own line, then the run ends.
+    const BotRun r = Autoplay("--autoplay island:0 --retries 1 --assets " + copy.string(), "lose");
     fs::remove_all(copy);
     EXPECT_EQ(r.exitCode, 1);
-    ASSERT_FALSE(r.stageLines.empty()) << r.last;
-    EXPECT_NE(r.stageLines.back().find("LOSE"), std::string::npos) << r.stageLines.back();
-    EXPECT_NE(r.last.find("lost"), std::string::npos) << r.last;
+    ASSERT_EQ(r.stageLines.size(), 2u) << r.last;
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(StageOf(r.stageLines[k]), 1) << r.stageLines[k];
+        EXPECT_NE(r.stageLines[k].find("LOSE"), std::string::npos) << r.stageLines[k];
+        EXPECT_NE(r.stageLines[k].find("try " + std::to_string(k + 1)), std::string::npos) << r.stageLines[k];
+    }
+    EXPECT_NE(r.last.find("lost 2 times in a row"), std::string::npos) << r.last;
+}
+
+// The weaker players' puzzle hands: a place that fits, and the same place for the same seed.
+TEST(AutoplayTest, PlayersWithoutAPlanPutBlocksWhereTheyFitAndRepeatForASeed) {
+    using boardcover::CellSet;
+    CellSet free;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (i != 1 || j != 1) free.emplace(i, j);
+    const boardcover::Shape bar{{0, 0}, {0, 1}, {0, 2}}, column{{0, 0}, {1, 0}, {2, 0}};
+    const std::vector<boardcover::Offer> offers{{0, {{0, bar}, {1, column}}}, {2, {{0, {{0, 0}, {1, 0}}}}}};
+    for (auto skill : {BotPlayer::Skill::Average, BotPlayer::Skill::Casual}) {
+        std::vector<std::pair<int, int>> seen[2];
+        for (int run = 0; run < 2; ++run) {
+            BotPlayer player({skill, 4, true, 7});
+            for (int k = 0; k < 20; ++k) {
+                const auto p = player.PlaceWithoutPlan(free, offers);
+                ASSERT_TRUE(p);
+                const auto& o = offers[p->slot == 0 ? 0 : 1];
+                const boardcover::Shape* shape = nullptr;
+                for (const auto& [taps, s] : o.orientations)
+                    if (taps == p->taps) shape = &s;
+                ASSERT_TRUE(shape);
+                EXPECT_TRUE(boardcover::Fits(free, *shape, p->at)) << p->at.first << "," << p->at.second;
+                seen[run].push_back(p->at);
+            }
+        }
+        EXPECT_EQ(seen[0], seen[1]) << BotPlayer::Name(skill);
+        // Chance is at work: not every draw is the same place.
+        EXPECT_NE(std::count(seen[0].begin(), seen[0].end(), seen[0].front()), 20) << BotPlayer::Name(skill);
+    }
+    BotPlayer nothing({BotPlayer::Skill::Casual, 4, true, 1});
+    EXPECT_FALSE(nothing.PlaceWithoutPlan(CellSet{{0, 0}}, offers));
 }
 
 TEST(AutoplayTest, ModesParseWithAnOptionalLastChapter) {

@@ -28,7 +28,8 @@ std::optional<std::string> XdgEnv(const char* name) {
 TEST(OptionsTest, ParsesEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
                            "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--editor",
-                           "--stage", "7", "--puzzle-stage", "2"},
+                           "--stage", "7", "--puzzle-stage", "2", "--player", "casual", "--retries", "2",
+                           "--no-upgrades"},
                           "/opt/bin", FakeEnv);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
@@ -44,6 +45,9 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.stage, 7);
     EXPECT_NE(UsageText().find("--stage ID"), std::string::npos);
     EXPECT_EQ(o.puzzleStage, 2);
+    EXPECT_EQ(o.player, "casual");
+    EXPECT_EQ(o.retries, 2);
+    EXPECT_TRUE(o.noUpgrades);
 }
 
 TEST(OptionsTest, Defaults) {
@@ -61,6 +65,7 @@ TEST(OptionsTest, BadInputIsOneLineError) {
         {"--seed", "x"}, {"--data-dir"}, {"--assets", ""}, {"--stage"}, {"--stage", "one"},
         {"--autoplay"}, {"--autoplay", "both"}, {"--autoplay", "island:x"},
         {"--puzzle-stage"}, {"--puzzle-stage", "two"},
+        {"--player"}, {"--player", "pro"}, {"--retries", "-1"}, {"--retries", "many"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args, "/opt/bin", FakeEnv);

@@ -60,13 +60,11 @@ void ShopWindow::OnEnable() {
     ReflashShop();
 }
 
-void ShopWindow::OnDisable() { EventCenter::Instance().RemoveListener(EventKey::ReflashShopWindow, this, &ShopWindow::ReflashShop); }
-
 void ShopWindow::ReflashShop() {
     auto& shop = PlayerShopDataCtl::Instance();
     auto& fmt = net::quillfen::GoldFormatTools::Instance();
     const ShopItem* ads = ShopTools::Instance().GetShopItem(ShopOffers::DiamondsForAdsShopItem);
-    SetText("txt_GetDiamondByAdsNum", ads ? "X" + std::to_string(ads->award) : "");
+    SetText("txt_GetDiamondByAdsNum", ads ? "×" + std::to_string(ads->award) : "");
     SetText("txt_GetDiamondByAdsCanNum", "今日剩余" + std::to_string(shop.GetDiamonByAdsNum()) + "次");
     if (!ads) IslandUITools::SetShown(*this, "btn_GetDiamondByAds", false);
     SetText("txt_FreeBoxNum", "今日剩余" + std::to_string(shop.GetAdsBoxNum()) + "次");

@@ -13,7 +13,7 @@
 #include "island/GameCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "ui/island/IslandUITools.h"
 #include "ui/island/PauseWindow.h"
 #include "ui/island/SpriteTools.h"
@@ -70,18 +70,6 @@ void StageMainUI::OnEnable() {
     bus.AddListener(EventKey::FailFinishBlocks, this, &StageMainUI::OnFailFinishBlocks);
     bus.AddListener(EventKey::StartChallangeBoss, this, &StageMainUI::OnStartChallangeBoss);
     bus.AddListener(EventKey::PlayWarningFinished, this, &StageMainUI::OnPlayWarningFinished);
-}
-
-void StageMainUI::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::HelicopterShowFinish, this, &StageMainUI::OnHelicopterShowFinish);
-    bus.RemoveListener(EventKey::BalanceStop, this, &StageMainUI::OnBalanceStop);
-    bus.RemoveListener(EventKey::CameraArriveLowest, this, &StageMainUI::OnCameraArriveLowest);
-    bus.RemoveListener(EventKey::AddANewBlockSuccess, this, &StageMainUI::OnAddBlock);
-    bus.RemoveListener(EventKey::RemoveANewBlockSuccess, this, &StageMainUI::OnRemoveBlock);
-    bus.RemoveListener(EventKey::FailFinishBlocks, this, &StageMainUI::OnFailFinishBlocks);
-    bus.RemoveListener(EventKey::StartChallangeBoss, this, &StageMainUI::OnStartChallangeBoss);
-    bus.RemoveListener(EventKey::PlayWarningFinished, this, &StageMainUI::OnPlayWarningFinished);
 }
 
 // ---------------------------------------------------------------- what the stage asks

@@ -13,7 +13,7 @@
 #include "framework/events/EventKey.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "ui/island/IslandUITools.h"
 #include "ui/island/SpriteTools.h"
 #include "ui/island/StageBoxButton.h"
@@ -52,12 +52,6 @@ void StageWindow::OnEnable() {
     auto& bus = EventCenter::Instance();
     bus.AddListener(EventKey::GetNewBlock, this, &StageWindow::OnGetNewBlock);
     bus.AddListener(EventKey::ReturnToMap, this, &StageWindow::OnReturnToMap);
-}
-
-void StageWindow::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::GetNewBlock, this, &StageWindow::OnGetNewBlock);
-    bus.RemoveListener(EventKey::ReturnToMap, this, &StageWindow::OnReturnToMap);
 }
 
 std::vector<int> StageWindow::ReachedChapters() const {

@@ -13,6 +13,7 @@
 #include "framework/timer/TimerTools.h"
 #include "island/GameCtl.h"
 #include "player/KnapsackCtl.h"
+#include "ui/common/UIShell.h"
 #include "ui/island/BoxWindow.h"
 #include "ui/island/ConfirmWindow.h"
 #include "ui/island/IslandUITools.h"
@@ -43,6 +44,8 @@ void WindowBase::Deserialize(engine::FieldReader& r) {
 void WindowBase::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<WindowBase>(this);
+    // Windows opened from here stack in the shell; the island guides point into them from above.
+    if (UIShell* shell = UIShell::Get(); shell && GuideContainer) shell->AdoptGuideContainer(*GuideContainer);
     if (engine::Transform* t = GetSavedComponent<engine::Transform>(con_MainUI)) Tran_MainUI = engine::Ref<engine::GameObject>(&t->gameObject());
     SettingsWindow::ApplySavedSwitches();
 }
@@ -70,10 +73,6 @@ void WindowBase::OnEnable() {
 }
 
 void WindowBase::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::StageOver, this, &WindowBase::OnStageOver);
-    bus.RemoveListener(EventKey::ReturnToMap, this, &WindowBase::OnLeaveStage);
-    bus.RemoveListener(EventKey::ClearStage, this, &WindowBase::OnLeaveStage);
     CancelPendingReport();
 }
 
@@ -126,6 +125,9 @@ void WindowBase::OnStageOver(ReportType type) {
     if (reportDone_ || reportTask_ != 0) return;
     const GameCtl* game = GameCtl::Instance.get();
     const int stageID = game ? game->currentStageID : 0;
+    // The win is kept now, not when the report is closed: nothing is lost if the game ends here.
+    if (type == ReportType::Win && game)
+        if (StageUIReporter* r = StageUIReporter::Instance.get()) r->KeepWin(stageID);
     reportTask_ = TimerTools::Instance().AddTimeTask(engine::Action::Bind(this, "report", [this, type, stageID] {
         reportTask_ = 0;
         OpenReport(type, stageID);
