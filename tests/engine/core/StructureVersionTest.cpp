@@ -7,12 +7,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/BoxRenderer.h"
+#include "engine/core/Component.h"
 #include "tests/support/TestWorld.h"
 
 using namespace engine;
 
 namespace {
+
+class ShapeMarker : public Component {};
 
 struct StructureVersionTest : ::testing::Test {
     qftest::TestWorld tw;
@@ -31,7 +33,7 @@ TEST_F(StructureVersionTest, EveryChangeOfShapeIsSeenAndNothingElse) {
         {"reparented", true, [](auto& t) { t.child.transform().SetParent(&t.b.transform()); }},
         {"sibling order", true, [](auto& t) { t.b.transform().SetAsFirstSibling(); }},
         {"deactivated", true, [](auto& t) { t.a.SetActive(false); }},
-        {"component added", true, [](auto& t) { t.b.template AddComponent<BoxRenderer>(); }},
+        {"component added", true, [](auto& t) { t.b.template AddComponent<ShapeMarker>(); }},
         {"renamed", true, [](auto& t) { t.b.setName("bb"); }},
         {"destroyed", true, [](auto& t) {
              Object::Destroy(t.child);
