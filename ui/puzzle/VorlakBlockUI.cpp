@@ -5,7 +5,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/timer/TimerTools.h"
 #include "puzzle/VorlakBlockCotroller.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
 #include "ui/puzzle/VorlakNewStageUI.h"
 
 using net::quillfen::EventCenter;
@@ -22,8 +22,8 @@ void VorlakBlockUI::SetIsUsed(bool used) {
 }
 
 bool VorlakBlockUI::CanAct() const {
-    auto* game = VorlakGameCtl::Instance.get();
-    return !isUsed_ && id >= 0 && game && game->GetStep() == VorlakGameStpe::Puzzle && !game->currentSelBlock;
+    const VorlakStageView game = VorlakStageView::Current();
+    return !isUsed_ && id >= 0 && game.step() == VorlakGameStpe::Puzzle && !game.heldBlock();
 }
 
 void VorlakBlockUI::CancelHold() {
@@ -56,7 +56,7 @@ void VorlakBlockUI::OnPointerUp(engine::PointerEventData&) {
     if (!isClick) return;
     isClick = false;
     if (!CanAct()) return;
-    if (auto* game = VorlakGameCtl::Instance.get()) game->RotateBlock(id);
+    VorlakStageView::Current().RotateBlock(id);
 }
 
 void VorlakBlockUI::OnBeginDrag(engine::PointerEventData&) {
