@@ -14,6 +14,7 @@
 #include "island/GameCtl.h"
 #include "island/IslandStageView.h"
 #include "player/KnapsackCtl.h"
+#include "ui/common/UIShell.h"
 #include "ui/island/BoxWindow.h"
 #include "ui/island/ConfirmWindow.h"
 #include "ui/island/IslandUITools.h"
@@ -44,6 +45,8 @@ void WindowBase::Deserialize(engine::FieldReader& r) {
 void WindowBase::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<WindowBase>(this);
+    // Windows opened from here stack in the shell; the island guides point into them from above.
+    if (UIShell* shell = UIShell::Get(); shell && GuideContainer) shell->AdoptGuideContainer(*GuideContainer);
     if (engine::Transform* t = GetSavedComponent<engine::Transform>(con_MainUI)) Tran_MainUI = engine::Ref<engine::GameObject>(&t->gameObject());
     SettingsWindow::ApplySavedSwitches();
 }
