@@ -5,6 +5,7 @@
 IslandStageView::IslandStageView(GameCtl* ctl) : ctl_(ctl) {}
 
 IslandStageView IslandStageView::Current() { return IslandStageView(GameCtl::Instance.get()); }
+float IslandStageView::BossFightSeconds() { return GameCtl::kBossFightSeconds; }
 
 GameStep IslandStageView::step() const { return ctl_ ? ctl_->currentGameStep : GameStep::None; }
 int IslandStageView::stageID() const { return ctl_ ? ctl_->currentStageID : 0; }

@@ -17,6 +17,8 @@ class IslandStageView {
 public:
     // The view of the stage controller of the scene, if there is one.
     static IslandStageView Current();
+    // How long the boss fight's clock runs, in seconds.
+    static float BossFightSeconds();
 
     explicit operator bool() const;
     GameStep step() const;          // None without a stage

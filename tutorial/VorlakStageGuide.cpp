@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCarItem.h"
@@ -189,6 +190,8 @@ void VorlakStageGuideStep::Enter(Phase phase) {
 void VorlakStageGuideStep::Tick() {
     const VorlakStageView g = Game();
     if (!g || !owner()) return;
+    // The hand steps aside while a block is held: it would cover the cells the block would take.
+    StepAside(g.heldBlock() != nullptr);
     if (g.step() == VorlakGameStpe::Fight || g.step() == VorlakGameStpe::FightWin ||
         g.step() == VorlakGameStpe::FightLose) {
         owner()->Finish();
