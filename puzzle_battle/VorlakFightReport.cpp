@@ -15,7 +15,7 @@
 #include "framework/events/EventKey.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakAutoCompose.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"

@@ -10,7 +10,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "services/AdsCtl.h"
 #include "services/EventTools.h"
 #include "ui/island/HeroInfoWindow.h"
