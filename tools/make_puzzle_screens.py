@@ -469,8 +469,10 @@ def new_stage_ui():
     root.find("FightWindow").rect.update({"anchoredPosition": [1080, 0]})
     loading = root.add(full("StageLoading", [], active=False))
     loading.add(backdrop("#2B6CA3"))
-    loading.add(icon("img_LoadingCat", "Textures/hero/icon_8010", (0, 160), (360, 360)))
-    loading.add(text("txt_Loading", "准备关卡中…", (0, -120), (800, 100), HEADER))
+    make_screens.loading_view(loading, ["拖方块时，亮绿格能放下，暗红格放不下",
+                                        "轻点方块可以旋转它",
+                                        "棋盘拼得越满，猫咪越强",
+                                        "出战前看看双方战力"], "准备关卡中…")
     for c in ("stageLoadingContainer", "PhoneWindowContainer", "UnlockWindowContainer", "VorlakThreeGerRewordContainer",
               "ADWindowContainer", "PauseContainer"):
         root.add(full(c))

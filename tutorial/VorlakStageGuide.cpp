@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "config/guide/GuideStepTools.h"
 #include "engine/core/Template.h"
+#include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCarItem.h"
@@ -199,6 +200,8 @@ void VorlakStageGuideStep::Enter(Phase phase) {
 void VorlakStageGuideStep::Tick() {
     VorlakGameCtl* g = Game();
     if (!g || !owner()) return;
+    // The hand steps aside while a block is held: it would cover the cells the block would take.
+    StepAside(static_cast<bool>(g->currentSelBlock));
     if (g->currentStep == VorlakGameStpe::Fight || g->currentStep == VorlakGameStpe::FightWin ||
         g->currentStep == VorlakGameStpe::FightLose) {
         owner()->Finish();

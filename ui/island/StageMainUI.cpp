@@ -8,8 +8,11 @@
 #include "engine/core/World.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
+#include "framework/format/TimeFormateTools.h"
 #include "framework/timer/TimerTools.h"
+#include "framework/ui/LoadingView.h"
 #include "island/BossIsland.h"
+#include "island/IslandLoadCounter.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
@@ -36,6 +39,12 @@ void StageMainUI::Awake() {
     IslandUITools::SetShown(*this, "btn_Boss", false);
     IslandUITools::SetShown(*this, "con_BossTitle", false);
     IslandUITools::SetShown(*this, "con_LoadingContainer", false);
+    // The loading bar follows the stage's tiles as they arrive.
+    for (auto* view : gameObject().GetComponentsInChildren<LoadingView>(true))
+        view->progress = [] {
+            const IslandLoadCounter& c = IslandLoadCounter::Instance();
+            return c.TotalBlockNum > 0 ? static_cast<float>(c.LoadedBlockNum) / static_cast<float>(c.TotalBlockNum) : 0.0f;
+        };
     IslandUITools::SetShown(*this, "con_FightBar", false);
     engine::Transform* skills = GetSavedComponent<engine::Transform>("con_Skill");
     for (int i = 0; i < kSkillButtons && skills; ++i) {
@@ -130,6 +139,10 @@ void StageMainUI::ShowLoadingPanel() { IslandUITools::SetShown(*this, "con_Loadi
 void StageMainUI::HideLoadingPanel() { IslandUITools::SetShown(*this, "con_LoadingContainer", false); }
 void StageMainUI::SetBossTime(const std::string& text) { SetText("txt_BossTime", text); }
 
+void StageMainUI::ShowTip(const std::string& text) {
+    if (WindowBase* w = WindowBase::Instance.get()) w->ShowTips(text);
+}
+
 void StageMainUI::ShowPauseWindow(bool shown) {
     if (PauseWindow* p = PauseWindow::Instance.get()) p->gameObject().SetActive(shown);
 }
@@ -199,6 +212,9 @@ void StageMainUI::OnPlayWarningFinished() {
     IslandUITools::SetShown(*this, "con_FightBar", true);
     SetSliderValue("sli_BossHP", 1);
     SetText("txt_BossHpPercentage", "100%");
+    // The clock shows the whole fight from its first frame, not what the last stage left on it;
+    // the countdown takes over once the boss island has come in.
+    SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(GameCtl::kBossFightSeconds, net::quillfen::TimeUnit::Second, 2));
     EventCenter::Instance().EventTrigger(EventKey::InitEnergyNum);
     currentEnergy = GameSettingTools::Instance().BossFightInitEnergy();
     currentTime = 0;

@@ -52,8 +52,11 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
         kept_ = false;
         EventTools::Instance().StageLose(NowStageID);
         IslandUITools::SetShown(*this, "con_Lose", true);
-        if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) IslandUITools::SetShown(*this, "con_ReportLoseContainer", false);
-        else IslandUITools::SetShown(*this, "con_ReportLoseContainer", true);
+        // The hero buttons only help a player who has heroes on the line-up; without any, the
+        // advice is the army's, and no list follows the line that announces one.
+        const bool heroes = !PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty();
+        IslandUITools::SetShown(*this, "con_ReportLoseContainer", heroes);
+        SetText("txt_LoseHint", heroes ? "别灰心，试试这样变强：" : "别灰心！把岛块都拼上，带更多士兵打Boss");
         return;
     }
     if (type != ReportType::Win) return;

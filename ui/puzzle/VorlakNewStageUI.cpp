@@ -354,6 +354,11 @@ void VorlakNewStageUI::OnFightButton() {
         engine::GameObject* c = PuzzleUITools::FindDescendant(gameObject(), "PhoneWindowContainer");
         engine::GameObject* go = c ? PuzzleUITools::LoadInto(kPhoneWindow, &c->transform()) : nullptr;
         if (auto* phone = go ? go->GetComponent<VorlakPhoneWindow>() : nullptr) {
+            // What the player weighs before a fight: the line-up against the enemy.
+            if (IVorlakBattle* battle = VorlakGameCtl::Battle.get())
+                if (const int enemy = battle->GetEnemyPower(); enemy > 0)
+                    phone->SetText("txt_PhoneMsg", "棋盘还没有拼满，拼满后猫咪会更强哦！\n我方战力 " + std::to_string(battle->GetTotalPower()) +
+                                                       "  对  敌方战力 " + std::to_string(enemy));
             engine::Ref<VorlakNewStageUI> self(this);
             phone->clickOK = [self] {
                 if (auto* s = self.get()) s->ConfirmFight();
