@@ -17,7 +17,7 @@
 #include "tutorial/GuideDialog.h"
 #include "tutorial/GuideIDs.h"
 #include "tutorial/GuideLayers.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakBlockUI.h"
 
 QF_REGISTER_COMPONENT(VorlakStageGuide);
@@ -212,7 +212,7 @@ void VorlakStageGuideStep::Tick() {
         engine::GameObject* target = nullptr;
         // The question is a window: while shown it sits in the screen shell's stack, not its container.
         if (engine::GameObject* box = engine::GameObject::Find("PhoneWindow(Clone)"))
-            target = PuzzleUITools::FindDescendant(*box, FightButtonName());
+            target = UITools::FindDescendant(*box, FightButtonName());
         if (target && !target->activeInHierarchy()) target = nullptr;
         if (!target) target = fightButton_.get();
         if (target && target != followed()) FollowControl(*target);
