@@ -9,7 +9,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "framework/timer/TimerTools.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "tutorial/GuideIDs.h"
 #include "ui/common/UITools.h"
@@ -45,7 +45,7 @@ void HeroShowGuide::ClearGuide() {
 }
 
 void HeroShowGuideStep::ShowGuideStep() {
-    if (GameCtl* g = GameCtl::Instance.get()) g->CreateGuideHero();
+    IslandStageView::Current().CreateGuideHero();
     SetTimeScale(0);
     // Real time: the fight is frozen.
     net::quillfen::TimerTools::Instance().AddTimeTask(engine::Action::Bind(this, "heroShow", [this] { BringInSkill(); }),
