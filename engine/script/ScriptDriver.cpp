@@ -197,6 +197,7 @@ bool ScriptDriver::Tick() {
             --framesLeft_;
             return false;
         case Wait::Seconds: return world_.time().unscaledTime + 1e-9 >= until_;
+        case Wait::Monkey: return MonkeyStep();
         case Wait::Tap:
             if (tapStep_ == 0) {
                 Pointer(static_cast<int>(K::PointerDown), from_);
@@ -230,6 +231,79 @@ bool ScriptDriver::Tick() {
         }
     }
     return true;
+}
+
+namespace {
+void CollectControls(GameObject& go, std::vector<Vec2>& out) {
+    if (!go.activeInHierarchy()) return;
+    if (auto* s = go.GetComponent<Selectable>(); s && s->enabled() && s->interactable) out.push_back(RectOf(go).ScreenCenter());
+    for (const auto& child : go.transform().children()) CollectControls(*child, out);
+}
+}  // namespace
+
+std::vector<Vec2> ScriptDriver::ActiveControlCentres() const {
+    std::vector<Vec2> out;
+    world_.ForEachRoot([&](GameObject& root) { CollectControls(root, out); });
+    return out;
+}
+
+bool ScriptDriver::MonkeyStep() {
+    using K = PlatformEvent::Kind;
+    const Vec2 screen = ToScreen({kRefW, kRefH});
+    auto anywhere = [&] {
+        return Vec2{std::uniform_real_distribution<float>(0, screen.x)(monkeyRng_),
+                    std::uniform_real_distribution<float>(0, screen.y)(monkeyRng_)};
+    };
+    if (monkeyDown_) {
+        if (monkeyMoves_ > 0) {
+            monkeyAt_ = Vec2::Lerp(monkeyAt_, monkeyTo_, 1.0f / static_cast<float>(monkeyMoves_));
+            Pointer(static_cast<int>(K::PointerMove), monkeyAt_);
+            --monkeyMoves_;
+        } else if (monkeyHold_ > 0) {
+            --monkeyHold_;
+        } else {
+            Pointer(static_cast<int>(K::PointerUp), monkeyAt_);
+            monkeyDown_ = false;
+        }
+        --monkeyLeft_;
+        return false;
+    }
+    if (monkeyLeft_ <= 0) return true;
+    --monkeyLeft_;
+    if (monkeyIdle_ > 0) {
+        --monkeyIdle_;
+        return false;
+    }
+    monkeyIdle_ = std::uniform_int_distribution<int>(0, 12)(monkeyRng_);
+    const float r = std::uniform_real_distribution<float>(0, 1)(monkeyRng_);
+    if (r > 0.95f) {
+        if (InputSystem* in = world_.GetSystem<InputSystem>()) {
+            PlatformEvent e{PlatformEvent::Kind::KeyDown};
+            e.key = Key::Escape;
+            in->Push(e);
+        }
+        return false;
+    }
+    const std::vector<Vec2> controls = ActiveControlCentres();
+    // Mostly on something that answers; the rest anywhere, as a finger that misses.
+    const bool onControl = !controls.empty() && r < 0.6f;
+    monkeyAt_ = onControl ? controls[std::uniform_int_distribution<size_t>(0, controls.size() - 1)(monkeyRng_)] : anywhere();
+    monkeyTo_ = monkeyAt_;
+    monkeyMoves_ = 0;
+    monkeyHold_ = 0;
+    if (r >= 0.6f && r < 0.85f) {  // a drag
+        monkeyTo_ = anywhere();
+        monkeyMoves_ = std::uniform_int_distribution<int>(3, 40)(monkeyRng_);
+    } else if (r >= 0.85f) {  // a hold, perhaps moving
+        monkeyHold_ = std::uniform_int_distribution<int>(20, 120)(monkeyRng_);
+        if (r > 0.9f) {
+            monkeyTo_ = anywhere();
+            monkeyMoves_ = std::uniform_int_distribution<int>(3, 30)(monkeyRng_);
+        }
+    }
+    Pointer(static_cast<int>(K::PointerDown), monkeyAt_);
+    monkeyDown_ = true;
+    return false;
 }
 
 ScriptDriver::Status ScriptDriver::BeforeFrame() {
@@ -455,6 +529,23 @@ bool ScriptDriver::Execute(const Line& line) {
             Fail(line.number, cmd + " " + rest + ": " + (active ? "it is active" : "no active object has this name"));
             return false;
         }
+        return true;
+    }
+    if (cmd == "monkey") {
+        if (!ParseNumbers(rest, n, 2) || n[0] < 0 || n[0] != std::floor(n[0]) || n[0] > 4294967295.0 || n[1] < 0 ||
+            n[1] != std::floor(n[1]) || n[1] > kMaxFrames) {
+            Fail(line.number, "monkey needs SEED FRAMES (whole numbers)");
+            return false;
+        }
+        if (holding_) {
+            Fail(line.number, "monkey: the pointer is still held; release it first");
+            return false;
+        }
+        monkeyRng_.seed(static_cast<uint32_t>(n[0]));
+        monkeyLeft_ = static_cast<long>(n[1]);
+        monkeyDown_ = false;
+        monkeyIdle_ = 0;
+        wait_ = Wait::Monkey;
         return true;
     }
     Fail(line.number, "unknown command: " + cmd);

@@ -2,13 +2,15 @@
 // Plays a plain-text script against the running game, one command a line (docs/script-driver.md):
 //   frames N | wait SECONDS | click NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | hold X1 Y1 X2 Y2 SECONDS |
 //   release [X Y] | press X Y | move X Y | type TEXT | key KEY | scene NAME |
-//   shot FILE | tree | expect-text NAME TEXT | expect-active NAME | expect-inactive NAME | log TEXT
+//   shot FILE | tree | expect-text NAME TEXT | expect-active NAME | expect-inactive NAME | log TEXT |
+//   monkey SEED FRAMES
 // Coordinates are reference-canvas units (1080 x 1920, origin top-left, y down), scaled to the
 // screen. Call BeforeFrame() before every World::Step; it runs commands until one waits. A failed
 // expectation or an unknown command stops the script with its line number (exit code 1).
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,7 +75,7 @@ private:
     std::string error_;
 
     // The command in progress.
-    enum class Wait { None, Frames, Seconds, Tap, Drag } wait_ = Wait::None;
+    enum class Wait { None, Frames, Seconds, Tap, Drag, Monkey } wait_ = Wait::None;
     long framesLeft_ = 0;
     double until_ = 0;
     Vec2 from_, to_;
@@ -82,6 +84,16 @@ private:
     bool dragRelease_ = true;  // false for `hold`: the pointer stays down at the end
     bool holding_ = false;     // a `hold` ended and waits for `release`
     int tapStep_ = 0;
+
+    // `monkey SEED FRAMES`: random taps (mostly on active controls), drags, holds and Escape
+    // presses, from a generator of its own so that the game's draws are not disturbed.
+    bool MonkeyStep();
+    std::vector<Vec2> ActiveControlCentres() const;
+    std::mt19937 monkeyRng_;
+    long monkeyLeft_ = 0;
+    bool monkeyDown_ = false;
+    int monkeyMoves_ = 0, monkeyHold_ = 0, monkeyIdle_ = 0;
+    Vec2 monkeyAt_, monkeyTo_;
 };
 
 }  // namespace engine

@@ -13,7 +13,20 @@ std::string VorlakBoxItemSlot::RewardName(int id) {
     return "拼图方块";
 }
 
+void VorlakBoxItemSlot::Awake() {
+    UIBase::Awake();
+    if (given_) Show();
+}
+
 void VorlakBoxItemSlot::InitSlotData(int id, int num) {
+    id_ = id;
+    num_ = num;
+    given_ = true;
+    Show();
+}
+
+void VorlakBoxItemSlot::Show() {
+    const int id = id_, num = num_;
     std::shared_ptr<engine::Texture> pic = UITools::ItemSprite(id);
     if (!pic) {
         // A block-bag entry has no catalog item: show its shape's first picture.

@@ -9,5 +9,12 @@ public:
     static std::string RewardName(int id);
 
 protected:
-    void Awake() override { UIBase::Awake(); }
+    // A slot made under a hidden holder (a chest not opened yet) wakes only when it is shown:
+    // what it was given is put on its controls then.
+    void Awake() override;
+
+private:
+    void Show();
+    int id_ = 0, num_ = 0;
+    bool given_ = false;
 };
