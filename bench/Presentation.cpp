@@ -76,6 +76,8 @@ static void BM_StillFrameInAWindow(benchmark::State& state) {
         state.SkipWithError("no demo scene");
         return;
     }
+    // The demo scene keeps moving; with the game clock stopped nothing in it does.
+    d.world.time().timeScale = 0;
     ShownFrame shown;
     for (int i = 0; i < 4; ++i) {
         d.world.Step(1.0 / 60);

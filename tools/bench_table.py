@@ -41,7 +41,7 @@ def main(folder):
                 continue
             if b.get("aggregate_name") not in (None, "median"):
                 continue
-            medians[base] = (b["real_time"] * UNITS[b.get("time_unit", "ns")], b.get("label", ""))
+            medians[base] = (b["cpu_time"] * UNITS[b.get("time_unit", "ns")], b.get("label", ""))
         floor = next((t for n, (t, _) in medians.items() if n.startswith("BM_Floor")), None)
         exe = name[:-5]
         for n in sorted(set(medians) | set(errors)):
@@ -54,7 +54,8 @@ def main(folder):
                 rows.append((exe, n, t, floor, label))
     print("# Benchmarks")
     print()
-    print("Written by `./bench.sh` (Release, medians of 5 runs). The floor is a fixed piece of work")
+    print("Written by `./bench.sh` (Release, medians of 5 runs, CPU time of the benchmark's thread).")
+    print("The floor is a fixed piece of work")
     print("(blending one 540 × 960 frame, bench/Floor.h) timed by the same executable in the same run;")
     print("on a shared, loaded machine compare the × floor column, not the times. Browser figures of")
     print("the web build join this table once that build runs its benchmarks.")

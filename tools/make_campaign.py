@@ -271,7 +271,8 @@ def build():
         "ShowReportWindowDelay": 1.5, "MinLoadingTime": 1.0, "BossFightMaxPower": 10, "BossFightRecoveryStep": 1.0,
         "BossFightInitEnergy": 3, "WarningDelay": 1.0, "IsDebugMode": False, "UnlockSoldierLevel": 1,
         "UnlockMachineLevel": 3, "UnlockTankLevel": 5, "MaxHeroNum": 3, "AdsBoxID": 302, "ReporeSpecialBoxID": 310,
-        "GetToolBlocksNumByAds": 3, "GetReflashToolNumByAds": 3, "FightMaxRound": 10, "CatWantEatCdTime": 5}
+        "GetToolBlocksNumByAds": 3, "GetReflashToolNumByAds": 3, "FightMaxRound": 10, "CatWantEatCdTime": 5,
+        "BoardBonusPerCell": 0.01}
 
     t["mode"] = [{"pos": pos, "data": [{"value": v, "name": pos + "_" + str(v)} for v in range(8)]}
                  for pos in ("lt", "rt", "lb", "rb")]
