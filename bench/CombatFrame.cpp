@@ -4,6 +4,8 @@
 // geometry renderer as a floor.
 #include <benchmark/benchmark.h>
 
+#include "bench/Floor.h"
+
 #include <SDL.h>
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 // indexes) against merely reading and parsing the same files with nlohmann-json.
 #include <benchmark/benchmark.h>
 
+#include "bench/Floor.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -2,6 +2,8 @@
 // bench-modules: framework
 #include <benchmark/benchmark.h>
 
+#include "bench/Floor.h"
+
 #include <memory>
 
 #include "engine/core/GameObject.h"

@@ -9,6 +9,8 @@
 //   Physics/400      400 box colliders (island cells), 20 moving triggers, 50 ray casts a frame
 #include <benchmark/benchmark.h>
 
+#include "bench/Floor.h"
+
 #include <memory>
 #include <vector>
 

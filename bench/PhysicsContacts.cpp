@@ -3,6 +3,8 @@
 // a trigger, every object moving a little each frame), with the sweep and with every pair tested.
 #include <benchmark/benchmark.h>
 
+#include "bench/Floor.h"
+
 #include <cmath>
 #include <memory>
 #include <random>

@@ -4,6 +4,8 @@
 // bench-modules: player
 #include <benchmark/benchmark.h>
 
+#include "bench/Floor.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <unistd.h>

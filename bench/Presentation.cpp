@@ -1,12 +1,19 @@
-// Software-rendered frame time of the demo scene at the reference resolution, and the cost of
-// the UI hit test with 2,000 controls.
+// Software-rendered frame time of the demo scene at two sizes, a still frame (in a window: the
+// probe that finds nothing changed; headless: the step), and the cost of the UI hit test with
+// 2,000 controls.
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "bench/Floor.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/script/FrameDraw.h"
 #include "engine/script/Presentation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,24 +24,85 @@
 
 using namespace engine;
 
-static void BM_DemoSceneFrame(benchmark::State& state) {
-    Resources::Get().SetRoot(std::filesystem::path(QF_SOURCE_DIR) / "assets");
+namespace {
+
+// The demo scene, warmed up, in a headless view of the given size.
+struct DemoView {
     World world;
-    world.SetRealClock(std::make_shared<ManualRealClock>(true));
-    WindowSettings ws;
-    ws.width = static_cast<int>(state.range(0));
-    ws.height = static_cast<int>(state.range(1));
-    Presentation view(world, true, ws);
-    view.Open();
-    if (!world.LoadSceneImmediate("Demo")) {
+    std::unique_ptr<Presentation> view;
+    bool ok = false;
+    explicit DemoView(int width, int height) {
+        Resources::Get().SetRoot(std::filesystem::path(QF_SOURCE_DIR) / "assets");
+        world.SetRealClock(std::make_shared<ManualRealClock>(true));
+        WindowSettings ws;
+        ws.width = width;
+        ws.height = height;
+        view = std::make_unique<Presentation>(world, true, ws);
+        ok = view->Open() && world.LoadSceneImmediate("Demo");
+        for (int i = 0; ok && i < 5; ++i) {
+            world.Step(1.0 / 60);
+            DrawWholeFrame(world, false);  // glyph cache warm
+        }
+    }
+};
+
+}  // namespace
+
+// A step and the whole frame drawn, as a window showing a moving scene does each shown frame.
+// A benchmark that draws nothing measures nothing: it fails instead.
+static void BM_DemoSceneFrame(benchmark::State& state) {
+    DemoView d(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!d.ok) {
         state.SkipWithError("no demo scene");
         return;
     }
-    for (int i = 0; i < 5; ++i) world.Step(1.0 / 60);  // glyph cache warm
-    for (auto _ : state) world.Step(1.0 / 60);
-    state.SetLabel(std::to_string(ws.width) + "x" + std::to_string(ws.height));
+    RenderSystem& rs = *d.world.GetSystem<RenderSystem>();
+    const uint64_t before = rs.framesRendered();
+    for (auto _ : state) {
+        d.world.Step(1.0 / 60);
+        DrawWholeFrame(d.world, false);
+    }
+    if (rs.framesRendered() - before != static_cast<uint64_t>(state.iterations()))
+        state.SkipWithError("the frame was not drawn at every iteration");
+    state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)));
 }
 BENCHMARK(BM_DemoSceneFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing moves, as the window runs it: the step, then the probe that finds the
+// frame unchanged and draws nothing. It must skip every frame, or it is not measuring a still one.
+static void BM_StillFrameInAWindow(benchmark::State& state) {
+    DemoView d(540, 960);
+    if (!d.ok) {
+        state.SkipWithError("no demo scene");
+        return;
+    }
+    // The demo scene keeps moving; with the game clock stopped nothing in it does.
+    d.world.time().timeScale = 0;
+    ShownFrame shown;
+    for (int i = 0; i < 4; ++i) {
+        d.world.Step(1.0 / 60);
+        shown.Update(d.world);
+    }
+    const uint64_t skipped = shown.skipped();
+    for (auto _ : state) {
+        d.world.Step(1.0 / 60);
+        benchmark::DoNotOptimize(shown.Update(d.world));
+    }
+    if (shown.skipped() - skipped != static_cast<uint64_t>(state.iterations()))
+        state.SkipWithError("a still frame was drawn");
+}
+BENCHMARK(BM_StillFrameInAWindow)->Unit(benchmark::kMicrosecond);
+
+// A headless step of the same still scene (input, layout, nothing drawn).
+static void BM_StillFrameHeadless(benchmark::State& state) {
+    DemoView d(540, 960);
+    if (!d.ok) {
+        state.SkipWithError("no demo scene");
+        return;
+    }
+    for (auto _ : state) d.world.Step(1.0 / 60);
+}
+BENCHMARK(BM_StillFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 static void BM_UIHitTest(benchmark::State& state) {
     World world;

@@ -4,6 +4,8 @@
 // bench-modules: puzzle_battle
 #include <benchmark/benchmark.h>
 
+#include "bench/Floor.h"
+
 #include <filesystem>
 #include <memory>
 

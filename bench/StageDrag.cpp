@@ -3,6 +3,8 @@
 // stage controller, islands, idle units, camera) with the pointer moving every frame.
 #include <benchmark/benchmark.h>
 
+#include "bench/Floor.h"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -48,6 +50,8 @@ struct HeldStage {
         world->SetRealClock(std::make_shared<engine::ManualRealClock>(true));
         world->SetLocalClock(std::make_shared<engine::ManualLocalClock>());
         engine::InputSystem::Install(*world);
+        // The game opens on the menu; straight into stage 1, as `--stage 1` does.
+        GameCtl::RequestStageAtStart(1);
         if (!world->LoadSceneImmediate("GameScene")) return;
         net::quillfen::EventCenter::Instance().AddListener(
             net::quillfen::EventKey::IslandMoveToTarget, engine::Action::Bind(&listener, "placing", [this] { placing = true; }));

@@ -12,12 +12,14 @@ Vec3 Transform::position() const {
 }
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 Quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 void Transform::setRotation(Quat world) {
     localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+    Touch();
 }
 Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;

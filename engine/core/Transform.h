@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the ordered list of
 // its children. Every GameObject has exactly one; the transform owns the children's objects.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,22 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q;
+        Touch();
+    }
     Vec3 localEulerAngles() const { return localRotation_.ToEuler(); }
-    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+    void setLocalEulerAngles(Vec3 e) { setLocalRotation(Quat::Euler(e)); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -43,7 +53,7 @@ public:
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
     void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
-    void Translate(Vec3 delta) { localPosition_ += delta; }
+    void Translate(Vec3 delta) { setLocalPosition(localPosition_ + delta); }
 
     Transform* parent() const { return parent_; }
     Transform& root();
@@ -62,6 +72,16 @@ public:
 
     const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
 
+    // Every change of a transform (its own values or its parent) takes a new stamp from one
+    // counter, so whatever is derived from the world pose (a collider's world box) can be kept
+    // until this transform or one above it moves.
+    static uint64_t lastChange() { return lastChange_; }
+    bool UnchangedSince(uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changedAt_ > stamp) return false;
+        return true;
+    }
+
 private:
     friend class GameObject;
     friend class World;
@@ -71,6 +91,9 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
+    uint64_t changedAt_ = 0;
+    static inline uint64_t lastChange_ = 0;
+    void Touch() { changedAt_ = ++lastChange_; }
 };
 
 }  // namespace engine

@@ -250,6 +250,7 @@ void World::AttachNew(std::shared_ptr<GameObject> object, Transform* parent) {
     bool parentActive;
     if (parent) {
         go.transform_.parent_ = parent;
+        go.transform_.Touch();
         parent->children_.push_back(std::move(object));
         parentActive = parent->gameObject().activeInHierarchy_;
     } else {
@@ -285,6 +286,7 @@ void World::Reparent(GameObject& object, Transform* parent, bool worldPositionSt
 
     Scene* scene = object.scene();
     t.parent_ = parent;
+    t.Touch();
     if (parent) {
         object.scene_ = nullptr;
         parent->children_.push_back(std::move(self));

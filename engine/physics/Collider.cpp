@@ -33,7 +33,13 @@ void Collider::OnDisable() {
 
 OrientedBox BoxCollider::WorldBox() const {
     const Transform& t = transform();
-    return {t.TransformPoint(center), t.rotation(), Vec3::Scale(Abs(size), Abs(t.lossyScale())) * 0.5f};
+    if (boxKnown_ && center == boxCenter_ && size == boxSize_ && t.UnchangedSince(boxAt_)) return box_;
+    box_ = {t.TransformPoint(center), t.rotation(), Vec3::Scale(Abs(size), Abs(t.lossyScale())) * 0.5f};
+    boxCenter_ = center;
+    boxSize_ = size;
+    boxAt_ = Transform::lastChange();
+    boxKnown_ = true;
+    return box_;
 }
 
 std::optional<RayHit> BoxCollider::Cast(const Ray& ray, float maxDistance) const {

@@ -33,10 +33,17 @@ private:
 class BoxCollider final : public Collider {
 public:
     Vec3 size{1, 1, 1};
+    // Kept until the transform (or one above it), `center` or `size` changes.
     OrientedBox WorldBox() const;
     std::optional<RayHit> Cast(const Ray& ray, float maxDistance) const override;
     bool Overlaps(const Collider& other) const override;
     void Deserialize(FieldReader& reader) override;
+
+private:
+    mutable OrientedBox box_{};
+    mutable Vec3 boxCenter_{}, boxSize_{};
+    mutable uint64_t boxAt_ = 0;
+    mutable bool boxKnown_ = false;
 };
 
 class SphereCollider final : public Collider {
