@@ -26,6 +26,21 @@
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
 
+int Application::ProgressCheckAtExit(bool autoplay, int exitCode) {
+    const PlayerDataTools& store = PlayerDataTools::Instance();
+    if (store.ProgressKept()) return exitCode;
+    std::string why = store.folderProblem();
+    if (store.HasPendingWrites()) {
+        if (!why.empty()) why += "; ";
+        why += std::to_string(store.failedWrites()) + " save writes failed";
+    }
+    // The quit has retried what was waiting: what is still waiting is lost with the process.
+    engine::Log::Error("进度未能保存: " + why);
+    if (!autoplay) return exitCode;
+    std::cout << "autoplay: progress was not kept (" << why << ")" << std::endl;
+    return 1;
+}
+
 int Application::Run() {
     engine::Resources::Get().SetRoot(options_.assetsDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
@@ -47,6 +62,9 @@ int Application::Run() {
         engine::Log::Error("存档目录无法加锁, 继续运行: " + profile.error);
     }
     PlayerDataTools::Instance().SetDataFolder(options_.dataDir);
+    // Without its lock a profile may be torn by a second game: progress is not safely kept, and
+    // the player hears it as of a folder that cannot be written.
+    if (!profile.lock) PlayerDataTools::Instance().NoteFolderProblem(profile.error);
     if (options_.stage) {
         if (!StageMgr::Instance().GetLevelplanItem(*options_.stage)) {
             std::cerr << "quillfen: --stage: no stage " << *options_.stage << " in the level plan\n";
@@ -126,5 +144,5 @@ int Application::Run() {
     }
     world.SendApplicationQuit();
     world.Shutdown();
-    return exitCode;
+    return ProgressCheckAtExit(bot.has_value(), exitCode);
 }

@@ -38,5 +38,8 @@ public:
     static constexpr const char* kEditorScene = "MapMaker";
 
 private:
+    // The exit code once the game has quit: a profile whose progress was not kept is said on the
+    // console, and fails an autoplay run.
+    static int ProgressCheckAtExit(bool autoplay, int exitCode);
     Options options_;
 };

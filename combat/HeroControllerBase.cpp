@@ -29,10 +29,6 @@ void HeroControllerBase::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::ReleaseHeroSkill, this, &HeroControllerBase::Event_ReleaseHeroSkill);
 }
 
-void HeroControllerBase::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::ReleaseHeroSkill, this, &HeroControllerBase::Event_ReleaseHeroSkill);
-}
-
 void HeroControllerBase::OnDestroy() {
     if (auto* timer = TimerTools::Existing())
         for (int pid : skillTasks_) timer->RemoveTimeTask(pid);

@@ -109,10 +109,6 @@ void SoldierFSM::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::AddANewBlockSuccess, this, &SoldierFSM::Event_AddANewBlockSuccess);
 }
 
-void SoldierFSM::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::AddANewBlockSuccess, this, &SoldierFSM::Event_AddANewBlockSuccess);
-}
-
 int SoldierFSM::ScheduleOwned(float seconds, engine::Action task) {
     auto pid = std::make_shared<int>(0);
     // The id leaves the list as the task runs, since the timer may hand it out again afterwards.

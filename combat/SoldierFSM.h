@@ -44,7 +44,6 @@ protected:
     void InitComponent() override;
     void Update() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -131,26 +131,6 @@ void GameCtl::OnEnable() {
     bus.AddListener(EventKey::ReturnToMap, this, &GameCtl::OnReturnToMap);
 }
 
-void GameCtl::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::StageUILoaded, this, &GameCtl::OnStageUILoaded);
-    bus.RemoveListener(EventKey::LoadBlockFinished, this, &GameCtl::OnLoadBlockFinished);
-    bus.RemoveListener(EventKey::StartLoadASoldier, this, &GameCtl::OnStartLoadASolder);
-    bus.RemoveListener(EventKey::EndLoadASoldier, this, &GameCtl::OnEndLoadASolder);
-    bus.RemoveListener(EventKey::StageLoadFinished, this, &GameCtl::OnStageLoadFinished);
-    bus.RemoveListener(EventKey::BalanceStop, this, &GameCtl::OnBalanceStop);
-    bus.RemoveListener(EventKey::ParachuteOpened, this, &GameCtl::OnParachuteOpened);
-    bus.RemoveListener(EventKey::TouchUpFinished, this, &GameCtl::OnTouchUpFinished);
-    bus.RemoveListener(EventKey::FightingWin, this, &GameCtl::OnFightingWin);
-    bus.RemoveListener(EventKey::ArmyDie, this, &GameCtl::OnArmDie);
-    bus.RemoveListener(EventKey::MonsterDie, this, &GameCtl::OnMonsterDie);
-    bus.RemoveListener(EventKey::IslandCompose, this, &GameCtl::OnIslandCompose);
-    bus.RemoveListener(EventKey::IslandComposeFinish, this, &GameCtl::OnIslandComposeFinish);
-    bus.RemoveListener(EventKey::PlayWarningFinished, this, &GameCtl::OnPlayWarningFinished);
-    bus.RemoveListener(EventKey::BegainBossFight, this, &GameCtl::OnBegainBossFight);
-    bus.RemoveListener(EventKey::ReturnToMap, this, &GameCtl::OnReturnToMap);
-}
-
 void GameCtl::Update() {
     if (currentGameStep == GameStep::IslandCompose)
         if (IslandCompose* glow = IslandCompose::Instance.get()) IslandMateralTools::Instance().ChangePlayerIslandEmission(glow->myColor);

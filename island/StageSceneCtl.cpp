@@ -61,10 +61,6 @@ void StageSceneCtl::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::BalanceStop, this, &StageSceneCtl::OnBalanceStop);
 }
 
-void StageSceneCtl::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::BalanceStop, this, &StageSceneCtl::OnBalanceStop);
-}
-
 void StageSceneCtl::OnDestroy() {
     if (Instance.get() == this || !Instance) Instance.reset();
 }

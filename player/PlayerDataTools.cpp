@@ -122,15 +122,22 @@ bool PlayerDataTools::WriteNow(const std::string& fileName, const std::string& t
         // progress; it may have become movable since.
         if (Files::Exists(file) && !SetAside(file)) {
             Log::Error("存档 " + fileName + " 未写入: 原文件无法读取也无法移走");
+            ++failedWrites_;
             return false;
         }
         held_.erase(fileName);
     }
     engine::WriteResult written = Files::WriteAtomic(file, text, {.keepBackup = true, .createFolder = true});
     if (!written) {
-        Log::Error("存档 " + fileName + " 写入失败，将在下次保存时重试: " + written.error);
+        ++failedWrites_;
+        // Said once per file and cause: a full disk would otherwise fill the log on every retry.
+        if (std::string& said = failureSaid_[fileName]; said != written.error) {
+            said = written.error;
+            Log::Error("存档 " + fileName + " 写入失败，将在下次保存时重试: " + written.error);
+        }
         return false;
     }
+    if (failureSaid_.erase(fileName)) Log::Info("存档 " + fileName + " 已重新写入");
     return true;
 }
 
@@ -162,4 +169,7 @@ void PlayerDataTools::ForgetStateForTests() {
     pending_.clear();
     held_.clear();
     flushAtQuit_ = false;
+    failedWrites_ = 0;
+    folderProblem_.clear();
+    failureSaid_.clear();
 }

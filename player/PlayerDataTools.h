@@ -73,6 +73,14 @@ public:
     bool FlushPending();
     bool HasPendingWrites() const { return !pending_.empty(); }
 
+    // Whether the player's progress is being kept: not while a write waits for a retry, nor when
+    // the data folder could not be made or locked. The game says so; it never stops for it.
+    bool ProgressKept() const { return pending_.empty() && folderProblem_.empty(); }
+    // Every write that failed since start-up (a retry that fails again counts again).
+    int failedWrites() const { return failedWrites_; }
+    void NoteFolderProblem(std::string why) { folderProblem_ = std::move(why); }
+    const std::string& folderProblem() const { return folderProblem_; }
+
     // Test-only: forgets failed writes and held files.
     void ForgetStateForTests();
 
@@ -89,6 +97,9 @@ private:
 
     std::filesystem::path filePath_;
     std::map<std::string, std::string> pending_;  // file name -> text that still has to be written
-    std::set<std::string> held_;
-    bool flushAtQuit_ = false;  // FlushPending is on the world's pause/quit list  // unreadable files that could not be set aside: never overwritten
+    std::set<std::string> held_;  // unreadable files that could not be set aside: never overwritten
+    bool flushAtQuit_ = false;  // FlushPending is on the world's pause/quit list
+    int failedWrites_ = 0;
+    std::map<std::string, std::string> failureSaid_;  // file name -> the write error last logged
+    std::string folderProblem_;
 };

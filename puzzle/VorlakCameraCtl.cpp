@@ -35,7 +35,6 @@ void VorlakCameraCtl::Awake() {
 }
 
 void VorlakCameraCtl::OnEnable() { EventCenter::Instance().AddListener(EventKey::ClearStage, this, &VorlakCameraCtl::OnClearStage); }
-void VorlakCameraCtl::OnDisable() { EventCenter::Instance().RemoveListener(EventKey::ClearStage, this, &VorlakCameraCtl::OnClearStage); }
 void VorlakCameraCtl::OnDestroy() {
     if (Instance.get() == this || !Instance) Instance.reset();
 }

@@ -15,7 +15,6 @@ void VorlakCameraShake::Deserialize(engine::FieldReader& r) { r("cameraID", came
 
 void VorlakCameraShake::Awake() { cameraAnimator = gameObject().GetComponent<engine::Animator>(); }
 void VorlakCameraShake::OnEnable() { EventCenter::Instance().AddListener(EventKey::CameraShake, this, &VorlakCameraShake::Event_CameraShake); }
-void VorlakCameraShake::OnDisable() { EventCenter::Instance().RemoveListener(EventKey::CameraShake, this, &VorlakCameraShake::Event_CameraShake); }
 
 void VorlakCameraShake::Event_CameraShake(net::quillfen::CameraShakeArgs data) {
     if (data[0] != cameraID) return;

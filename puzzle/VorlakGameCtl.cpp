@@ -76,13 +76,6 @@ void VorlakGameCtl::OnEnable() {
     bus.AddListener(EventKey::StageLose, this, &VorlakGameCtl::OnStageLose);
 }
 
-void VorlakGameCtl::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::SelBlock, this, &VorlakGameCtl::OnSelBlock);
-    bus.RemoveListener(EventKey::StageWin, this, &VorlakGameCtl::OnStageWin);
-    bus.RemoveListener(EventKey::StageLose, this, &VorlakGameCtl::OnStageLose);
-}
-
 void VorlakGameCtl::OnDestroy() {
     for (int id : stageTimers_) TimerTools::Instance().RemoveTimeTask(id);
     stageTimers_.clear();

@@ -103,7 +103,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

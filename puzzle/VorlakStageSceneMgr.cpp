@@ -40,7 +40,6 @@ void VorlakStageSceneMgr::Awake() {
 }
 
 void VorlakStageSceneMgr::OnEnable() { EventCenter::Instance().AddListener(EventKey::ClearStage, this, &VorlakStageSceneMgr::OnClearStage); }
-void VorlakStageSceneMgr::OnDisable() { EventCenter::Instance().RemoveListener(EventKey::ClearStage, this, &VorlakStageSceneMgr::OnClearStage); }
 void VorlakStageSceneMgr::OnDestroy() {
     if (Instance.get() == this || !Instance) Instance.reset();
 }

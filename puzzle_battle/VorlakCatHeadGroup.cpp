@@ -23,11 +23,6 @@ void VorlakCatHeadGroup::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::ClearStage, this, &VorlakCatHeadGroup::OnClearStage);
 }
 
-void VorlakCatHeadGroup::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::VorlakAddNewBlock, this, &VorlakCatHeadGroup::OnAddNewBlock);
-    EventCenter::Instance().RemoveListener(EventKey::ClearStage, this, &VorlakCatHeadGroup::OnClearStage);
-}
-
 int VorlakCatHeadGroup::SpeakerIndex(int index, int count) {
     if (count == 4) return index >= 1 && index <= 2 ? index : 1;
     if (count == 5) return index >= 1 && index <= 3 ? index : 1;

@@ -54,14 +54,6 @@ void VorlakFightCtl::OnEnable() {
     bus.AddListener(EventKey::VorlakChangeToFightScene, this, &VorlakFightCtl::ShowBattle);
 }
 
-void VorlakFightCtl::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::ClearStage, this, &VorlakFightCtl::OnClearStage);
-    bus.RemoveListener(EventKey::VorlakAddNewBlock, this, &VorlakFightCtl::OnAddNewBlock);
-    bus.RemoveListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakFightCtl::StartFight);
-    bus.RemoveListener(EventKey::VorlakChangeToFightScene, this, &VorlakFightCtl::ShowBattle);
-}
-
 void VorlakFightCtl::ShowBattle() {
     if (auto* scene = VorlakFightScene::Instance.get()) scene->ShowBattleView(true);
 }

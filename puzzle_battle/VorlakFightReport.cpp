@@ -56,12 +56,6 @@ void VorlakFightReport::OnEnable() {
     bus.AddListener(EventKey::StageLose, this, &VorlakFightReport::OnStageLose);
 }
 
-void VorlakFightReport::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::StageWin, this, &VorlakFightReport::OnStageWin);
-    bus.RemoveListener(EventKey::StageLose, this, &VorlakFightReport::OnStageLose);
-}
-
 void VorlakFightReport::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }
@@ -123,6 +117,8 @@ void VorlakFightReport::ShowWinReport() {
     rewardedBattle_ = battle;
 
     const ReportReward reward = StageMgr::Instance().GetReportReward(stageID_);
+    // The pass first: a game ended on the report keeps the stage, then what it gave.
+    if (stageID_ >= 0) PlayerDataCtl::Instance().PassStage(stageID_);
     if (reward.xp > 0) {
         const GameItem* xpItem = GameItemTools::Instance().GetGameItemByID(XPItemID);
         AddSlot(XPItemID, xpItem ? xpItem->name : "经验", reward.xp);
@@ -136,7 +132,6 @@ void VorlakFightReport::ShowWinReport() {
         AddSlot(item.itemId, item.gameItem ? item.gameItem->name : std::string(), item.num);
         KnapsackCtl::Instance().ChangeItemNum(item.itemId, item.num);
     }
-    if (stageID_ >= 0) PlayerDataCtl::Instance().PassStage(stageID_);
     EventCenter::Instance().EventTrigger(EventKey::ReflashPlayerData);
     composePending_ = true;
 }

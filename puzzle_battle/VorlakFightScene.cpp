@@ -46,7 +46,6 @@ void VorlakFightScene::Awake() {
 }
 
 void VorlakFightScene::OnEnable() { EventCenter::Instance().AddListener(EventKey::ClearStage, this, &VorlakFightScene::OnClearStage); }
-void VorlakFightScene::OnDisable() { EventCenter::Instance().RemoveListener(EventKey::ClearStage, this, &VorlakFightScene::OnClearStage); }
 void VorlakFightScene::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }

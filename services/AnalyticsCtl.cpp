@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "framework/io/IOTools.h"
 #include "player/PlayerDataTools.h"
 
@@ -63,10 +64,13 @@ void AnalyticsCtl::OnEvent(const std::string& eventKey, std::map<std::string, st
     eventValue["UserID"] = userId_;
     nlohmann::json line = {{"event", eventKey}, {"appKey", appKey}, {"channel", channel},
                            {"time", gameObject().world().localClock().Now().ToIso8601()}, {"values", eventValue}};
-    std::filesystem::create_directories(Folder());
-    std::ofstream out(Folder() / kLogFile, std::ios::app);
+    // An unusable data folder is the save store's to tell the player about; the log just stays
+    // quiet (said once) and never stops the game.
+    std::ofstream out;
+    if (engine::Files::CreateFolders(Folder())) out.open(Folder() / kLogFile, std::ios::app);
     if (!out) {
-        engine::Log::Error("统计日志无法写入");
+        if (!logFailed_) engine::Log::Error("统计日志无法写入: " + (Folder() / kLogFile).string());
+        logFailed_ = true;
         return;
     }
     out << line.dump() << '\n';

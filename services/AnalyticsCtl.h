@@ -39,4 +39,5 @@ private:
     std::string LoadOrMakeUserId();
     std::string userId_;
     bool started_ = false;
+    bool logFailed_ = false;  // said once
 };

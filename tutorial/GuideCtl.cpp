@@ -101,22 +101,6 @@ void GuideCtl::OnEnable() {
     bus.AddListener(EventKey::GetNewBlock, this, &GuideCtl::OnGetNewBlock);
 }
 
-void GuideCtl::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::StartStage, this, &GuideCtl::OnStartStage);
-    bus.RemoveListener(EventKey::IslandMoveToTarget, this, &GuideCtl::OnIslandMoveToTarget);
-    bus.RemoveListener(EventKey::ReturnToMap, this, &GuideCtl::OnReturnToMap);
-    bus.RemoveListener(EventKey::ClearStage, this, &GuideCtl::OnClearStage);
-    bus.RemoveListener(EventKey::TouchSelectIsland, this, &GuideCtl::OnTouchSelectIsland);
-    bus.RemoveListener(EventKey::TouchUnSelectIsland, this, &GuideCtl::OnTouchUnSelectIsland);
-    bus.RemoveListener(EventKey::BegainBossFight, this, &GuideCtl::OnBegainBossFight);
-    bus.RemoveListener(EventKey::ArmyDie, this, &GuideCtl::OnArmDie);
-    bus.RemoveListener(EventKey::StageOver, this, &GuideCtl::OnStageOver);
-    bus.RemoveListener(EventKey::GetBlockWindowBlockEndMove, this, &GuideCtl::OnBlockWindowEndMove);
-    bus.RemoveListener(EventKey::LoadStageFinished, this, &GuideCtl::OnPuzzleStageLoaded);
-    bus.RemoveListener(EventKey::GetNewBlock, this, &GuideCtl::OnGetNewBlock);
-}
-
 // ---------------------------------------------------------------- the course of a stage
 
 void GuideCtl::OnStartStage() {

@@ -35,9 +35,6 @@ void HeroShowGuide::Init() {
 }
 
 void HeroShowGuide::OnEnable() { EventCenter::Instance().AddListener(EventKey::ReleaseHeroSkill, this, &HeroShowGuide::OnReleaseHeroSkill); }
-void HeroShowGuide::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::ReleaseHeroSkill, this, &HeroShowGuide::OnReleaseHeroSkill);
-}
 
 void HeroShowGuide::OnReleaseHeroSkill(int) { ClearGuide(); }
 

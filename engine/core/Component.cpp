@@ -35,6 +35,38 @@ void Component::DisableUpdate() {
     if (registered_) owner_->world().LeaveUpdates(*this);
 }
 
+Component::~Component() { EndTies(true); }
+
+void Component::Tie(std::function<void()> end) {
+    if (!end) return;
+    if (isDestroyed()) {  // nothing would run it later
+        end();
+        return;
+    }
+    (enabledCalled_ ? untilDisable_ : untilDestroy_).push_back(std::move(end));
+}
+
+bool Component::TieTo(const Object* receiver, std::function<void()> end) {
+    const auto* component = dynamic_cast<const Component*>(receiver);
+    if (!component) return false;
+    // The receiver was handed over as a callback's owner, which only reads it; tying changes no
+    // state the callback can see.
+    const_cast<Component*>(component)->Tie(std::move(end));
+    return true;
+}
+
+void Component::EndTies(bool all) {
+    // An end may tie anew (an unsubscribe that subscribes); those wait for the next round.
+    auto ending = std::move(untilDisable_);
+    untilDisable_.clear();
+    if (all) {
+        auto rest = std::move(untilDestroy_);
+        untilDestroy_.clear();
+        ending.insert(ending.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    }
+    for (auto& end : ending) end();
+}
+
 std::string Component::TypeName() const { return ComponentRegistry::Get().NameOf(typeid(*this)); }
 
 }  // namespace engine

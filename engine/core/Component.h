@@ -4,6 +4,7 @@
 // Update), Update and LateUpdate every frame while enabled, OnDisable, and OnDestroy (at the end
 // of the frame in which it or its object was destroyed). Pause and quit reach every component.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,7 +21,8 @@ class Collider;
 
 class Component : public Object {
 public:
-    ~Component() override = default;
+    // Ends whatever is still tied to this component (see Tie).
+    ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
@@ -39,6 +41,14 @@ public:
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
+
+    // Ties `end` (an unsubscribe, a release) to this component's life, as a listener belongs to its
+    // node: what is tied while the component is enabled ends right after its next OnDisable; what is
+    // tied before that (in Awake, or while disabled) ends with its destruction. Each end runs once.
+    void Tie(std::function<void()> end);
+    // Tie for a receiver known only as an Object (a bound callback's owner): false, and nothing
+    // tied, when it is not a live component.
+    static bool TieTo(const Object* receiver, std::function<void()> end);
 
     // Settings from a template or scene file, read before Awake.
     virtual void Deserialize(FieldReader& reader) {}
@@ -127,6 +137,10 @@ private:
     uint64_t registrationSeq_ = 0;
     bool inTicks_ = false;      // in the world's tick list
     int tickOrder_ = 0;         // the order it was filed under there
+    std::vector<std::function<void()>> untilDisable_;  // tied while enabled
+    std::vector<std::function<void()>> untilDestroy_;  // tied while not enabled
+    // Runs and forgets the ends tied to the enabled period (all of them too when `all`).
+    void EndTies(bool all);
 };
 
 }  // namespace engine

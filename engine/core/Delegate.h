@@ -70,6 +70,10 @@ public:
     }
     explicit operator bool() const { return alive(); }
 
+    // The scene object or component this callback is bound to, while it lives; null for any other
+    // receiver (a Trackable, a plain object, none).
+    const Object* receiverObject() const { return alive() ? object_ : nullptr; }
+
     // Calls the function if the receiver is alive; otherwise does nothing (returns R{}).
     R operator()(A... args) const {
         if (!alive()) {

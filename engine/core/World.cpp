@@ -378,6 +378,7 @@ void World::DisableComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
     c.OnDisable();
+    c.EndTies(false);
 }
 
 void World::SetComponentEnabled(Component& c, bool enabled) {
@@ -455,6 +456,7 @@ void World::TearDownComponent(Component& c) {
     LeaveUpdates(c);
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
+    c.EndTies(true);
 }
 
 void World::TearDown(GameObject& go, std::vector<std::shared_ptr<Object>>& graveyard) {

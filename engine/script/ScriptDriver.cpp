@@ -41,6 +41,11 @@ std::pair<std::string, std::string> Split(const std::string& s) {
 // About nineteen days of play: far beyond any script, well inside the frame counter.
 constexpr long kMaxFrames = 100'000'000;
 
+// `wait` is bounded like `frames`, at the headless step.
+constexpr double kMaxWaitSeconds = kMaxFrames / 60.0;
+
+// Numbers only: a word with anything after its number (letters, a NUL byte) or one that is not
+// finite is refused.
 bool ParseNumbers(const std::string& s, std::vector<double>& out, size_t count) {
     std::istringstream in(s);
     std::string word;
@@ -48,7 +53,7 @@ bool ParseNumbers(const std::string& s, std::vector<double>& out, size_t count) 
     while (in >> word) {
         char* end = nullptr;
         const double v = std::strtod(word.c_str(), &end);
-        if (end == word.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+        if (end == word.c_str() || end != word.c_str() + word.size() || !std::isfinite(v)) return false;
         out.push_back(v);
     }
     return out.size() == count;
@@ -98,25 +103,45 @@ ScriptDriver::ScriptDriver(World& world, const std::filesystem::path& file) : wo
         Fail(0, "cannot read the script");
         return;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    Parse(ss.str());
+    Parse(in);
 }
 
 ScriptDriver::ScriptDriver(World& world, std::string text, std::string name) : world_(world), name_(std::move(name)) {
-    Parse(text);
+    std::istringstream in(std::move(text));
+    Parse(in);
 }
 
-void ScriptDriver::Parse(const std::string& text) {
-    std::istringstream in(text);
+// Read a line at a time within bounds, so that a device or a runaway file (`/dev/zero`) is an
+// error with its line, not a process that runs out of memory.
+void ScriptDriver::Parse(std::istream& in) {
     std::string raw;
+    size_t total = 0;
     int n = 0;
-    while (std::getline(in, raw)) {
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        raw.clear();
+        int c = 0;
+        bool any = false;
+        while ((c = buf->sbumpc()) != std::char_traits<char>::eof() && c != '\n') {
+            any = true;
+            if (raw.size() >= kMaxLineBytes) {
+                Fail(n + 1, "line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+                return;
+            }
+            raw.push_back(static_cast<char>(c));
+        }
+        if (c == std::char_traits<char>::eof() && !any) break;
         ++n;
+        total += raw.size() + 1;
+        if (total > kMaxScriptBytes) {
+            Fail(n, "script longer than " + std::to_string(kMaxScriptBytes) + " bytes");
+            return;
+        }
         std::string t = Trim(raw);
         if (n == 1 && t.rfind("\xEF\xBB\xBF", 0) == 0) t = Trim(t.substr(3));  // a BOM
         if (t.empty() || t[0] == '#') continue;
         lines_.push_back({n, t});
+        if (c == std::char_traits<char>::eof()) break;
     }
 }
 
@@ -250,8 +275,8 @@ bool ScriptDriver::Execute(const Line& line) {
         return true;
     }
     if (cmd == "wait") {
-        if (!ParseNumbers(rest, n, 1) || n[0] < 0) {
-            Fail(line.number, "wait needs seconds");
+        if (!ParseNumbers(rest, n, 1) || n[0] < 0 || n[0] > kMaxWaitSeconds) {
+            Fail(line.number, "wait needs seconds from 0 to " + std::to_string(static_cast<long>(kMaxWaitSeconds)));
             return false;
         }
         wait_ = Wait::Seconds;
@@ -398,6 +423,10 @@ bool ScriptDriver::Execute(const Line& line) {
     }
     if (cmd == "expect-active" || cmd == "expect-inactive") {
         const bool wantActive = cmd == "expect-active";
+        if (rest.empty()) {
+            Fail(line.number, cmd + " needs a name");
+            return false;
+        }
         const bool active = !FindActive(rest).empty();
         if (active != wantActive) {
             Fail(line.number, cmd + " " + rest + ": " + (active ? "it is active" : "no active object has this name"));

@@ -8,6 +8,7 @@
 // expectation or an unknown command stops the script with its line number (exit code 1).
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ class World;
 class ScriptDriver {
 public:
     enum class Status { Running, Finished, Failed };
+
+    // A line or a script beyond these is an error, not a read without end.
+    static constexpr size_t kMaxLineBytes = 4096;
+    static constexpr size_t kMaxScriptBytes = 16u << 20;
 
     // Reads the script file; a file that cannot be read fails at once.
     ScriptDriver(World& world, const std::filesystem::path& file);
@@ -49,7 +54,7 @@ public:
 
 private:
     struct Line { int number; std::string text; };
-    void Parse(const std::string& text);
+    void Parse(std::istream& in);
     bool Execute(const Line& line);  // false: stop for this frame
     void Fail(int line, const std::string& message);
     bool Tick();  // advances a running wait; true when done

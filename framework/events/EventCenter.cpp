@@ -8,6 +8,7 @@ namespace net::quillfen {
 void EventCenter::AddListener(Key<> key, engine::Action action) {
     auto found = eventMap_.find(key.name);
     if (found == eventMap_.end()) found = eventMap_.emplace(std::string(key.name), std::make_shared<EventInfo>()).first;
+    TieToReceiver(action, found->second, [](IEventInfo& h, const engine::Action& d) { h.RemovePlain(d); });
     found->second->AddPlain(std::move(action));
 }
 

@@ -10,6 +10,10 @@
 // without the argument. A publish, add or remove whose kind does not fit the key's holder (only
 // possible with keys made at run time or named in data) is refused with one log line and changes
 // nothing.
+//
+// A listener bound to a component belongs to it (engine::Component::Tie): added while the component
+// is enabled, it is removed right after the component's next OnDisable; added before (in Awake), at
+// its destruction. Components therefore never remove their own listeners by hand.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +24,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/ListenerList.h"
 #include "framework/core/SafeCall.h"
@@ -76,23 +81,31 @@ public:
     template <class T>
         requires(!std::is_void_v<T>)
     void AddListener(Key<T> key, engine::Delegate<void(T)> action) {
-        if (auto* info = TypedHolder<T>(key.name, true, "AddListener")) info->actions.Add(Listener<T>(std::move(action)));
+        auto info = TypedHolder<T>(key.name, true, "AddListener");
+        if (!info) return;
+        TieToReceiver(action, info, [](IEventInfo& h, const engine::Delegate<void(T)>& d) {
+            static_cast<TypedEventInfo<T>&>(h).actions.RemoveLast(Listener<T>(d));
+        });
+        info->actions.Add(Listener<T>(std::move(action)));
     }
     // A listener that does not need the argument.
     template <class T>
         requires(!std::is_void_v<T>)
     void AddListener(Key<T> key, engine::Action action) {
-        if (auto* info = TypedHolder<T>(key.name, true, "AddListener")) info->AddPlain(std::move(action));
+        auto info = TypedHolder<T>(key.name, true, "AddListener");
+        if (!info) return;
+        TieToReceiver(action, info, [](IEventInfo& h, const engine::Action& d) { h.RemovePlain(d); });
+        info->AddPlain(std::move(action));
     }
     template <class T>
         requires(!std::is_void_v<T>)
     void RemoveListener(Key<T> key, const engine::Delegate<void(T)>& action) {
-        if (auto* info = TypedHolder<T>(key.name, false, "RemoveListener")) info->actions.RemoveLast(Listener<T>(action));
+        if (auto info = TypedHolder<T>(key.name, false, "RemoveListener")) info->actions.RemoveLast(Listener<T>(action));
     }
     template <class T>
         requires(!std::is_void_v<T>)
     void RemoveListener(Key<T> key, const engine::Action& action) {
-        if (auto* info = TypedHolder<T>(key.name, false, "RemoveListener")) info->RemovePlain(action);
+        if (auto info = TypedHolder<T>(key.name, false, "RemoveListener")) info->RemovePlain(action);
     }
     // `arg` converts to the key's type; a key bound to parameterless listeners calls them without it.
     template <class T>
@@ -144,20 +157,29 @@ private:
     }
 
     template <class T>
-    TypedEventInfo<T>* TypedHolder(std::string_view key, bool create, const char* op) {
+    std::shared_ptr<TypedEventInfo<T>> TypedHolder(std::string_view key, bool create, const char* op) {
         auto found = eventMap_.find(key);
         if (found == eventMap_.end()) {
             if (!create) return nullptr;
             auto holder = std::make_shared<TypedEventInfo<T>>();
-            auto* raw = holder.get();
-            eventMap_.emplace(std::string(key), std::move(holder));
-            return raw;
+            eventMap_.emplace(std::string(key), holder);
+            return holder;
         }
         if (found->second->kind != typeid(T)) {
             Mismatch(key, op, typeid(T), found->second->kind);
             return nullptr;
         }
-        return static_cast<TypedEventInfo<T>*>(found->second.get());
+        return std::static_pointer_cast<TypedEventInfo<T>>(found->second);
+    }
+    // Hands the listener's removal to the component it is bound to, if any. The removal holds the
+    // key's holder weakly: after ClearEvent (or a reset of the bus) it has nothing left to do.
+    template <class D, class Remove>
+    static void TieToReceiver(const D& listener, const std::shared_ptr<IEventInfo>& holder, Remove remove) {
+        const engine::Object* owner = listener.receiverObject();
+        if (!owner) return;
+        engine::Component::TieTo(owner, [weak = std::weak_ptr<IEventInfo>(holder), listener, remove] {
+            if (auto h = weak.lock()) remove(*h, listener);
+        });
     }
     void CallPlain(std::string_view key, const EventInfo& info);
     static void Mismatch(std::string_view key, const char* op, std::type_index asked, std::type_index bound);

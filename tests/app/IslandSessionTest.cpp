@@ -48,6 +48,24 @@ TEST(IslandSessionTest, AFirstSessionsWinRecruitAdAndPurchaseAreAllThereAfterARe
     EXPECT_EQ(Play(tmp / "profile", "--script " + kScripts + "after-restart.script", log), 0) << log;
 }
 
+// The pass, the experience and the rewards are kept from the moment of the win: a game closed
+// on the win report (never tapping "收下") has them after a restart, once.
+TEST(IslandSessionTest, AWinIsKeptWhenTheGameIsClosedOnTheReport) {
+    qftest::TempDir tmp;
+    std::string log;
+    ASSERT_EQ(Play(tmp / "profile", "--script " + kScripts + "closed-on-report.script", log), 0) << log;
+    const fs::path again = tmp / "again.script";
+    std::ofstream(again) << "wait 4\nexpect-text txt_GoldNum 100\n";
+    EXPECT_EQ(Play(tmp / "profile", "--script " + again.string(), log), 0) << log;
+    const auto saves = Saves(tmp / "profile");
+    ASSERT_TRUE(saves.count("PlayerData.json"));
+    EXPECT_NE(saves.at("PlayerData.json").find("\"stageData\":{\"1\":true}"), std::string::npos) << saves.at("PlayerData.json");
+    EXPECT_NE(saves.at("PlayerData.json").find("\"totalXP\":50,"), std::string::npos) << saves.at("PlayerData.json");
+    ASSERT_TRUE(saves.count("Knapsack.json"));
+    EXPECT_NE(saves.at("Knapsack.json").find("\"id\":50002,\"name\":\"金币\",\"num\":100,"), std::string::npos)
+        << saves.at("Knapsack.json");
+}
+
 TEST(IslandSessionTest, ARecordedSessionReplaysToByteIdenticalSaves) {
     qftest::TempDir tmp;
     const fs::path record = tmp / "session.script";

@@ -45,7 +45,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -80,13 +79,6 @@ inline void StageHudStandIn::OnEnable() {
     bus.AddListener(net::quillfen::EventKey::HelicopterShowFinish, this, &StageHudStandIn::OnHelicopterShowFinish);
     bus.AddListener(net::quillfen::EventKey::StartChallangeBoss, this, &StageHudStandIn::OnStartChallangeBoss);
     bus.AddListener(net::quillfen::EventKey::StageOver, this, &StageHudStandIn::OnStageOver);
-}
-
-inline void StageHudStandIn::OnDisable() {
-    auto& bus = net::quillfen::EventCenter::Instance();
-    bus.RemoveListener(net::quillfen::EventKey::HelicopterShowFinish, this, &StageHudStandIn::OnHelicopterShowFinish);
-    bus.RemoveListener(net::quillfen::EventKey::StartChallangeBoss, this, &StageHudStandIn::OnStartChallangeBoss);
-    bus.RemoveListener(net::quillfen::EventKey::StageOver, this, &StageHudStandIn::OnStageOver);
 }
 
 inline void StageHudStandIn::InitUI(int id) {

@@ -50,7 +50,6 @@ void VorlakStageStandIn::Awake() {
 }
 
 void VorlakStageStandIn::OnEnable() { EventCenter::Instance().AddListener(EventKey::ClearStage, this, &VorlakStageStandIn::OnClearStage); }
-void VorlakStageStandIn::OnDisable() { EventCenter::Instance().RemoveListener(EventKey::ClearStage, this, &VorlakStageStandIn::OnClearStage); }
 void VorlakStageStandIn::OnDestroy() { VorlakGameCtl::StageView.Clear(*this); }
 
 void VorlakStageStandIn::OnClearStage() {

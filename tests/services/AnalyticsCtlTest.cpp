@@ -73,3 +73,22 @@ TEST_F(AnalyticsFixture, SwitchedOffItWritesNothingAndMakesNoId) {
     EXPECT_TRUE(AnalyticsCtl::IsValidAppKey("5f3c9a1e2b7d4c6a8e0f1a2b"));
     EXPECT_FALSE(AnalyticsCtl::IsValidAppKey("5f3c9a1e2b7d4c6a8e0f1a2g"));
 }
+
+// A data folder that cannot be made (a file in its place) loses the log, never the game.
+TEST(AnalyticsUnusableFolder, AFileWhereTheFolderShouldBeIsNoCrash) {
+    qftest::TempDir tmp;
+    const auto blocked = tmp / "profile";
+    { std::ofstream(blocked) << "not a folder"; }
+    qftest::PlayerTestEnv env;
+    PlayerDataTools::Instance().SetDataFolder(blocked);
+    qftest::TestWorld tw;
+    engine::GameObject& go = engine::GameObject::Create("AnalyticsCtl");
+    go.SetActive(false);
+    auto& a = go.AddComponent<AnalyticsCtl>();
+    a.appKey = "5f3c9a1e2b7d4c6a8e0f1a2b";
+    go.SetActive(true);
+    tw.Step();
+    EXPECT_NO_THROW(EventTools::Instance().CreateArmy(101, 2));
+    EXPECT_NO_THROW(a.OnEvent("Login"));
+    EXPECT_TRUE(engine::Files::IsRegularFile(blocked));
+}

@@ -24,11 +24,6 @@ void BagPage::OnEnable() {
     Reflash();
 }
 
-void BagPage::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::PackageItemChange, this, &BagPage::Reflash);
-    EventCenter::Instance().RemoveListener(EventKey::GoldOrDiamondChange, this, &BagPage::Reflash);
-}
-
 void BagPage::Reflash() {
     engine::Transform* holder = GetSavedComponent<engine::Transform>("con_BagItems");
     if (!holder) return;

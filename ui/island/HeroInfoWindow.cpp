@@ -42,11 +42,6 @@ void HeroInfoWindow::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::GoldOrDiamondChange, engine::Action::Bind(this, "reflash", [this] { Reflash(); }));
 }
 
-void HeroInfoWindow::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::PackageItemChange, engine::Action::Bind(this, "reflash", [] {}));
-    EventCenter::Instance().RemoveListener(EventKey::GoldOrDiamondChange, engine::Action::Bind(this, "reflash", [] {}));
-}
-
 void HeroInfoWindow::Open(int id) {
     gameObject().SetActive(true);
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);

@@ -35,17 +35,6 @@ void HeroWindow::OnEnable() {
     if (!heroDatas.empty()) Rebuild();
 }
 
-void HeroWindow::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    const auto key = engine::Action::Bind(this, "rebuild", [] {});
-    bus.RemoveListener(EventKey::AcquireHero, key);
-    bus.RemoveListener(EventKey::UpgradeHero, key);
-    bus.RemoveListener(EventKey::RisingStarHero, key);
-    bus.RemoveListener(EventKey::SelHero, key);
-    bus.RemoveListener(EventKey::PackageItemChange, this, &HeroWindow::ReflashAllSlot);
-    bus.RemoveListener(EventKey::GoldOrDiamondChange, this, &HeroWindow::ReflashAllSlot);
-}
-
 std::vector<int> HeroWindow::OwnedOrder() {
     auto heroes = PlayerHeroDataCtl::Instance().GetAllHaveHeroData();
     std::stable_sort(heroes.begin(), heroes.end(), [](const PlayerHeroTransData& a, const PlayerHeroTransData& b) {

@@ -24,7 +24,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Rebuild();

@@ -54,12 +54,6 @@ void MainUI::OnEnable() {
     ReflashRedPoint();
 }
 
-void MainUI::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::PackageItemChange, this, &MainUI::ReflashRedPoint);
-    bus.RemoveListener(EventKey::PassNewStage, engine::Action::Bind(this, "unlock", [] {}));
-}
-
 void MainUI::InitChangePageUI() {
     const auto& p = PlayerDataCtl::Instance();
     const int next = p.GetNextStageID();

@@ -37,7 +37,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     static std::string ToggleName(int k) { return "tog_ChangeToPage" + std::to_string(k); }

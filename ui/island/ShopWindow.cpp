@@ -60,8 +60,6 @@ void ShopWindow::OnEnable() {
     ReflashShop();
 }
 
-void ShopWindow::OnDisable() { EventCenter::Instance().RemoveListener(EventKey::ReflashShopWindow, this, &ShopWindow::ReflashShop); }
-
 void ShopWindow::ReflashShop() {
     auto& shop = PlayerShopDataCtl::Instance();
     auto& fmt = net::quillfen::GoldFormatTools::Instance();

@@ -26,7 +26,6 @@ void StageHeroSkill::Awake() {
 }
 
 void StageHeroSkill::OnEnable() { EventCenter::Instance().AddListener(EventKey::BossFightHeroDie, this, &StageHeroSkill::OnHeroDie); }
-void StageHeroSkill::OnDisable() { EventCenter::Instance().RemoveListener(EventKey::BossFightHeroDie, this, &StageHeroSkill::OnHeroDie); }
 
 void StageHeroSkill::Lock() {
     isSkillUsable = isSkillCanRelease = false;

@@ -72,18 +72,6 @@ void StageMainUI::OnEnable() {
     bus.AddListener(EventKey::PlayWarningFinished, this, &StageMainUI::OnPlayWarningFinished);
 }
 
-void StageMainUI::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::HelicopterShowFinish, this, &StageMainUI::OnHelicopterShowFinish);
-    bus.RemoveListener(EventKey::BalanceStop, this, &StageMainUI::OnBalanceStop);
-    bus.RemoveListener(EventKey::CameraArriveLowest, this, &StageMainUI::OnCameraArriveLowest);
-    bus.RemoveListener(EventKey::AddANewBlockSuccess, this, &StageMainUI::OnAddBlock);
-    bus.RemoveListener(EventKey::RemoveANewBlockSuccess, this, &StageMainUI::OnRemoveBlock);
-    bus.RemoveListener(EventKey::FailFinishBlocks, this, &StageMainUI::OnFailFinishBlocks);
-    bus.RemoveListener(EventKey::StartChallangeBoss, this, &StageMainUI::OnStartChallangeBoss);
-    bus.RemoveListener(EventKey::PlayWarningFinished, this, &StageMainUI::OnPlayWarningFinished);
-}
-
 // ---------------------------------------------------------------- what the stage asks
 
 void StageMainUI::ShowStageMainUI() {

@@ -38,13 +38,6 @@ void StageUIGridBase::OnEnable() {
     Reflash();
 }
 
-void StageUIGridBase::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::GoldOrDiamondChange, this, &StageUIGridBase::Reflash);
-    bus.RemoveListener(EventKey::ReflashPlayerData, this, &StageUIGridBase::Reflash);
-    bus.RemoveListener(EventKey::PackageItemChange, this, &StageUIGridBase::Reflash);
-}
-
 void StageUIGridBase::Retarget(Counter& c, int64_t value, bool jump) {
     if (jump) {
         c = {static_cast<double>(value), static_cast<double>(value), static_cast<double>(value), 1};

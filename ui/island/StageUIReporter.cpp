@@ -40,19 +40,16 @@ void StageUIReporter::Awake() {
 void StageUIReporter::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::StageWinAndShowLevelSlider, this, &StageUIReporter::GetXP);
 }
-void StageUIReporter::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::StageWinAndShowLevelSlider, this, &StageUIReporter::GetXP);
-}
 
 void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
-    stageID = NowStageID;
-    reportType = type;
-    collected_ = specialTaken_ = xpDone_ = false;
-    levelUps_ = 0;
+    collected_ = specialTaken_ = false;
     IslandUITools::SetShown(*this, "con_Lose", false);
     IslandUITools::SetShown(*this, "con_Win", false);
     ClearLines();
     if (type == ReportType::Lose) {
+        stageID = NowStageID;
+        reportType = type;
+        kept_ = false;
         EventTools::Instance().StageLose(NowStageID);
         IslandUITools::SetShown(*this, "con_Lose", true);
         if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) IslandUITools::SetShown(*this, "con_ReportLoseContainer", false);
@@ -60,18 +57,40 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
         return;
     }
     if (type != ReportType::Win) return;
+    // Normally kept at the moment of the win already; a report opened without one keeps it now.
+    if (!kept_ || stageID != NowStageID) KeepWin(NowStageID);
+    kept_ = false;
     EventTools::Instance().StageWin(NowStageID);
     IslandUITools::SetShown(*this, "con_Win", true);
     if (NowStageID < 4) IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
     else IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", true);
-    // Drawn once for this report: the collect button grants exactly what is shown.
-    reportReward = StageMgr::Instance().GetReportReward(NowStageID);
-    SetText("txt_addEXP", "+" + std::to_string(reportReward.xp) + " EXP");
-    const auto& p = PlayerDataCtl::Instance();
-    SetText("txt_levelNum", "LV." + std::to_string(p.GetPlayerLevel()));
-    SetSliderValue("sli_levelSlider", p.GetPlayerLevelUpProgress());
+    SetText("txt_addEXP", "+" + std::to_string(shownXP_) + " EXP");
+    SetText("txt_levelNum", "LV." + std::to_string(levelBefore_));
+    SetSliderValue("sli_levelSlider", progressBefore_);
     AddLines(reportReward.rewardItems);
-    GetXP();
+    FillBar();
+}
+
+void StageUIReporter::KeepWin(int NowStageID) {
+    if (kept_ && stageID == NowStageID) return;
+    kept_ = true;
+    stageID = NowStageID;
+    reportType = ReportType::Win;
+    xpDone_ = false;
+    levelUps_ = 0;
+    auto& p = PlayerDataCtl::Instance();
+    levelBefore_ = p.GetPlayerLevel();
+    progressBefore_ = p.GetPlayerLevelUpProgress();
+    // Drawn once for this win: the report shows exactly what was granted.
+    reportReward = StageMgr::Instance().GetReportReward(NowStageID);
+    shownXP_ = reportReward.xp;
+    // Kept the moment the stage is won: a game closed (or killed) on the report loses nothing,
+    // and "收下" only leads on.
+    p.PassStage(NowStageID);
+    AddXP();
+    auto& bag = KnapsackCtl::Instance();
+    for (const ReportRewardItem& item : reportReward.rewardItems)
+        if (item.gameItem && item.num != 0) bag.ChangeItemNum(item.itemId, item.num);
 }
 
 void StageUIReporter::AddLines(const std::vector<ReportRewardItem>& items) {
@@ -93,13 +112,13 @@ void StageUIReporter::ClearLines() {
     lines_.clear();
 }
 
-void StageUIReporter::GetXP() {
+void StageUIReporter::AddXP() {
     if (xpDone_ || reportType != ReportType::Win) return;
     xpDone_ = true;  // the experience of a win is added once
     auto& p = PlayerDataCtl::Instance();
     const auto& ladder = UserLevelTools::Instance();
     int64_t xp = reportReward.xp;
-    // A level at a time: each level gained plays its flourish.
+    // A level at a time: each level gained has its flourish on the bar.
     for (int guard = 0; xp > 0 && guard < 1000; ++guard) {
         const int64_t total = p.GetPlayerTotalXP();
         if (!ladder.IsPlayerUpdate(total, xp)) {
@@ -112,9 +131,13 @@ void StageUIReporter::GetXP() {
         p.ChangePlayerXP(r);
         xp -= r;
         ++levelUps_;
-        AudioMgr::Instance().PlaySE(SE::userLevelUp);
     }
     reportReward.xp = 0;
+}
+
+void StageUIReporter::FillBar() {
+    const auto& p = PlayerDataCtl::Instance();
+    if (levelUps_ > 0) AudioMgr::Instance().PlaySE(SE::userLevelUp);
     SetText("txt_levelNum", "LV." + std::to_string(p.GetPlayerLevel()));
     const float from = levelUps_ > 0 ? 0.0f : GetSliderValue("sli_levelSlider");
     const float to = p.GetPlayerLevelUpProgress();
@@ -124,15 +147,16 @@ void StageUIReporter::GetXP() {
                .SetUnscaled();
 }
 
+void StageUIReporter::GetXP() {
+    if (xpDone_ || reportType != ReportType::Win) return;
+    AddXP();
+    FillBar();
+}
+
 void StageUIReporter::GetNormalReword() {
     if (collected_ || reportType != ReportType::Win) return;
     collected_ = true;
-    // The pass is recorded first; the rewards go in with it.
-    PlayerDataCtl::Instance().PassStage(stageID);
-    auto& bag = KnapsackCtl::Instance();
-    for (const ReportRewardItem& item : reportReward.rewardItems)
-        if (item.gameItem && item.num != 0) bag.ChangeItemNum(item.itemId, item.num);
-    reportReward.rewardItems.clear();
+    // The pass, the experience and the rewards were kept when the stage was won.
     HideWinPanel();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The result window of an island stage. A win shows the stage's rewards, the experience gained
-// on the level bar and, from stage 4 on, a bonus for watching an ad; "收下" grants the rewards,
-// records the pass and leads back to the map. A loss suggests strengthening the heroes.
+// on the level bar and, from stage 4 on, a bonus for watching an ad. The pass, the experience and
+// the rewards are kept at the moment of the win (KeepWin); "收下" leads back to the map. A loss suggests strengthening the heroes.
 // Each result is collected once, however often the button is pressed.
 #include <vector>
 
@@ -28,6 +28,9 @@ public:
     void ChangeToHeroPanel();
     // Adds the win's experience to the profile, a level at a time, and fills the bar.
     void GetXP();
+    // Records the pass of a won stage and grants its experience and rewards, once per win; the
+    // report that opens for it shows what was granted.
+    void KeepWin(int NowStageID);
 
     bool collected() const { return collected_; }
     int levelUps() const { return levelUps_; }
@@ -35,14 +38,19 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void AddLines(const std::vector<ReportRewardItem>& items);
     void ClearLines();
     void BackToMap();
+    void AddXP();
+    void FillBar();
     std::vector<engine::Ref<engine::GameObject>> lines_;
     bool collected_ = false, specialTaken_ = false, xpDone_ = false;
     int levelUps_ = 0;
+    bool kept_ = false;  // a win granted whose report has not opened yet
+    int64_t shownXP_ = 0;
+    int levelBefore_ = 0;
+    float progressBefore_ = 0;
     engine::TweenHandle bar_;
 };

@@ -54,12 +54,6 @@ void StageWindow::OnEnable() {
     bus.AddListener(EventKey::ReturnToMap, this, &StageWindow::OnReturnToMap);
 }
 
-void StageWindow::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::GetNewBlock, this, &StageWindow::OnGetNewBlock);
-    bus.RemoveListener(EventKey::ReturnToMap, this, &StageWindow::OnReturnToMap);
-}
-
 std::vector<int> StageWindow::ReachedChapters() const {
     // Chapter ids need not be consecutive: page over those the table holds, up to the one in play.
     std::vector<int> ids;

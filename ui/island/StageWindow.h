@@ -31,7 +31,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void OnGetNewBlock(int stageID);

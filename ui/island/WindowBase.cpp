@@ -70,10 +70,6 @@ void WindowBase::OnEnable() {
 }
 
 void WindowBase::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::StageOver, this, &WindowBase::OnStageOver);
-    bus.RemoveListener(EventKey::ReturnToMap, this, &WindowBase::OnLeaveStage);
-    bus.RemoveListener(EventKey::ClearStage, this, &WindowBase::OnLeaveStage);
     CancelPendingReport();
 }
 
@@ -126,6 +122,9 @@ void WindowBase::OnStageOver(ReportType type) {
     if (reportDone_ || reportTask_ != 0) return;
     const GameCtl* game = GameCtl::Instance.get();
     const int stageID = game ? game->currentStageID : 0;
+    // The win is kept now, not when the report is closed: nothing is lost if the game ends here.
+    if (type == ReportType::Win && game)
+        if (StageUIReporter* r = StageUIReporter::Instance.get()) r->KeepWin(stageID);
     reportTask_ = TimerTools::Instance().AddTimeTask(engine::Action::Bind(this, "report", [this, type, stageID] {
         reportTask_ = 0;
         OpenReport(type, stageID);

@@ -64,16 +64,7 @@ void VorlakHeroWindow::OnEnable() {
     if (built_) ReflashAllSlot();
 }
 
-void VorlakHeroWindow::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::UpgradeHero, this, &VorlakHeroWindow::OnUpgradeHero);
-    bus.RemoveListener(EventKey::SelHero, this, &VorlakHeroWindow::OnSelHero);
-    bus.RemoveListener(EventKey::PackageItemChange, this, &VorlakHeroWindow::ReflashAllSlot);
-    bus.RemoveListener(EventKey::GoldOrDiamondChange, this, &VorlakHeroWindow::ReflashAllSlot);
-}
-
 void VorlakHeroWindow::OnDestroy() {
-    EventCenter::Instance().RemoveListener(EventKey::AcquireHero, this, &VorlakHeroWindow::OnAcquireHero);
     if (Instance.get() == this) Instance = {};
 }
 

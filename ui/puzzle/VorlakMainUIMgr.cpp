@@ -33,7 +33,6 @@ void VorlakMainUIMgr::Awake() {
 }
 
 void VorlakMainUIMgr::OnDestroy() {
-    EventCenter::Instance().RemoveListener(EventKey::PackageItemChange, this, &VorlakMainUIMgr::ReflashRedPoint);
     if (Instance.get() == this) Instance = {};
 }
 

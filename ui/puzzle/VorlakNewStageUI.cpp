@@ -110,20 +110,6 @@ void VorlakNewStageUI::OnEnable() {
     OnToolsChanged();
 }
 
-void VorlakNewStageUI::OnDisable() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::ReflashStageToolsNum, this, &VorlakNewStageUI::OnToolsChanged);
-    bus.RemoveListener(EventKey::StartLoadStage, this, &VorlakNewStageUI::OnStartLoadStage);
-    bus.RemoveListener(EventKey::LoadStageFinished, this, &VorlakNewStageUI::OnLoadStageFinished);
-    bus.RemoveListener(EventKey::ClearStage, this, &VorlakNewStageUI::OnClearStage);
-    bus.RemoveListener(EventKey::VorlakAddNewBlock, this, &VorlakNewStageUI::OnAddNewBlock);
-    bus.RemoveListener(EventKey::ShowTableEffect, this, &VorlakNewStageUI::OnShowTableEffect);
-    bus.RemoveListener(EventKey::ShowTableEffectFinished, this, &VorlakNewStageUI::OnTableEffectFinished);
-    bus.RemoveListener(EventKey::VorlakChangeToFightScene, this, &VorlakNewStageUI::OnChangeToFightScene);
-    bus.RemoveListener(EventKey::VorlakChangeToFightSceneLoadingFinished, this, &VorlakNewStageUI::OnFightLoadingFinished);
-    bus.RemoveListener(EventKey::UnlockBlockBagItem, this, &VorlakNewStageUI::ReflashBag);
-}
-
 void VorlakNewStageUI::OnDestroy() {
     if (loadTimer_ >= 0 && TimerTools::HasInstance()) TimerTools::Instance().RemoveTimeTask(loadTimer_);
     VorlakGameCtl::StageView.Clear(*this);

@@ -74,10 +74,6 @@ void VorlakShopWindow::OnEnable() {
     ReflashAll();
 }
 
-void VorlakShopWindow::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::ReflashShopWindow, this, &VorlakShopWindow::ReflashAll);
-}
-
 void VorlakShopWindow::Update() {
     // The free chest's countdown ticks while the window is open.
     if (currentTime <= checkSpan) {

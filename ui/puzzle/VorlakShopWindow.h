@@ -29,7 +29,6 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:

@@ -51,9 +51,6 @@ void VorlakTopUI::OnEnable() {
 }
 
 void VorlakTopUI::OnDestroy() {
-    auto& bus = EventCenter::Instance();
-    bus.RemoveListener(EventKey::GoldOrDiamondChange, this, &VorlakTopUI::ReflashTopUI);
-    bus.RemoveListener(EventKey::ReflashPlayerData, this, &VorlakTopUI::ReflashTopUI);
     if (Instance.get() == this) Instance = {};
 }
 

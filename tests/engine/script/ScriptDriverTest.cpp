@@ -88,6 +88,38 @@ TEST_F(ScriptFixture, FailuresNameTheLine) {
     }
 }
 
+// Hostile scripts: junk after a number, values that are not finite, waits past any session,
+// missing names and lines or files without end are errors with their line, never a hang.
+TEST_F(ScriptFixture, BadInputIsRefusedWithItsLine) {
+    using namespace std::string_literals;
+    struct Case { std::string script, message; };
+    const Case cases[] = {
+        {"frames 1\0\n"s, "test.txt:1: frames needs a whole number from 0 to 100000000"},
+        {"tap 1 2x\n", "test.txt:1: tap needs X Y"},
+        {"tap nan 1\n", "test.txt:1: tap needs X Y"},
+        {"drag 0 0 1e999 0 1\n", "test.txt:1: drag needs X1 Y1 X2 Y2 SECONDS"},
+        {"wait 1e12\n", "test.txt:1: wait needs seconds from 0 to 1666666"},
+        {"expect-inactive\n", "test.txt:1: expect-inactive needs a name"},
+        {"expect-active  \n", "test.txt:1: expect-active needs a name"},
+        {"log a\n" + std::string(ScriptDriver::kMaxLineBytes + 1, 'x') + "\n", "test.txt:2: line longer than 4096 bytes"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script.substr(0, 40);
+        EXPECT_EQ(error, c.message);
+    }
+    std::string huge;
+    for (size_t i = 0; huge.size() <= ScriptDriver::kMaxScriptBytes; ++i) huge += "# comment\n";
+    EXPECT_EQ(Run(huge), 1);
+    EXPECT_EQ(error.find("test.txt:"), 0u) << error;
+    EXPECT_NE(error.find("script longer than"), std::string::npos) << error;
+
+    ScriptDriver zero(tw.world, std::filesystem::path("/dev/zero"));
+    EXPECT_EQ(zero.BeforeFrame(), ScriptDriver::Status::Failed);
+    EXPECT_EQ(zero.error(), "/dev/zero:1: line longer than 4096 bytes");
+    // A last line without its newline still counts.
+    EXPECT_EQ(Run("frames 1\nexpect-text txt_State 未开始"), 0) << error;
+}
+
 TEST_F(ScriptFixture, ClickOnACoveredControlFails) {
     GameObject& cover = GameObject::Create("Mask", &GameObject::Find("Canvas")->transform());
     RectOf(cover).sizeDelta = {2000, 3000};

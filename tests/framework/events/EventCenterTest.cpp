@@ -205,6 +205,86 @@ TEST_F(EventCenterTest, ADestroyedComponentIsSkippedInsteadOfCalled) {
     EXPECT_EQ(trace, (std::vector<std::string>{"shown"}));
 }
 
+namespace {
+// Subscribes as the game's components do and never unsubscribes by hand.
+class Subscriber : public engine::Component {
+public:
+    std::vector<std::string>* trace = nullptr;
+    void OnGold() { trace->push_back("gold"); }
+    void OnSel(int v) { trace->push_back("sel" + std::to_string(v)); }
+
+protected:
+    void Awake() override { EventCenter::Instance().AddListener(EventKey::PassNewStage, this, &Subscriber::OnPass); }
+    void OnEnable() override {
+        auto& bus = EventCenter::Instance();
+        bus.AddListener(EventKey::GoldOrDiamondChange, this, &Subscriber::OnGold);
+        bus.AddListener(EventKey::SelBlock, this, &Subscriber::OnSel);
+        bus.AddListener(EventKey::StageOver, engine::Action::Bind(this, "over", [this] { trace->push_back("over"); }));
+    }
+
+private:
+    void OnPass() { trace->push_back("pass"); }
+};
+}  // namespace
+
+// A subscription made while enabled ends with the disable; one made in Awake with the destruction.
+TEST_F(EventCenterTest, AComponentsSubscriptionsEndWithItsDisableOrDestruction) {
+    qftest::TestWorld tw;
+    auto& go = engine::GameObject::Create("ears");
+    auto& ears = go.AddComponent<Subscriber>();
+    ears.trace = &trace;
+    auto publishAll = [&] {
+        bus.EventTrigger(EventKey::GoldOrDiamondChange);
+        bus.EventTrigger(EventKey::SelBlock, 3);
+        bus.EventTrigger(EventKey::StageOver, ReportType::Win);
+        bus.EventTrigger(EventKey::PassNewStage, 2);
+    };
+    publishAll();
+    EXPECT_EQ(trace, (std::vector<std::string>{"gold", "sel3", "over", "pass"}));
+
+    for (bool byObject : {false, true}) {
+        SCOPED_TRACE(byObject ? "object deactivated" : "component disabled");
+        trace.clear();
+        if (byObject) go.SetActive(false);
+        else ears.setEnabled(false);
+        EXPECT_EQ(bus.ListenerCount("GoldOrDiamondChange"), 0u);
+        EXPECT_EQ(bus.ListenerCount("SelBlock"), 0u);
+        EXPECT_EQ(bus.ListenerCount("StageOver"), 0u);
+        publishAll();
+        EXPECT_EQ(trace, (std::vector<std::string>{"pass"}));
+        trace.clear();
+        if (byObject) go.SetActive(true);
+        else ears.setEnabled(true);
+        publishAll();  // once each: the re-enable subscribed afresh, nothing doubled
+        EXPECT_EQ(trace, (std::vector<std::string>{"gold", "sel3", "over", "pass"}));
+    }
+
+    engine::Object::Destroy(go);
+    tw.Step();
+    for (const char* key : {"GoldOrDiamondChange", "SelBlock", "StageOver", "PassNewStage"})
+        EXPECT_EQ(bus.ListenerCount(key), 0u) << key;
+    trace.clear();
+    publishAll();
+    EXPECT_TRUE(trace.empty());
+}
+
+// The bus may be cleared or reset before a component goes; its ends then have nothing to do.
+TEST_F(EventCenterTest, AComponentOutlivingTheBusEndsQuietly) {
+    qftest::TestWorld tw;
+    auto& go = engine::GameObject::Create("ears");
+    auto& ears = go.AddComponent<Subscriber>();
+    ears.trace = &trace;
+    bus.ClearEvent();
+    bus.AddListener(EventKey::GoldOrDiamondChange, &ears, &Subscriber::OnGold);  // a new holder, tied too
+    EventCenter::ResetForTests();
+    auto& fresh = EventCenter::Instance();
+    fresh.AddListener(EventKey::GoldOrDiamondChange, engine::Action::Anonymous([&] { trace.push_back("other"); }));
+    engine::Object::Destroy(go);
+    tw.Step();
+    fresh.EventTrigger(EventKey::GoldOrDiamondChange);
+    EXPECT_EQ(trace, (std::vector<std::string>{"other"}));
+}
+
 TEST_F(EventCenterTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
     Listener b(trace, "b");
     bus.AddListener(EventKey::SelBlock, engine::Delegate<void(int)>::Anonymous([](int) { throw std::runtime_error("boom"); }));
