@@ -276,6 +276,13 @@ void CampaignBot::Decide() {
     if (ChapterDone(next)) {
         // The last rewards go to the heroes before the run's figures are written.
         if (onIslandMenu && DecideRoster()) return after(true);
+        if (onPuzzleMenu && rosterClicks_ <= kRosterClicks) {
+            if (DecidePuzzleRoster()) return after(true);
+            if (auto want = NextRosterStep(); want && !want->puzzleWindow) {
+                ++rosterClicks_;
+                return after(hands_.Click("btn_IslandMode"));
+            }
+        }
         Finish();
         return;
     }

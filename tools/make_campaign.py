@@ -73,10 +73,10 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
 # Puzzle enemy per chapter: HP (first, ninth, boss stage), attack (first, ninth, boss stage);
 # defence: base + step * i over the campaign (i = the stage's 0-based position).
 PUZZLE_ENEMY = {
-    0: ((420, 420, 600), (30, 30, 200)),
-    1: ((600, 1400, 2400), (40, 170, 235)),
+    0: ((420, 420, 600), (30, 30, 220)),
+    1: ((800, 1300, 2400), (40, 170, 225)),
     2: ((1400, 2800, 3000), (70, 210, 265)),
-    3: ((2000, 3300, 4200), (80, 290, 330)),
+    3: ((2000, 3300, 4200), (80, 290, 360)),
 }
 PUZZLE_DEF = (8, 1)
 # Island boss per chapter: the HP of each boss (first, ninth, boss stage) and its attack factor
@@ -474,27 +474,27 @@ def build():
         chest(420, [(GOLD, 70, 200), (frag[8020], 30, 2)], 2),
         # Fragments only of the heroes a player of that chapter fields (the line-up holds three).
         chest(421, [(GOLD, 50, 300), (frag[8020], 25, 3), (frag[8030], 15, 3), (part[8010], 10, 2)], 2),
-        chest(422, [(GOLD, 40, 500), (frag[8010], 25, 3), (frag[8050], 20, 3), (part[8020], 10, 2), (part[8030], 10, 2)]),
-        chest(423, [(GOLD, 40, 800), (frag[8010], 25, 3), (frag[8030], 20, 3), (frag[8050], 15, 3),
+        chest(422, [(GOLD, 40, 500), (frag[8010], 25, 3), (frag[8020], 20, 3), (part[8020], 10, 2), (part[8030], 10, 2)]),
+        chest(423, [(GOLD, 40, 800), (frag[8010], 25, 3), (frag[8030], 20, 3), (frag[8020], 15, 3),
                     (part[8040], 10, 2)]),
         # Chests on the chapter progress bar.
         chest(500, [(DIAMOND, 1, 30)]),
         chest(502, [(GOLD, 60, 1000), (DIAMOND, 40, 30)], 2),
         chest(503, [(DIAMOND, 60, 60), (frag[8030], 40, 10)], 2),
         chest(504, [(GOLD, 60, 2000), (DIAMOND, 40, 50)], 2),
-        chest(505, [(DIAMOND, 60, 100), (frag[8050], 40, 10)], 2),
+        chest(505, [(DIAMOND, 60, 100), (frag[8020], 40, 10)], 2),
         chest(506, [(GOLD, 60, 4000), (DIAMOND, 40, 80)], 2),
         chest(507, [(DIAMOND, 60, 150), (GOLD, 40, 3000)], 2),
         # Perfect-stage rewards of the puzzle mode (at most three entries are shown).
         chest(601, [(GOLD, 60, 300), (DIAMOND, 30, 10), (TOOL_BLOCK, 10, 1)]),
         # The puzzle mode's only other way to the second hero is the free chest's luck.
         chest(602, [(GOLD, 50, 500), (frag[8020], 30, 3), (REFRESH_TOOL, 20, 2)], 2),
-        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (part[8050], 20, 2)]),
-        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (part[8060], 20, 2)]),
+        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (frag[8010], 40, 3)]),
+        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (frag[8010], 40, 3)]),
         # Chapter chests.
         chest(701, [(DIAMOND, 50, 50), (GOLD, 50, 1000)], 2),
         chest(702, [(DIAMOND, 50, 100), (frag[8030], 50, 10)], 2),
-        chest(703, [(DIAMOND, 50, 150), (frag[8050], 50, 10)], 2),
+        chest(703, [(DIAMOND, 50, 150), (frag[8030], 50, 10)], 2),
         chest(704, [(DIAMOND, 50, 200), (GOLD, 50, 3000)], 2),
     ]
     t["Treasure"] = treasures
