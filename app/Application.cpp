@@ -20,7 +20,7 @@
 #include "engine/io/Files.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakGameCtl.h"
 
 Application::Application(Options options) : options_(std::move(options)) {}

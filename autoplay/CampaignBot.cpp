@@ -25,7 +25,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/BlockLoader.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
@@ -38,6 +38,7 @@
 #include "ui/island/HeroInfoWindow.h"
 #include "ui/island/ShopWindow.h"
 #include "ui/island/StageHeroSkill.h"
+#include "ui/island/WindowBase.h"
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
@@ -270,7 +271,12 @@ void CampaignBot::Decide() {
         return after(DecidePuzzleRoster() || hands_.Click("btn_HeroInfocClose") || hands_.Click("btn_CloseHeroWindow"));
     }
     const int next = PlayerDataCtl::Instance().GetNextStageID();
-    const bool onIslandMenu = hands_.IsShown("btn_PuzzleMode");
+    // The island menu: its mode switch shows on the stage page while no window is open; with a
+    // window open (a hero's details) the bot is on the menu too and finishes there.
+    const WindowBase* island = WindowBase::Instance.get();
+    const bool onIslandMenu = hands_.IsShown("btn_PuzzleMode") ||
+                              (island && island->Tran_MainUI && island->Tran_MainUI->activeInHierarchy() &&
+                               !(puzzleUI && puzzleUI->IsPuzzleModeActive()));
     const bool onPuzzleMenu = hands_.IsShown("btn_StartStage");
     if (!onIslandMenu && !onPuzzleMenu) return after(false);
     if (ChapterDone(next)) {

@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "island/IslandType.h"
-#include "island/IslandUnit.h"
+#include "combat/IslandType.h"
+#include "combat/IslandUnit.h"
 
 struct ArmyData;
 struct MonsterData;

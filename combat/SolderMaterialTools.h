@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "framework/core/SingletonBase.h"
-#include "island/IslandType.h"
+#include "combat/IslandType.h"
 
 namespace engine {
 class Material;

@@ -5,7 +5,7 @@
 // with FightMgr stays with the caller (islands register what stands on them). Every answer is
 // nullptr (and one log line) when a record or template is missing.
 #include "engine/core/Math.h"
-#include "island/IslandType.h"
+#include "combat/IslandType.h"
 
 namespace engine {
 class Transform;

@@ -14,7 +14,7 @@
 #include "framework/events/EventKey.h"
 #include "framework/resources/ResourceLoadTools.h"
 #include "island/CameraCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 
 QF_REGISTER_COMPONENT(BossIsland);
 
@@ -80,12 +80,26 @@ float BossIsland::HpShare() const { return totalHP > 0 ? CurrentHp() / totalHP :
 // ---------------------------------------------------------------- layout and loading
 
 void BossIsland::LoadBossIsland(int id) {
+    auto stage = StageMgr::Instance().GetStage(id);
+    if (!stage) {
+        engine::Log::Error("传入关卡ID错误" + std::to_string(id));
+        auto bare = std::make_shared<StageRecord>();
+        bare->id = id;
+        stage = std::move(bare);
+    }
+    LoadBossIsland(std::move(stage));
+}
+
+void BossIsland::LoadBossIsland(std::shared_ptr<const StageRecord> stage) {
+    if (!stage) return;
+    stage_ = stage;
+    const int id = stage->id;
     stageID = id;
     isLoaded = false;
-    const StageBossIslandData* record = StageMgr::Instance().GetStageBossIslandData(id);
-    if (!record) engine::Log::Error("关卡" + std::to_string(id) + "没有Boss岛数据，使用默认的Boss岛");
-    bossIslandData = record ? *record : DefaultParts(id);
-    const BossIslandShape shape = BossIslandLayout::Build(StageMgr::Instance().GetTargetIslandData(id), bossIslandData.size);
+    if (!stage->bossIsland) engine::Log::Error("关卡" + std::to_string(id) + "没有Boss岛数据，使用默认的Boss岛");
+    bossIslandData = stage->bossIsland ? *stage->bossIsland : DefaultParts(id);
+    const IntGrid target = stage->map ? stage->map->MapData : IntGrid(GridTools::StageFrame, std::vector<int>(GridTools::StageFrame, 0));
+    const BossIslandShape shape = BossIslandLayout::Build(target, bossIslandData.size);
     maxi = shape.maxi;
     maxj = shape.maxj;
     lineOffset = shape.lineOffset;

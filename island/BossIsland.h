@@ -8,6 +8,7 @@
 
 #include "config/army/IslandUnitData.h"
 #include "config/stage/StageBossIslandData.h"
+#include "config/stage/StageRecord.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -57,6 +58,8 @@ public:
     float HpShare() const;
 
     void LoadBossIsland(int stageID);
+    // The same from the stage's record, which the island keeps for its units' lists.
+    void LoadBossIsland(std::shared_ptr<const StageRecord> stage);
     void FightIsland(float fightIslandZPos);
     void ClearStage();
     std::vector<engine::Vec3> GetHeroPoses(int heroNum) const;
@@ -85,6 +88,7 @@ private:
     void DestroyUnits();
 
     std::unique_ptr<engine::Trackable> session_ = std::make_unique<engine::Trackable>();
+    std::shared_ptr<const StageRecord> stage_;  // the stage being built; its unit lists
     std::vector<engine::Vec3> heroPlaces_[5];
     bool hitPlayed_ = false;
 };

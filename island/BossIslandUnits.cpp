@@ -9,7 +9,6 @@
 #include "framework/events/EventKey.h"
 #include "framework/timer/TimerTools.h"
 #include "island/BossIsland.h"
-#include "player/StageMgr.h"
 
 using engine::Vec3;
 using net::quillfen::EventCenter;
@@ -31,8 +30,7 @@ float BossIsland::CurrentHp() const {
 }
 
 void BossIsland::LoadBosses() {
-    const auto* list = StageMgr::Instance().GetStageBoss(stageID);
-    std::vector<IslandMonsterData> bosses = list ? *list : std::vector<IslandMonsterData>{};
+    std::vector<IslandMonsterData> bosses = stage_ ? stage_->plan.bossDatas : std::vector<IslandMonsterData>{};
     totalBossNum = 0;
     for (const auto& b : bosses) totalBossNum += std::max(0, b.num);
     if (totalBossNum == 0) {
@@ -66,8 +64,7 @@ void BossIsland::LoadBosses() {
 }
 
 void BossIsland::LoadMonsters() {
-    const auto* list = StageMgr::Instance().GetStageBossIslandMonsters(stageID);
-    std::vector<IslandMonsterData> monsters = list ? *list : std::vector<IslandMonsterData>{};
+    std::vector<IslandMonsterData> monsters = stage_ ? stage_->plan.monsterIslandData : std::vector<IslandMonsterData>{};
     std::stable_sort(monsters.begin(), monsters.end(), [](const IslandMonsterData& a, const IslandMonsterData& b) { return Width(a.data) > Width(b.data); });
     totalMonsterNum = 0;
     for (const auto& m : monsters) totalMonsterNum += std::max(0, m.num);

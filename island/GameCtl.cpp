@@ -19,8 +19,6 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "framework/format/TimeFormateTools.h"
-#include "framework/timer/CountdownTools.h"
-#include "framework/timer/TimerTools.h"
 #include "island/BossIsland.h"
 #include "island/CameraCtl.h"
 #include "island/DragRules.h"
@@ -33,7 +31,7 @@
 #include "island/StageHud.h"
 #include "island/StageSceneCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 
 QF_REGISTER_COMPONENT(GameCtl);
 
@@ -42,7 +40,6 @@ using engine::Ref;
 using engine::Vec3;
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
-using net::quillfen::TimerTools;
 using net::quillfen::TimeUnit;
 
 Ref<GameCtl> GameCtl::Instance;
@@ -76,7 +73,7 @@ void GameCtl::Rescan() {
 
 template <class F>
 void GameCtl::After(float seconds, const char* key, F&& fn) {
-    TimerTools::Instance().AddTimeTask(engine::Action::Bind(session_.get(), key, std::forward<F>(fn)), seconds, TimeUnit::Second);
+    if (session_) session_->After(seconds, key, std::forward<F>(fn));
 }
 
 void GameCtl::Deserialize(engine::FieldReader& r) {
@@ -88,7 +85,6 @@ void GameCtl::Deserialize(engine::FieldReader& r) {
 
 void GameCtl::Awake() {
     Instance = Ref<GameCtl>(this);
-    session_ = std::make_unique<engine::Trackable>();
     EnableUpdate();
     AudioMgr::Instance().PlayBGM(BGM::BGM_main);
 }
@@ -105,9 +101,7 @@ void GameCtl::Start() {
 
 void GameCtl::OnDestroy() {
     // The scene is going: only end the session; the islands and units go with the scene.
-    session_ = std::make_unique<engine::Trackable>();
-    for (auto& t : tweens_) t.Kill();
-    net::quillfen::CountdownTools::Instance().RemoveCountdown();
+    session_.reset();
     if (Instance.get() == this) Instance.reset();
 }
 
@@ -148,72 +142,54 @@ bool GameCtl::StartStage() {
 }
 
 bool GameCtl::StartStage(int stageID) {
-    if (!StageMgr::Instance().GetStageMap(stageID)) {
+    auto stage = StageMgr::Instance().GetStage(stageID);
+    if (!stage || !stage->map) {
         engine::Log::Error("关卡" + std::to_string(stageID) + "没有地图，无法开始");
         return false;
     }
     ClearStage();
     if (StageHud* hud = StageHud::Current()) hud->ShowStageMainUI();
-    InitStageData(stageID);
+    InitStageData(std::move(stage));
     isOpenGuide = false;
     return true;
 }
 
 void GameCtl::ClearStage() {
-    // A new session: every timer task, tween callback, load and routine of the old one is dead.
-    session_ = std::make_unique<engine::Trackable>();
-    for (engine::RoutineId id : routines_) StopRoutine(id);
-    routines_.clear();
-    for (auto& t : tweens_) t.Kill();
-    tweens_.clear();
-    net::quillfen::CountdownTools::Instance().RemoveCountdown();
+    // Every timer task, tween callback, load, routine and the boss clock of the old stage end
+    // with its session.
+    session_.reset();
     // The fight and the boss island belong to the stage too: their units' death timers and the
     // rush end here as well.
     ClearFight();
     if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
-
-    TotalSolderNum = LoadedSolderNum = TotalBlockNum = LoadedBlockNum = 0;
-    isIslandLoaded = isSolderLoaded = false;
     for (auto* d : {&playerIsland, &targetIsland, &touchPosIsland})
         if (IslandController* c = Ctl(*d)) c->ClearIsland();
-    playerIsland.reset();
-    targetIsland.reset();
-    touchPosIsland.reset();
-    touchIsland.reset();
-    DropShadow();
     for (auto& b : islandBlocks)
         if (IslandController* c = Ctl(b)) c->ClearIsland();
-    islandBlocks.clear();
-    composeIslands.clear();
-    rangeIslandBlocks.clear();
-    freeIslandBlocks.clear();
-    islandBlockPoses.clear();
-    wonBlockIDs.clear();
+    DropShadow();
+    static_cast<IslandStageState&>(*this) = IslandStageState{};
     if (StageSceneCtl* scene = Scene()) {
         scene->ClearScene();
         scene->InitTouchMoveAnimation();
     }
-    composeIslandIds.clear();
-    currentGameStep = preGameStep = GameStep::None;
     if (StageHud* hud = StageHud::Current()) hud->CleatUI();
     IslandCreater::Instance().ClearIslandID();
     IslandLoadCounter::Instance().Reset();
-    isHaveErrorBlock = true;
-    ir = jr = 0;
-    uiLoadedHandled_ = stageOver_ = balanceHandled_ = blocksArrived_ = landing_ = composeHandled_ = false;
-    bossChallenge_ = bossFightStarted_ = false;
-    isComposeIsland = false;
 }
 
-void GameCtl::InitStageData(int stageID) {
-    startLoadingTime = gameObject().world().localClock().Now();
+void GameCtl::InitStageData(std::shared_ptr<const StageRecord> stage) {
+    if (!stage || !stage->map) return;
+    const int stageID = stage->id;
+    session_ = std::make_unique<net::quillfen::StageSession>(*this, GameSettingTools::Instance().MinLoadingTime());
+    startLoadingTime = session_->loadingStarted();
     StageHud* hud = StageHud::Current();
     if (hud) hud->ShowLoadingPanel();
     currentStageID = stageID;
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->LoadBossIsland(stageID);
-    currentStageMapItem = StageMgr::Instance().GetStageMap(stageID);
+    currentStage = std::move(stage);
+    if (BossIsland* boss = BossIsland::Instance.get()) boss->LoadBossIsland(currentStage);
+    currentStageMapItem = &*currentStage->map;
     usedBlockIDs.clear();
-    if (CameraCtl* cam = CameraCtl::Instance.get()) cam->MoveCameraToStart(StageMgr::Instance().GetStageMaxWidthOrHeigh(stageID) > 6);
+    if (CameraCtl* cam = CameraCtl::Instance.get()) cam->MoveCameraToStart(currentStage->maxExtent > 6);
     currentGameStep = preGameStep = GameStep::Free;
     if (hud) hud->InitUI(stageID);
     else engine::Log::Error("没有关卡界面，关卡" + std::to_string(stageID) + "等待界面加载");
@@ -276,7 +252,8 @@ void GameCtl::OnLoadBlockFinished() {
     if (LoadedBlockNum < TotalBlockNum || isIslandLoaded) return;
     isIslandLoaded = true;
     // The target's cells carry no tiles and are not counted: they are in place one frame later.
-    TimerTools::Instance().AddFrameTask(engine::Action::Bind(session_.get(), "tilesLoaded", [this] {
+    if (!session_) return;
+    session_->AfterFrames(1, "tilesLoaded", [this] {
         StageSceneCtl* scene = Scene();
         IslandController* p = Ctl(playerIsland);
         IslandController* t = Ctl(targetIsland);
@@ -309,7 +286,7 @@ void GameCtl::OnLoadBlockFinished() {
         Rescan();
         // Counted by units, not entries: entries of count 0 announce nothing.
         if (TotalSolderNum == 0) EventCenter::Instance().EventTrigger(EventKey::EndLoadASoldier);
-    }), 1);
+    });
 }
 
 void GameCtl::OnStartLoadASolder() {
@@ -327,11 +304,8 @@ void GameCtl::OnEndLoadASolder() {
 }
 
 void GameCtl::OnStageLoadFinished() {
-    if (currentGameStep == GameStep::None) return;
-    const double spent = gameObject().world().localClock().Now().SecondsSince(startLoadingTime);
-    const double least = GameSettingTools::Instance().gameSetting().MinLoadingTime;
-    if (spent < least) After(static_cast<float>(least - spent), "loadingFinish", [this] { FinishLoading(); });
-    else FinishLoading();
+    if (currentGameStep == GameStep::None || !session_) return;
+    session_->AfterMinLoading("loadingFinish", [this] { FinishLoading(); });
 }
 
 void GameCtl::FinishLoading() {
@@ -347,7 +321,7 @@ void GameCtl::OnBalanceStop(float value) {
     balanceHandled_ = true;
     StageSceneCtl* scene = Scene();
     IslandController* p = Ctl(playerIsland);
-    const auto army = BalanceDatas::Instance().GetInitSolder(StageMgr::Instance().GetBalancingPointID(currentStageID), value);
+    const auto army = BalanceDatas::Instance().GetInitSolder(currentStage ? currentStage->plan.BalancingPointID : -1, value);
     if (scene && p) scene->CreateParachute(p->IslandCenter());
     LoadStartingArmy(army);
     const float flight = (scene ? scene->CameraMoveTime : 1.0f) + 1.0f;
@@ -357,7 +331,7 @@ void GameCtl::OnBalanceStop(float value) {
         const Vec3 end = islandBlockPoses[k][1] + (b->transform().position() - b->IslandCenter());
         // The resting place is known from the start, so a block returned early still finds it.
         islandBlocks[k]->initPos = end;
-        tweens_.push_back(engine::Tweens::Move(b->transform(), end, flight));
+        if (session_) session_->Track(engine::Tweens::Move(b->transform(), end, flight));
     }
     After(flight, "moveToTarget", [this] {
         blocksArrived_ = true;
@@ -500,8 +474,8 @@ void GameCtl::TouchUp(IslandController*) {
         c->SetIslandScale(scene ? scene->isladBlockInitScale : 0.5f);
         c->transform().SetParent(blocks, true);
         if (scene) scene->InitTouchMoveAnimation();
-        tweens_.push_back(engine::Tweens::Move(c->transform(), b->initPos, 0.5f)
-                              .OnComplete(engine::Action::Bind(session_.get(), "flyBack", [this] { FinishFailedDrop(); })));
+        auto flyBack = engine::Tweens::Move(c->transform(), b->initPos, 0.5f);
+        if (session_) session_->Track(flyBack.OnComplete(session_->Bind("flyBack", [this] { FinishFailedDrop(); })));
         return;
     }
 
@@ -753,7 +727,7 @@ void GameCtl::ComposeIslandFightSuccess(int islandId) {
 
 void GameCtl::OnFightingWin(int id) {
     if (currentGameStep == GameStep::None || currentGameStep == GameStep::Result) return;
-    routines_.push_back(StartRoutine(FightingWinRoutine(id)));
+    if (session_) session_->Run(FightingWinRoutine(id));
 }
 
 engine::Routine GameCtl::FightingWinRoutine(int id) {
@@ -820,13 +794,13 @@ void GameCtl::OnBegainBossFight() {
     if (IslandController* p = Ctl(playerIsland); p && boss) p->ReflashBossFightCollider(boss->finalData, boss->jt);
     Rescan();
     StartBossUnits();
-    auto step = engine::Delegate<void(float)>::Bind(session_.get(), "bossTime", [](float remaining) {
+    if (!session_) return;
+    auto step = session_->BindAs<void(float)>("bossTime", [](float remaining) {
         if (StageHud* hud = StageHud::Current())
             hud->SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(remaining, TimeUnit::Second, 2));
     });
     // The time-out is a loss like any other: it ends the stage once.
-    net::quillfen::CountdownTools::Instance().StartCountdown(kBossFightSeconds, TimeUnit::Second, step,
-                                                             engine::Action::Bind(session_.get(), "bossTimeOut", [this] { StageLose(); }), 1);
+    session_->StartCountdown(kBossFightSeconds, step, session_->Bind("bossTimeOut", [this] { StageLose(); }), 1);
     // A boss island without enemies has nothing to beat: the stage is won, not left to the clock.
     if (!AnyMonsterRegistered()) StageWin();
 }
@@ -840,13 +814,12 @@ void GameCtl::EndStage(ReportType result) {
     currentGameStep = GameStep::Result;
     AudioMgr::Instance().StopBGM();
     AudioMgr::Instance().PlaySE(result == ReportType::Win ? SE::StageSuccess : SE::StageFail);
-    net::quillfen::CountdownTools::Instance().RemoveCountdown();
+    if (session_) session_->StopCountdown();
     EventCenter::Instance().EventTrigger(EventKey::StageOver, result);
 }
 
 void GameCtl::OnReturnToMap() {
     ClearStage();
-    net::quillfen::CountdownTools::Instance().RemoveCountdown();
     EventCenter::Instance().EventTrigger(EventKey::ClearStage);
 }
 

@@ -4,65 +4,35 @@
 // drags and drops blocks, resolves each landing by block type, merges the pieces, sends in the
 // boss island and ends the stage with "StageOver".
 //
-// Every continuation of a stage (timer tasks, tweens, routines, loads, death timers) is bound to
-// one stage session; ClearStage ends the session, so nothing of a cleared stage fires afterwards.
-#include <deque>
+// A started stage is one StageSession (its timer tasks, tweens, routines, loads, boss clock) and
+// one IslandStageState (its islands, lists and step): StartStage makes both, ClearStage destroys
+// the session and puts a fresh state in place, so nothing of a cleared stage survives or fires.
 #include <memory>
 #include <vector>
 
 #include "combat/CombatStage.h"
 #include "config/army/IslandUnitData.h"
 #include "config/stage/StageMapDataItem.h"
+#include "config/stage/StageRecord.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/RoutineRunner.h"
-#include "engine/core/Trackable.h"
-#include "engine/tween/Tween.h"
+#include "framework/core/StageSession.h"
 #include "framework/events/ReportType.h"
-#include "island/GameStep.h"
-#include "island/IslandData.h"
+#include "island/IslandStageState.h"
 
 class IslandController;
 class IslandShadow;
 
-class GameCtl : public engine::Component, public CombatStage {
+class GameCtl : public engine::Component, public CombatStage, public IslandStageState {
 public:
     static engine::Ref<GameCtl> Instance;
 
-    // ---- islands and lists
-    std::shared_ptr<IslandData> playerIsland, targetIsland;
-    std::shared_ptr<IslandData> touchIsland;     // the block held or landing
-    std::shared_ptr<IslandData> touchPosIsland;  // the allowed / not-allowed marker island
-    std::vector<std::shared_ptr<IslandData>> islandBlocks;       // every block, in stage order
-    std::vector<std::shared_ptr<IslandData>> freeIslandBlocks;   // blocks not on the target
-    std::vector<std::shared_ptr<IslandData>> rangeIslandBlocks;  // blocks on the target
     bool isOpenGuide = false;
-    bool isHaveErrorBlock = true;
-
-    // ---- load counters
-    int TotalBlockNum = 0, LoadedBlockNum = 0;
-    bool isIslandLoaded = false;
-    int TotalSolderNum = 0, LoadedSolderNum = 0;
-    bool isSolderLoaded = false;
-
-    std::vector<int> usedBlockIDs;
-    engine::Vec3 touchTargetPos;
-    int jr = 0, ir = 0;
+    // The stage last started (it stays after the stage is cleared: the menus and guides ask).
     int currentStageID = 0;
-    const StageMapDataItem* currentStageMapItem = nullptr;
-    std::deque<int> composeIslandIds;
-    std::vector<TempIslandData> composeIslands;
-    bool isComposeIsland = false;
-    GameStep currentGameStep = GameStep::None, preGameStep = GameStep::None;
-    bool isCanTouch = true;
-    float fightIslandZPos = 0;
-    std::vector<std::vector<engine::Vec3>> islandBlockPoses;  // per block: [start place, resting place]
-    engine::DateTime startLoadingTime;
 
-    // Blocks whose guards were beaten ("FightingWin" goes out once per block).
-    std::vector<int> wonBlockIDs;
     // How far above the finger a held block rides on a touch screen, in world units toward
     // screen-up, so the finger does not hide the cells it will take.
     float touchLiftAhead = 3.0f;
@@ -84,7 +54,7 @@ public:
     static void RequestStageAtStart(int stageID) { requestedStage_ = stageID; }
     // The stage asked for at start-up that has not started yet (0: none).
     static int StageRequestedAtStart() { return requestedStage_; }
-    void InitStageData(int stageID);
+    void InitStageData(std::shared_ptr<const StageRecord> stage);
     void CreateInitIsland(const StageMapDataItem& item);
     void CreateTargetIsland(const StageMapDataItem& item);
     void CreateIslandBlocks(const StageMapDataItem& item);
@@ -128,8 +98,8 @@ public:
 
     // The block record with that id, or nullptr.
     std::shared_ptr<IslandData> FindBlock(int id) const;
-    // The live session token: callbacks bound to it die with the stage.
-    const engine::Trackable* session() const { return session_.get(); }
+    // The running stage's session (null between stages): callbacks bound to it die with the stage.
+    net::quillfen::StageSession* session() const { return session_.get(); }
 
     void Deserialize(engine::FieldReader& reader) override;
 
@@ -193,16 +163,6 @@ private:
     void ClearFight();
 
     static inline int requestedStage_ = 0;
-    std::unique_ptr<engine::Trackable> session_;
-    std::vector<engine::RoutineId> routines_;
-    std::vector<engine::TweenHandle> tweens_;
-    bool uiLoadedHandled_ = false;
-    bool stageOver_ = false;
-    bool balanceHandled_ = false;
-    bool blocksArrived_ = false;  // the fly-in is over; blocks may be lifted
-    bool landing_ = false;        // a valid drop waits for the end of its landing
-    bool composeHandled_ = false;
-    bool bossChallenge_ = false;
-    bool bossFightStarted_ = false;
+    std::unique_ptr<net::quillfen::StageSession> session_;
     engine::Ref<IslandShadow> shadow_;  // under the held block
 };

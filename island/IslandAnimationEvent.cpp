@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
-#include "island/IslandUnit.h"
+#include "combat/IslandUnit.h"
 
 QF_REGISTER_COMPONENT(IslandAnimationEvent);
 QF_ANIMATION_EVENT(IslandAnimationEvent, AnimationStep);

@@ -14,7 +14,7 @@
 #include "island/IslandItem.h"
 #include "island/IslandLayers.h"
 #include "island/IslandLoadCounter.h"
-#include "island/IslandUnit.h"
+#include "combat/IslandUnit.h"
 
 QF_REGISTER_COMPONENT(IslandController);
 

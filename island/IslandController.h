@@ -16,7 +16,7 @@
 #include "engine/core/Ref.h"
 #include "island/IslandData.h"
 #include "island/IslandGrid.h"
-#include "island/IslandType.h"
+#include "combat/IslandType.h"
 
 namespace engine {
 class NavGrid;

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "island/IslandType.h"
+#include "combat/IslandType.h"
 
 class IslandController;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Marks which side of a cell a wall collider stands on (template setting "side", 0 Left ... 4 Center).
 #include "engine/core/Component.h"
-#include "island/IslandType.h"
+#include "combat/IslandType.h"
 
 class IslandItemCollider : public engine::Component {
 public:

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "framework/core/SingletonBase.h"
-#include "island/IslandType.h"
+#include "combat/IslandType.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,7 @@
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
 #include "framework/events/EventCenter.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
@@ -75,6 +75,13 @@ std::vector<int> PlayerDataCtl::GetChapterPassedStage(int chapterID) const {
     for (const auto* item : StageMgr::Instance().GetLevelplanItemsByChapter(chapterID))
         if (IsPassStage(item->id)) ids.push_back(item->id);
     return ids;
+}
+
+std::vector<const LevelplanItem*> PlayerDataCtl::GetNowAllPassStageID(int chapterID) const {
+    std::vector<const LevelplanItem*> items;
+    for (const auto* item : StageMgr::Instance().GetLevelplanItemsByChapter(chapterID))
+        if (IsPassStage(item->id)) items.push_back(item);
+    return items;
 }
 
 int PlayerDataCtl::GetPassStageNumInChapter(int chapterID) const { return int(GetChapterPassedStage(chapterID).size()); }

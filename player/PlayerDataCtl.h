@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/stage/LevelplanItem.h"
 #include "framework/core/SingletonBase.h"
 #include "player/PlayerData.h"
 
@@ -26,6 +27,8 @@ public:
     bool IsCampaignComplete() const { return GetNextStageID() == CampaignComplete; }
     float GetChapterStageProgres() const;
     std::vector<int> GetChapterPassedStage(int chapterID) const;
+    // The chapter's level-plan records the player has passed, in file order.
+    std::vector<const LevelplanItem*> GetNowAllPassStageID(int chapterID) const;
     int GetPassStageNumInChapter(int chapterID) const;
     int GetCurrentPassMaxChapter() const;
     int GetNextChapter() const;

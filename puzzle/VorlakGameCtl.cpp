@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/puzzle/BaseBlockDataTools.h"
+#include "config/settings/GameSettingTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -14,11 +15,10 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
-#include "framework/timer/TimerTools.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/BlockLoader.h"
 #include "puzzle/CarLoader.h"
 #include "puzzle/PuzzleLayers.h"
@@ -36,8 +36,6 @@ using engine::Ref;
 using engine::Vec3;
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
-using net::quillfen::TimerTools;
-using net::quillfen::TimeUnit;
 
 Ref<VorlakGameCtl> VorlakGameCtl::Instance;
 VorlakHook<IVorlakBattle> VorlakGameCtl::Battle;
@@ -77,9 +75,7 @@ void VorlakGameCtl::OnEnable() {
 }
 
 void VorlakGameCtl::OnDestroy() {
-    for (int id : stageTimers_) TimerTools::Instance().RemoveTimeTask(id);
-    stageTimers_.clear();
-    flyBack_.Kill();
+    session_.reset();
     if (Instance.get() == this || !Instance) Instance.reset();
 }
 
@@ -92,8 +88,8 @@ void VorlakGameCtl::StartStage(int stageID) {
         AbortStageLoad(kCampaignCompleteTip);
         return;
     }
-    const LevelplanItem* plan = StageMgr::Instance().GetLevelplanItem(stageID);
-    if (!plan || StageMgr::Instance().GetFightSceneID(stageID) == -1) {
+    auto stage = StageMgr::Instance().GetStage(stageID);
+    if (!stage || stage->fightSceneID() == -1) {
         engine::Log::Error(std::string(kNoStageTip) + std::to_string(stageID));
         AbortStageLoad(kNoStageTip);
         return;
@@ -107,23 +103,22 @@ void VorlakGameCtl::StartStage(int stageID) {
     // with the scene (and comes back after a battle that changed it).
     AudioMgr::Instance().PlayBGM(BGM::BGM_block);
 
-    isUseToolBlock = false;
+    // The step stays None (no moves) until the board is up.
+    session_ = std::make_unique<net::quillfen::StageSession>(*this, GameSettingTools::Instance().MinLoadingTime());
     currentStageID = stageID;
-    stageSoldierBlock.clear();
-    currentLevelplanItem = *plan;
+    currentLevelplanItem = stage->plan;
+    currentStage = std::move(stage);
     battleHeroData = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems();
-    currentStep = VorlakGameStpe::None;  // no moves until the board is up
 
     // The loading screen starts timing before any part of the stage can arrive.
-    engine::DateTime now = engine::World::HasCurrent() ? engine::World::Current().localClock().Now() : engine::DateTime::SystemNow();
-    EventCenter::Instance().EventTrigger(EventKey::StartLoadStage, now);
+    EventCenter::Instance().EventTrigger(EventKey::StartLoadStage, session_->loadingStarted());
     InitFightScene();
 }
 
 void VorlakGameCtl::AbortStageLoad(const char* tip) {
-    currentStageID = -1;
-    currentLevelplanItem.reset();
-    currentStep = VorlakGameStpe::None;
+    // Nothing of the stage is up yet (no board): the session and the state simply go.
+    session_.reset();
+    static_cast<VorlakStageState&>(*this) = VorlakStageState{};
     if (auto* view = StageView.get()) {
         view->ShowMainUI();
         view->ShowTip(tip);
@@ -131,20 +126,16 @@ void VorlakGameCtl::AbortStageLoad(const char* tip) {
 }
 
 void VorlakGameCtl::InitFightScene() {
-    const int session = stageSession_;
     IVorlakBattle* battle = Battle.get();
     if (!battle) {
-        OnBattleLoaded(session, true);  // no battle side in this build: the board still plays
+        OnBattleLoaded(true);  // no battle side in this build: the board still plays
         return;
     }
-    Ref<VorlakGameCtl> self(this);
-    battle->InitData(currentStageID, [self, session](bool ok) {
-        if (auto* me = self.get()) me->OnBattleLoaded(session, ok);
-    });
+    if (session_) battle->InitData(currentStageID, session_->BindAs<void(bool)>("battleLoaded", [this](bool ok) { OnBattleLoaded(ok); }));
 }
 
-void VorlakGameCtl::OnBattleLoaded(int session, bool ok) {
-    if (session != stageSession_ || currentStageID == -1) return;
+void VorlakGameCtl::OnBattleLoaded(bool ok) {
+    if (currentStageID == -1) return;
     if (!ok) {
         engine::Log::Error(std::string(kNoStageTip) + std::to_string(currentStageID));
         AbortStageLoad(kNoStageTip);
@@ -154,13 +145,15 @@ void VorlakGameCtl::OnBattleLoaded(int session, bool ok) {
 }
 
 void VorlakGameCtl::InitBaseBoard() {
+    if (!session_) return;
     int total = 0;
     for (const auto& hero : battleHeroData) total += hero.heroStar;
-    const int session = stageSession_;
     Ref<VorlakGameCtl> self(this);
-    CarLoader::Instance().LoadCarSyncByTotalStar(total, [self, session](VorlakCar* car) {
+    std::weak_ptr<const void> life = session_->LifeToken();
+    CarLoader::Instance().LoadCarSyncByTotalStar(total, [self, life](VorlakCar* car) {
         VorlakGameCtl* me = self.get();
-        if (!me || session != me->stageSession_) {
+        // A board that arrives for a stage already cleared is not wanted.
+        if (!me || life.expired()) {
             if (car) engine::Object::Destroy(&car->gameObject());
             return;
         }
@@ -175,15 +168,18 @@ void VorlakGameCtl::InitBaseBoard() {
 }
 
 void VorlakGameCtl::LoadBaseBoardFinished() {
-    const int session = stageSession_;
-    Ref<VorlakGameCtl> self(this);
-    auto headsIn = [self, session] {
-        VorlakGameCtl* me = self.get();
-        if (!me || session != me->stageSession_ || me->currentStageID == -1) return;
+    if (!session_) return;
+    auto headsIn = session_->Bind("headsIn", [this] {
+        if (currentStageID == -1) return;
         BlockLoader::Instance().LoadBagBlocks();
         EventCenter::Instance().EventTrigger(EventKey::LoadStageFinished);
-        me->StartGame();
-    };
+        // The curtain stays up for the minimum loading time, the board plays from now on.
+        if (session_)
+            session_->AfterMinLoading("loaded", [] {
+                if (auto* view = StageView.get()) view->FinishLoading();
+            });
+        StartGame();
+    });
     if (auto* view = StageView.get()) view->LoadCatHeads(headsIn);
     else headsIn();
 }
@@ -412,14 +408,7 @@ void VorlakGameCtl::AddNewBlock() {
     ++totalBlocks;
     EventCenter::Instance().EventTrigger(EventKey::VorlakAddNewBlock, used);
     if (auto* view = StageView.get()) view->ReflashFightBtnType();
-    const int session = stageSession_;
-    Ref<VorlakGameCtl> self(this);
-    int timer = TimerTools::Instance().AddTimeTask(engine::Action::Bind(this, "tableEffect", [self, session] {
-        VorlakGameCtl* me = self.get();
-        if (!me || session != me->stageSession_) return;
-        EventCenter::Instance().EventTrigger(EventKey::ShowTableEffect);
-    }), kTableEffectDelay, TimeUnit::Second);
-    stageTimers_.push_back(timer);
+    if (session_) session_->After(kTableEffectDelay, "tableEffect", [] { EventCenter::Instance().EventTrigger(EventKey::ShowTableEffect); });
     if (block) {
         if (auto* view = StageView.get()) view->UseBlock(block->id);
         block->isInCar = true;
@@ -432,24 +421,21 @@ void VorlakGameCtl::MoveBlockToInitPos() {
     if (!block) return;
     currentStep = VorlakGameStpe::BlockAutoMove;
     Vec3 target = block->isInCar ? block->Position() : ShowPointTarget(*block);
-    const int session = stageSession_;
-    Ref<VorlakGameCtl> self(this);
+    if (!session_) return;
     Ref<VorlakBlockCotroller> held(block);
-    flyBack_ = engine::Tweens::Move(block->transform(), target, kFlyBackTime).SetLink(Ref<engine::Object>(this)).OnComplete([self, held, session] {
-        VorlakGameCtl* me = self.get();
-        VorlakBlockCotroller* b = held.get();
-        if (!me || session != me->stageSession_) return;
-        if (b) {
+    auto flyBack = engine::Tweens::Move(block->transform(), target, kFlyBackTime).SetLink(Ref<engine::Object>(this));
+    session_->Track(flyBack.OnComplete(session_->Bind("flyBack", [this, held] {
+        if (VorlakBlockCotroller* b = held.get()) {
             if (b->isInCar) {
                 b->SetPosition(b->Position());
-                me->MarkCellsUnder(*b, me->blockOffset, true);
+                MarkCellsUnder(*b, blockOffset, true);
             } else {
                 b->transform().setLocalPosition({});
             }
         }
-        me->currentSelBlock.reset();
-        me->currentStep = VorlakGameStpe::Puzzle;
-    });
+        currentSelBlock.reset();
+        currentStep = VorlakGameStpe::Puzzle;
+    })));
 }
 
 // ---------------------------------------------------------------- rotation
@@ -493,13 +479,7 @@ void VorlakGameCtl::PuzzleComplate() {
     if (auto* scene = VorlakStageSceneMgr::Instance.get()) scene->ShowBlockEffect();
     if (PlayerDataCtl::Instance().IsGerPerfectReward(currentStageID)) return;
     if (auto* view = StageView.get()) view->ShowControlMask(true);
-    const int session = stageSession_;
-    Ref<VorlakGameCtl> self(this);
-    int timer = TimerTools::Instance().AddTimeTask(engine::Action::Bind(this, "perfectReward", [self, session] {
-        VorlakGameCtl* me = self.get();
-        if (me && session == me->stageSession_) me->GetComplateReword();
-    }), kPerfectRewardDelay, TimeUnit::Second);
-    stageTimers_.push_back(timer);
+    if (session_) session_->After(kPerfectRewardDelay, "perfectReward", [this] { GetComplateReword(); });
 }
 
 void VorlakGameCtl::GetComplateReword() {
@@ -539,30 +519,14 @@ void VorlakGameCtl::OnStageLose() {
 // ---------------------------------------------------------------- leaving
 
 void VorlakGameCtl::ClearStage() {
-    // Everything scheduled for this stage stands down: timers are removed, the fly-back stops and
-    // any callback still on its way sees a new session.
-    ++stageSession_;
-    for (int id : stageTimers_) TimerTools::Instance().RemoveTimeTask(id);
-    stageTimers_.clear();
-    flyBack_.Kill();
-    totalBlocks = 0;
-    currentStageID = -1;
-    currentLevelplanItem.reset();
-    currentSelBlock.reset();
-    nextBlock.reset();
-    cacheBlock.reset();
-    block1.reset();
-    block2.reset();
-    block3.reset();
-    isStageUseBlockPackage = false;
-    isUseToolBlock = false;
-    currentStep = VorlakGameStpe::None;
+    // Everything scheduled for this stage stands down with its session: timer tasks, the fly-back
+    // and any load still on its way.
+    session_.reset();
     if (auto* car = baseBoard.get()) {
         car->gameObject().SetActive(false);  // out of every ray cast now, gone at the end of the frame
         engine::Object::Destroy(&car->gameObject());
     }
-    baseBoard.reset();
-    baseBoardID = 0;
+    static_cast<VorlakStageState&>(*this) = VorlakStageState{};
     SetTimeScale(1);
     EventCenter::Instance().EventTrigger(EventKey::ClearStage);
 }

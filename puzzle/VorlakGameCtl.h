@@ -3,25 +3,25 @@
 // cat heads, offers three blocks at a time, picks up, drags, snaps or flies back the held block,
 // counts first placements, detects the covered board and its perfect reward, freezes the board
 // for the battle, and restarts, advances or exits.
+//
+// A started stage is one StageSession (timer tasks, the fly-back, loads) and one VorlakStageState
+// (board, blocks, step): StartStage makes both, ClearStage destroys the session and puts a fresh
+// state in place.
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "config/stage/LevelplanItem.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
-#include "player/PlayerHeroTransData.h"
-#include "puzzle/VorlakBlock.h"
-#include "puzzle/VorlakGameStpe.h"
+#include "framework/core/StageSession.h"
 #include "puzzle/VorlakStageHooks.h"
+#include "puzzle/VorlakStageState.h"
 
 class VorlakBlockCotroller;
 class VorlakCar;
 class VorlakCarItem;
 
-class VorlakGameCtl : public engine::Component {
+class VorlakGameCtl : public engine::Component, public VorlakStageState {
 public:
     static engine::Ref<VorlakGameCtl> Instance;
 
@@ -33,21 +33,7 @@ public:
     static constexpr const char* kNoStageTip = "关卡不存在";
     static constexpr const char* kCampaignCompleteTip = "已通关全部关卡";
 
-    int currentStageID = -1;
-    std::optional<LevelplanItem> currentLevelplanItem;
-    std::vector<PlayerHeroTransData> battleHeroData;
-    engine::Ref<VorlakBlockCotroller> currentSelBlock;
-    bool isStageUseBlockPackage = false;
     engine::Vec3 blockOffset{0, 5, 0};
-    int baseBoardID = 0;
-    engine::Ref<VorlakCar> baseBoard;
-    VorlakBlockPtr cacheBlock;
-    VorlakBlockPtr nextBlock;
-    bool isUseToolBlock = false;
-    int totalBlocks = 0;
-    std::vector<VorlakBlockPtr> stageSoldierBlock;
-    VorlakGameStpe currentStep = VorlakGameStpe::None;
-    VorlakBlockPtr block1, block2, block3;
 
     // ---- stage flow
     void StartStage(int stageID);
@@ -93,9 +79,8 @@ public:
     VorlakGameStpe GetStep() const { return currentStep; }
     // The offered block in slot 0..2, or nothing.
     VorlakBlockPtr GetOfferedBlock(int index) const;
-    // Bumped by every ClearStage: callbacks scheduled for one stage carry it and stand down once
-    // it has moved on.
-    int stageSession() const { return stageSession_; }
+    // The running stage's session (null between stages): callbacks bound to it die with the stage.
+    net::quillfen::StageSession* session() const { return session_.get(); }
 
     void Deserialize(engine::FieldReader& r) override;
 
@@ -114,7 +99,7 @@ private:
     void LoadBaseBoardFinished();
     void StartGame();
     void GetComplateReword();
-    void OnBattleLoaded(int session, bool ok);
+    void OnBattleLoaded(bool ok);
     void AbortStageLoad(const char* tip);
     // Marks the board cells under the held block's cells (cast down from `lift` above each cell).
     // Shows on the board where the held block would land: green when it fits, red when not.
@@ -128,8 +113,5 @@ private:
     void OnStageWin();
     void OnStageLose();
 
-    // Timer tasks of the current stage, removed by ClearStage.
-    std::vector<int> stageTimers_;
-    engine::TweenHandle flyBack_;
-    int stageSession_ = 0;
+    std::unique_ptr<net::quillfen::StageSession> session_;
 };

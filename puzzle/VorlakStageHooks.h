@@ -34,6 +34,8 @@ public:
     // A short message to the player (a stage that cannot start, the end of the campaign).
     virtual void ShowTip(const std::string& text) = 0;
     virtual void ShowControlMask(bool show) = 0;
+    // The stage has loaded and its minimum loading time has passed: the loading curtain goes.
+    virtual void FinishLoading() {}
     virtual void SetBlockItemData(int index, const VorlakBlock& block) = 0;
     virtual void ChangeItemSprite(int index, int picID) = 0;
     virtual void UseBlock(int blockID) = 0;

@@ -12,7 +12,7 @@
 #include "framework/events/EventKey.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "player/PlayerSettingsCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle_battle/VorlakBattleHud.h"
 #include "puzzle_battle/VorlakFightReport.h"

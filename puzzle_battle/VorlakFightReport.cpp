@@ -15,7 +15,7 @@
 #include "framework/events/EventKey.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakAutoCompose.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
@@ -37,6 +37,8 @@ void VorlakFightReport::Deserialize(engine::FieldReader& r) {
 void VorlakFightReport::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<VorlakFightReport>(this);
+    // Shown, the window is lifted into the screen shell's stack: it is kept by reference, not as a child.
+    for (const auto& c : transform().children()) panels_.emplace_back(c.get());
     AddClickListener("btn_winReturn", [this] { ReturnMainPanel(); });
     AddClickListener("btn_winNext", [this] { NextStage(); });
     AddClickListener("btn_Lose", [this] { ReturnMainPanel(); });
@@ -63,11 +65,13 @@ void VorlakFightReport::OnDestroy() {
 // The window's root object stays active (so it keeps hearing the outcome); its "Window" child is
 // what shows.
 void VorlakFightReport::ShowPanel() {
-    for (const auto& c : transform().children()) c->SetActive(true);
+    for (const auto& c : panels_)
+        if (c) c->SetActive(true);
 }
 
 void VorlakFightReport::HidePanel() {
-    for (const auto& c : transform().children()) c->SetActive(false);
+    for (const auto& c : panels_)
+        if (c) c->SetActive(false);
 }
 
 int VorlakFightReport::slotCount() const {
@@ -167,7 +171,7 @@ void VorlakFightReport::AddSlot(int itemID, const std::string& name, int64_t amo
     engine::Text* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
     if (!text) return;
     // The amount counts up from zero.
-    const std::string prefix = name + "X";
+    const std::string prefix = name + "\n×";
     text->setText(prefix + "0");
     engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(&label->gameObject()), 0.0f, static_cast<float>(amount), 0.8f,
                                   [text, prefix](const float& v) { text->setText(prefix + std::to_string(static_cast<long long>(std::llround(v)))); })

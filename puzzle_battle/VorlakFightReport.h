@@ -6,8 +6,10 @@
 // leaving early can never pass another stage.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/ui/UIBase.h"
 
@@ -67,6 +69,7 @@ private:
     int stageID_ = -1;
     int rewardedBattle_ = -1;
     int reportedBattle_ = -1;
+    std::vector<engine::Ref<engine::GameObject>> panels_;
     bool specialUsed_ = false;
     bool composePending_ = false;
     int64_t coin_ = 0, diamond_ = 0;

@@ -307,50 +307,54 @@ def battle_view():
 
 
 def report_window():
-    def reward_row():
-        return {"name": "itemContent", "components": [rect(anchoredPosition=[0, 150], sizeDelta=[760, 200]),
-                                                       {"type": "HorizontalLayoutGroup", "childAlignment": 4, "spacing": 24}]}
+    """The fight report in the look of every other window (sliced cream panel, ribbon, chunky
+    buttons, drawn stars); its "Window" is a screen-shell window, so it dims, stacks and scales in."""
+    import sys
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    from make_screens import BODY, HEADER, SMALL, Node, icon, panel, rect, ribbon, shell_window, text as label_node
+    from make_puzzle_screens import button as ui_button
 
-    def stats_box():
-        return {"name": "con_Stats", "components": [rect(anchoredPosition=[0, -150], sizeDelta=[760, 180]),
-                                                     {"type": "VerticalLayoutGroup", "childAlignment": 1, "spacing": 4}]}
+    root = Node("FightReport", {}, [{"type": "Canvas", "sortingOrder": 40}])
+    window = root.add(shell_window(Node("Window", {"stretch": True})))
+    win = window.add(panel("con_Win", (0, 0), (900, 1240)))
+    win.add(ribbon("胜利！", (0, 610), 640, "confirm"))
+    for i, (x, y, sz) in enumerate(((-190, 450, 140), (0, 490, 180), (190, 450, 140))):
+        win.add(icon("img_WinStar%d" % i, "Textures/hero/StarYellow", (x, y), (sz, sz)))
+    win.add(label_node("txt_RewardTitle", "获得奖励", (0, 330), (600, 60), BODY, "textOnCream", outline=False))
+    items = win.add(Node("itemContent", rect((0, 170), (820, 240)),
+                         [{"type": "HorizontalLayoutGroup", "childAlignment": 4, "spacing": 20}]))
+    win.add(label_node("txt_StatsTitle", "本场战报（造成／承受伤害）", (0, 0), (800, 50), SMALL, "textOnCream",
+                       outline=False))
+    stats = win.add(Node("con_Stats", rect((0, -140), (780, 200)),
+                         [{"type": "VerticalLayoutGroup", "childAlignment": 1, "spacing": 4}]))
+    win.add(ui_button("btn_ReporterWinSpecialReword", "看广告领额外奖励", (0, -340), (580, 130), "secondary", BODY,
+                      "Textures/UI/ad"))
+    win.add(ui_button("btn_winReturn", "返回", (-200, -510), (340, 150), "secondary", HEADER))
+    win.add(ui_button("btn_winNext", "下一关", (200, -510), (340, 150), "confirm", HEADER))
 
-    win = image("con_Win", CREAM, wh=(880, 1180), children=[
-        image("Ribbon", GOLD, pos=(0, 560), wh=(640, 130), children=[text("Title", "胜利!", 76, "#FFFFFF", wh=(600, 120))]),
-        text("StarRow", "★ ★ ★", 80, GOLD, pos=(0, 420), wh=(600, 100)),
-        text("RewardTitle", "获得奖励", 40, BROWN, pos=(0, 300), wh=(600, 50)),
-        reward_row(),
-        text("StatsTitle", "本场战报  (造成 / 承受伤害)", 32, BROWN, pos=(0, -20), wh=(760, 44)),
-        stats_box(),
-        button("btn_ReporterWinSpecialReword", "看广告 额外奖励", GREEN, (0, -330), (560, 110), font=40),
-        button("btn_winReturn", "返回", BLUE_BTN, (-190, -480), (300, 120)),
-        button("btn_winNext", "下一关", ORANGE, (190, -480), (300, 120)),
-    ])
-    lose = image("con_Lose", CREAM, wh=(880, 1000), children=[
-        image("Ribbon", "#9AA3AD", pos=(0, 470), wh=(640, 130), children=[text("Title", "失败了", 76, "#FFFFFF", wh=(600, 120))]),
-        text("Hint", "再拼满一些格子, 或者让猫咪变得更强吧", 36, BROWN, pos=(0, 340), wh=(800, 60)),
-        {"name": "con_StatsLose", "components": [rect(anchoredPosition=[0, 150], sizeDelta=[760, 170]),
-                                                  {"type": "VerticalLayoutGroup", "childAlignment": 1, "spacing": 4}]},
-        button("btn_ReportLoseItem1", "升级英雄", ORANGE, (-200, -40), (340, 120), font=40),
-        button("btn_ReportLoseItem2", "提升星级", ORANGE, (200, -40), (340, 120), font=40),
-        button("btn_ReportLoseItem3", "去商店", GREEN, (-200, -190), (340, 120), font=40),
-        button("btn_ReportLoseItem4", "更换阵容", ORANGE, (200, -190), (340, 120), font=40),
-        button("btn_Lose", "返回", BLUE_BTN, (0, -380), (400, 120)),
-    ])
-    return {"name": "FightReport",
-            "components": [rect(), {"type": "Canvas", "sortingOrder": 40},
-                           {"type": "VorlakFightReport", "itemContent": "Window/con_Win/itemContent",
-                            "statsContent": "Window/con_Win/con_Stats", "loseStatsContent": "Window/con_Lose/con_StatsLose"}],
-            "children": [{"name": "Window", "components": [rect(stretch=True)],
-                          "children": [image("Dim", "#0000008C", wh=(1080, 1920), stretch=True), win, lose]}]}
+    lose = window.add(panel("con_Lose", (0, 0), (900, 1080)))
+    lose.add(ribbon("挑战失败", (0, 530), 640, "disabled"))
+    lose.add(label_node("txt_LoseHint", "再拼满一些格子，或者让猫咪变得更强吧", (0, 380), (820, 60), BODY, "textOnCream",
+                        outline=False))
+    lose_stats = lose.add(Node("con_StatsLose", rect((0, 200), (780, 180)),
+                               [{"type": "VerticalLayoutGroup", "childAlignment": 1, "spacing": 4}]))
+    lose.add(ui_button("btn_ReportLoseItem1", "升级英雄", (-200, -20), (360, 140), "primary", BODY, "Textures/UI/icon_hero"))
+    lose.add(ui_button("btn_ReportLoseItem2", "提升星级", (200, -20), (360, 140), "primary", BODY, "Textures/hero/StarYellow"))
+    lose.add(ui_button("btn_ReportLoseItem3", "去商店", (-200, -190), (360, 140), "confirm", BODY, "Textures/UI/icon_shop"))
+    lose.add(ui_button("btn_ReportLoseItem4", "更换阵容", (200, -190), (360, 140), "primary", BODY, "Textures/UI/shield"))
+    lose.add(ui_button("btn_Lose", "返回", (0, -410), (400, 150), "secondary", HEADER))
+    root.comps.append({"type": "VorlakFightReport", "itemContent": items, "statsContent": stats,
+                       "loseStatsContent": lose_stats})
+    return root.dump()
 
 
 def reward_slot():
-    return image("ReportItemSlot", "#FFFFFF", wh=(170, 200), extra=[], children=[
-        image("Frame", "#F7E3B5", pos=(0, 20), wh=(150, 150)),
-        image("img_ItemIcon", "#FFFFFF", pos=(0, 20), wh=(110, 110),
+    # The name over its count: two lines, so a long name never breaks over its number.
+    return image("ReportItemSlot", "#FFFFFF", wh=(200, 240), extra=[], children=[
+        image("Frame", "#F7E3B5", pos=(0, 40), wh=(150, 150)),
+        image("img_ItemIcon", "#FFFFFF", pos=(0, 40), wh=(110, 110),
               children=[text("txt_ItemMark", "", 56, "#FFFFFF", wh=(110, 110))]),
-        text("txt_ItemNum", "", 30, BROWN, pos=(0, -78), wh=(200, 44)),
+        text("txt_ItemNum", "", 30, BROWN, pos=(0, -75), wh=(196, 84)),
     ])
 
 

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_screens  # noqa: E402
 from make_screens import (BODY, HEADER, LEFT, MIDDLE, RIGHT, SMALL, TITLE, Node, P, canvas,  # noqa: E402
-                          dim, icon, img, label, panel, rect, stretch_inset, text)
+                          dim, icon, img, label, panel, rect, ribbon, shell_window, stretch_inset, text)
 
 
 def button(name, *args, **kw):
@@ -78,12 +78,12 @@ def title_bar(s, close_name=None):
 def top_bar():
     root = Node("TopUI", rect((0, 0), (0, 170), (0, 1), (1, 1), (0.5, 1)),
                 [img("#2A5F8F"), {"type": "VorlakTopUI"}])
-    lvl = root.add(Node("LevelBadge", rect((-430, -85), (150, 150)), [img("secondary", "Textures/UI/round", sliced=True)]))
-    lvl.add(text("txt_PlayerLevel", "1级", (0, 0), (150, 80), BODY))
-    root.add(bar("img_UpgradeProgress", (-200, -85), (280, 48), "green", 0.3, with_slider=False))
-    root.add(text("txt_PlayerExp", "0", (-200, -85), (260, 48), SMALL))
+    lvl = root.add(Node("LevelBadge", rect((-430, 0), (150, 150)), [img("secondary", "Textures/UI/round", sliced=True)]))
+    lvl.add(text("txt_PlayerLevel", "Lv.1", (0, 0), (150, 80), BODY))
+    root.add(bar("img_UpgradeProgress", (-200, 0), (280, 48), "green", 0.3, with_slider=False))
+    root.add(text("txt_PlayerExp", "0", (-200, 0), (260, 48), SMALL))
     for i, (ico, name, x) in enumerate(((GOLD_ICON, "txt_GoldNum", 100), (DIAMOND_ICON, "txt_DiamondNum", 380))):
-        pill = root.add(Node("Money%d" % (i + 1), rect((x, -85), (240, 84)), [img("bar", "Textures/UI/round_flat", sliced=True,
+        pill = root.add(Node("Money%d" % (i + 1), rect((x, 0), (240, 84)), [img("bar", "Textures/UI/round_flat", sliced=True,
                                                                                 raycast=False)]))
         pill.add(icon("img_MoneyIcon%d" % (i + 1), ico, (-105, 0), (92, 92)))
         pill.add(text(name, "0", (20, 0), (180, 70), BODY))
@@ -119,9 +119,6 @@ def vorlak_ui():
     top = root.add(top_bar())
     effects = root.add(full("EffectContainer"))
     tips = root.add(full("TipsContainer"))
-    # The way from the island menu into the puzzle mode, shown only there.
-    # Beside the island menu's start button, clear of its chapter panel and stage map.
-    root.add(button("btn_PuzzleMode", "拼图", (400, -620), (200, 150), "confirm", HEADER, active=False))
     mask = root.add(full("controlMask", [img("#00000001")], active=False))
     root.comps.append({"type": "VorlakUICtl", "vorlakMainUIMgr": menu, "vorlakTopUI": top, "controlMask": mask,
                        "EffectContainer": effects, "TipsContainer": tips})
@@ -143,7 +140,7 @@ def hero_slot():
                                                                    raycast=False)]))
     lvl.add(text("txt_level", "1", (0, 0), (72, 48), SMALL))
     btn.add(bar("sli_HeroFragment", (0, -146), (200, 30), "green", 0.4))
-    btn.add(text("txt_FragmentNum", "0/10", (0, -146), (200, 30), 26))
+    btn.add(text("txt_FragmentNum", "0/10", (0, -146), (200, 40), 28))
     btn.add(red_dot("con_HeroSlotRedPoint", (100, 140)))
     return root
 
@@ -173,7 +170,7 @@ def hero_window():
 
 def no_resource_window():
     root = full("con_HeroGetWay", [{"type": "VorlakNoResourceWindow"}])
-    root.add(dim())
+    shell_window(root)
     p = root.add(panel("GetWayPanel", (0, 0), (880, 900)))
     star = p.add(Node("con_NoResourceStarUp", rect((0, 300), (800, 120)), []))
     star.add(text("txt_NoStarTitle", "碎片不足", (0, 0), (800, 100), HEADER, "textOnCream", outline=False))
@@ -207,7 +204,7 @@ def hero_info_window():
     fx.add(icon("img_HeroInfoPortrait", "Textures/hero/icon_8010", (0, 0), (360, 360)))
     show.add(text("txt_HeroInfoName", "猫咪", (-220, 280), (460, 80), HEADER, "textOnCream", outline=False))
     show.add(stars("con_RankIcon", (-220, -220), size=(400, 60)))
-    show.add(text("txt_HeroInfoLevel", "1级", (-220, -290), (300, 64), BODY, "textOnCream", outline=False))
+    show.add(text("txt_HeroInfoLevel", "Lv.1", (-220, -290), (300, 64), BODY, "textOnCream", outline=False))
     show.add(text("txt_HeroPowerLabel", "战力", (250, 260), (300, 60), BODY, "textOnCream", outline=False))
     show.add(text("txt_HeroPower", "0", (250, 190), (400, 80), HEADER, "primary", outline=False))
     show.add(stat_row("txt_HeroInfoHp", "生命", "Textures/UI/heart", 80))
@@ -250,7 +247,7 @@ def hero_info_window():
     b.find("face").add(text("txt_BreakThroughLabel", "突破", (0, 0), (360, 120), HEADER))
 
     skill = root.add(Node("con_skill2textWindow", {"stretch": True}, [], active=False))
-    skill.add(dim("img_SkillDim"))
+    shell_window(skill)
     sp = skill.add(panel("SkillPanel", (0, 0), (900, 760)))
     sp.add(text("txt_ExclusiveName", "专属装备", (0, 290), (800, 80), HEADER, "textOnCream", outline=False))
     sp.add(text("txt_ExclusiveNum", "(0/10)", (0, 210), (800, 60), BODY, "primary", outline=False))
@@ -277,7 +274,7 @@ def shop_window():
     root.add(backdrop("#3E7DB8"))
     root.add(title_bar("商店", "btn_CloseShopWindow"))
     root.add(shop_card("DiamondAds", (-260, 375), "免费钻石", DIAMOND_ICON, [
-        text("txt_GetDiamondByAdsNum", "X50", (0, -40), (400, 60), BODY, "primary", outline=False),
+        text("txt_GetDiamondByAdsNum", "×50", (0, -40), (400, 60), BODY, "primary", outline=False),
         text("txt_GetDiamondByAdsCanNumLabel", "今日剩余", (-60, -100), (240, 50), SMALL, "textOnCream", outline=False),
         text("txt_GetDiamondByAdsCanNum", "5", (90, -100), (80, 50), SMALL, "textOnCream", outline=False),
         button("btn_GetDiamondByAds", "看广告", (0, -200), (380, 130), "confirm", icon_sprite="Textures/UI/ad")]))
@@ -316,7 +313,7 @@ def shop_window():
 
 
 def tips_window():
-    root = full("TipsWindow", [{"type": "UIBase"}])
+    root = shell_window(full("TipsWindow", [{"type": "UIBase"}]), "tip")
     p = root.add(Node("TipsPanel", rect((0, 200), (760, 170)), [img("#3A2414DD", "Textures/UI/round_flat", sliced=True,
                                                                    raycast=False)]))
     mode = p.add(Node("con_IconMode", {"stretch": True}, []))
@@ -330,13 +327,13 @@ def item_slot():
     root = Node("itemSlot", rect((0, 0), (220, 260)), [{"type": "VorlakBoxItemSlot"}])
     root.add(Node("SlotBG", rect((0, 20), (200, 200)), [img("slot", "Textures/UI/slot", sliced=True, raycast=False)]))
     root.add(icon("img_RewordIcon", GOLD_ICON, (0, 20), (150, 150)))
-    root.add(text("txt_RewordNum", "金币X100", (0, -110), (260, 56), SMALL))
+    root.add(text("txt_RewordNum", "金币×100", (0, -110), (260, 56), SMALL))
     return root
 
 
 def box_open():
     root = full("BoxOpen", [{"type": "VorlakBoxOpen"}])
-    root.add(dim())
+    shell_window(root)
     root.add(text("txt_BoxTitle", "打开宝箱", (0, 640), (900, 110), TITLE))
     chest = root.add(Node("Chest", rect((0, 260), (520, 520)), [
         {"type": "Animator", "controllerData": {
@@ -364,23 +361,35 @@ def box_open():
 
 def rewards_window():
     root = full("RewardsWindow", [{"type": "UIBase"}])
-    root.add(dim())
+    shell_window(root)
     p = root.add(panel("RewardPanel", (0, 0), (800, 760)))
     p.add(text("txt_RewardTitle", "获得奖励", (0, 290), (700, 90), HEADER, "textOnCream", outline=False))
     p.add(Node("RewardGlow", rect((0, 60), (320, 320)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     p.add(icon("img_rewordIcon", GOLD_ICON, (0, 60), (240, 240)))
-    p.add(text("txt_RewordNum", "X100", (0, -150), (600, 90), TITLE, "reward"))
+    p.add(text("txt_RewordNum", "×100", (0, -150), (600, 90), TITLE, "reward"))
     p.add(button("btn_GetReword", "收下", (0, -290), (400, 150), "confirm", HEADER))
+    return root
+
+
+def compose_window(name, title, picture):
+    """A new cat or a new exclusive item, made from fragments: shown one by one, in queue order."""
+    root = shell_window(full(name, [{"type": "AutoComposeWindow"}]))
+    p = root.add(panel("Panel", (0, 0), (840, 800)))
+    p.add(ribbon(title, (0, 390), 640, "confirm"))
+    p.add(Node("Glow", rect((0, 90), (360, 360)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True, raycast=False)]))
+    p.add(icon("img_rewordIcon", picture, (0, 90), (280, 280)))
+    p.add(text("txt_RewordNum", "", (0, -150), (760, 80), HEADER, "textOnCream", outline=False))
+    p.add(button("btn_GetReword", "收下", (0, -290), (420, 150), "confirm", HEADER))
     return root
 
 
 def ad_window():
     root = full("ADWindow", [{"type": "VorlakAdWindowUI"}])
-    root.add(dim())
+    shell_window(root)
     p = root.add(panel("AdToolPanel", (0, 0), (820, 760)))
     p.add(text("txt_AdToolTitle", "免费道具", (0, 290), (700, 90), HEADER, "textOnCream", outline=False))
     p.add(icon("img_GetToolsByAdsIcon", "Textures/icon/refresh", (0, 70), (240, 240)))
-    p.add(text("txt_GetToolsByAdsNum", "X3", (0, -120), (400, 90), TITLE, "reward"))
+    p.add(text("txt_GetToolsByAdsNum", "×3", (0, -120), (400, 90), TITLE, "reward"))
     p.add(button("btn_GetToolsByAds", "看广告领取", (0, -270), (460, 150), "confirm", icon_sprite="Textures/UI/ad"))
     p.add(button("btn_CloseADWindow", "", (370, 340), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
     return root
@@ -388,7 +397,7 @@ def ad_window():
 
 def unlock_window():
     root = full("UnlockWindow", [{"type": "VorlakUnLockBagItemByAds"}])
-    root.add(dim())
+    shell_window(root)
     p = root.add(panel("UnlockPanel", (0, 0), (820, 660)))
     p.add(icon("img_UnlockLock", "Textures/UI/lock", (0, 170), (180, 180)))
     p.add(text("txt_UnlockMsg", "挑战3关后解锁", (0, 0), (740, 90), BODY, "textOnCream", outline=False, richText=True))
@@ -448,7 +457,7 @@ def new_stage_ui():
     fresh.find("face").add(text("txt_ReflashBlockNum", "0", (0, -70), (100, 50), SMALL))
     change.add(button("btn_Bag", "", (470, 0), (110, 200), "secondary", icon_sprite="Textures/UI/plus"))
     bag = pintu.add(Node("con_Bag", {"stretch": True}, [], active=False))
-    bag.add(dim("img_BagDim"))
+    shell_window(bag)
     bp = bag.add(panel("BagPanel", (0, 0), (980, 1100)))
     bp.add(text("txt_BagTitle", "方块背包", (0, 480), (600, 80), HEADER, "textOnCream", outline=False))
     bp.add(Node("con_BagContent", rect((0, -40), (920, 880)), [{"type": "GridLayoutGroup", "cellSize": [210, 240],
@@ -473,7 +482,7 @@ def new_stage_ui():
 
 def phone_window():
     root = full("PhoneWindow", [{"type": "VorlakPhoneWindow"}])
-    root.add(dim())
+    shell_window(root)
     p = root.add(panel("PhonePanel", (0, 0), (860, 700)))
     p.add(text("txt_PhoneTitle", "现在出战吗？", (0, 250), (760, 90), HEADER, "textOnCream", outline=False))
     p.add(text("txt_PhoneMsg", "棋盘还没有拼满，拼满后猫咪会更强哦！", (0, 110), (760, 120), BODY, "textOnCream",
@@ -490,7 +499,7 @@ def phone_window():
 
 def pause_window():
     root = full("VorlakPauseWindow", [{"type": "VorlakPauseWindow"}])
-    root.add(dim())
+    shell_window(root)
     p = root.add(panel("PausePanel", (0, 0), (760, 860)))
     p.add(text("txt_PauseTitle", "暂停", (0, 320), (600, 90), TITLE, "textOnCream", outline=False))
     p.add(button("btn_ContinueStage", "继续", (0, 140), (480, 150), "confirm", HEADER))
@@ -501,7 +510,7 @@ def pause_window():
 
 def three_get_window():
     root = full("threeGetWindow", [{"type": "VorlakThreeGerReword"}])
-    root.add(dim())
+    shell_window(root)
     p = root.add(panel("PerfectPanel", (0, 0), (980, 900)))
     get = p.add(Node("con_PrefectGet", {"stretch": True}, []))
     get.add(text("txt_PrefectGetTitle", "完美拼图！选一份奖励", (0, 360), (900, 90), HEADER, "textOnCream", outline=False))
@@ -521,7 +530,7 @@ def three_get_window():
 
 def stage_loading():
     root = full("StageLoading", [{"type": "VorlakStageLoading"}])
-    root.add(dim())
+    root.add(dim("img_LoadingDim"))
     band = root.add(Node("GoBand", rect((0, 0), (1200, 320)), [img("primary", "Textures/UI/round_flat", sliced=True,
                                                                    raycast=False)]))
     band.add(icon("img_GoSword", "Textures/UI/sword", (-300, 0), (200, 200)))
@@ -553,6 +562,9 @@ SCREENS = {
     UI + "BoxOpen": box_open,
     UI + "RewardsWindow": rewards_window,
     UI + "ADWindow": ad_window,
+    UI + "AutoComposeHeroWindow": lambda: compose_window("AutoComposeHeroWindow", "新猫咪加入", "Textures/hero/icon_8010"),
+    UI + "AutoComposeExclusiveWindow": lambda: compose_window("AutoComposeExclusiveWindow", "获得专属装备",
+                                                              "Textures/UI/shield"),
     UI + "UnlockWindow": unlock_window,
     UI + "Stage/NewStageUI": new_stage_ui,
     UI + "Stage/PhoneWindow": phone_window,

@@ -127,8 +127,16 @@ def panel(name, pos=(0, 0), size=(900, 1000), children=None, active=True, color=
 
 
 def dim(name="img_Dim"):
-    """Black at 55 % over the world behind a window; it swallows touches too."""
+    """Black at 55 % over the world behind an overlay of its own (the ad panel, a loading band);
+    windows get theirs from the screen shell."""
     return Node(name, {"stretch": True}, [img("dim")])
+
+
+def shell_window(node, layer="window"):
+    """Marks a window's root for the screen shell (ui/common/UIShell): shown, it is lifted into the
+    one window stack above both modes' menus, dimmed behind and scaled in."""
+    node.comps.append({"type": "ShellWindow", "layer": layer})
+    return node
 
 
 def icon(name, sprite, pos=(0, 0), size=(96, 96), raycast=False, **more):
@@ -221,9 +229,11 @@ def ribbon(s, pos, width=700, color="primary"):
     return r
 
 
-def window(name, size, title=None, with_dim=True, title_color="primary"):
+def window(name, size, title=None, title_color="primary", shell=True):
     root = Node(name, {"stretch": True}, [])
-    if with_dim:
+    if shell:
+        shell_window(root)
+    else:
         root.add(dim())
     p = root.add(panel("Panel", (0, 0), size))
     if title:
@@ -234,7 +244,7 @@ def window(name, size, title=None, with_dim=True, title_color="primary"):
 # ---------------------------------------------------------------- services
 
 def ad_panel():
-    root, p = window("AdPanel", (860, 760), "广告")
+    root, p = window("AdPanel", (860, 760), "广告", shell=False)
     p.name = "AdBox"
     p.add(icon("img_AdIcon", "Textures/UI/ad", (0, 170), (200, 200)))
     p.add(text("txt_AdTitle", "广告播放中", (0, 30), (760, 90), HEADER, "textOnCream"))
@@ -256,7 +266,7 @@ def analytics_ctl():
 # ---------------------------------------------------------------- shared pop-ups
 
 def tips_window():
-    root = Node("TipsWindow", {"stretch": True}, [{"type": "TipsWindow"}])
+    root = shell_window(Node("TipsWindow", {"stretch": True}, [{"type": "TipsWindow"}]), "tip")
     p = root.add(Node("Panel", rect((0, 260), (820, 150)), [img("#3A2414E6", "Textures/UI/round_flat", sliced=True,
                                                                  raycast=False)]))
     p.add(text("txt_TxtMode", "", (0, 0), (780, 130), BODY))
@@ -272,7 +282,7 @@ def rewards_window():
     p.add(Node("Glow", rect((0, 90), (360, 360)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True,
                                                         raycast=False, borderScale=1.2)]))
     p.add(icon("img_rewordIcon", "Textures/icon/100", (0, 90), (240, 240)))
-    p.add(text("txt_RewordNum", "X0", (0, -110), (600, 90), TITLE, "reward"))
+    p.add(text("txt_RewordNum", "×0", (0, -110), (600, 90), TITLE, "reward"))
     p.add(text("txt_RewordName", "", (0, -190), (600, 60), BODY, "textOnCream"))
     p.add(button("btn_GetReword", "收下", (0, -310), (360, 140), "confirm", HEADER))
     return root
@@ -309,8 +319,19 @@ def box_reward_slot():
     root = Node("BoxGetRewordSlot", rect((0, 0), (220, 270)), [img("slot", "Textures/UI/slot", sliced=True,
                                                                    raycast=False)])
     root.add(icon("img_rewordIcon", "Textures/icon/100", (0, 40), (130, 130)))
-    root.add(text("txt_RewordNum", "X0", (0, -50), (210, 56), BODY, "reward"))
+    root.add(text("txt_RewordNum", "×0", (0, -50), (210, 56), BODY, "reward"))
     root.add(text("txt_RewordName", "", (0, -100), (210, 44), SMALL, "textOnCream"))
+    return root
+
+
+def ui_shell():
+    """The window stack over both modes' menus (canvases 10 and 20), under guides (30)."""
+    root = canvas("UIShell", 25, comps=[{"type": "UIShell"}])
+    win = root.add(Node("con_ShellWindows", {"stretch": True}))
+    d = win.add(Node("img_ShellDim", {"stretch": True}, [img("dim")], active=False))
+    tips = root.add(Node("con_ShellTips", {"stretch": True}))
+    guides = root.add(Node("con_ShellGuides", {"stretch": True}))
+    root.comps[-1].update({"windowLayer": win, "tipsLayer": tips, "guideLayer": guides, "dim": d})
     return root
 
 
@@ -328,7 +349,7 @@ def top_bar():
     bar = root.add(Node("con_MainUITop", {"stretch": True}))
     lv = bar.add(Node("Level", rect((-390, 0), (260, 110)), [img("secondaryLip", "Textures/UI/round_flat", sliced=True,
                                                                 raycast=False)]))
-    lv.add(text("txt_Level", "LV.1", (0, 16), (240, 56), BODY))
+    lv.add(text("txt_Level", "Lv.1", (0, 16), (240, 56), BODY))
     lv.add(slider("sli_Level", (0, -30), (210, 26), "gold", 0))
     for i, (nm, ic, x) in enumerate((("GoldNum", "Textures/icon/100", -20), ("DiamondNum", "Textures/icon/200", 330))):
         pill = bar.add(Node(nm, rect((x, 0), (300, 96)), [img("#00000066", "Textures/UI/round_flat", sliced=True,
@@ -376,7 +397,11 @@ def main_ui():
     for k, tpl in enumerate(("prefab/UI/MainUI/Shop/ShopWindow", "prefab/UI/MainUI/BagPage",
                              "prefab/UI/MainUI/Stage/StageWindow", "prefab/UI/MainUI/HeroWindow",
                              "prefab/UI/MainUI/SettingsPage")):
-        pages.add(page(k, nested("Screen", tpl)))
+        pg = pages.add(page(k, nested("Screen", tpl)))
+        if k == 2:
+            # The way into the puzzle mode is part of the stage page: it slides away with it,
+            # windows open above it, and the puzzle controller hides it while one is open.
+            pg.add(button("btn_PuzzleMode", "拼图", (400, -640), (200, 150), "confirm", HEADER, active=False))
     root.add(nested("TopBar", "prefab/UI/MainUI/TopBar"))
     root.add(bottom_bar(root))
     root.add(nested("HeroInfoWindow", "prefab/UI/MainUI/heroInfoWindow"))
@@ -410,7 +435,7 @@ def shop_window():
     root.add(ribbon("商店", (0, PAGE_H / 2 - 70), 520))
     ads = root.add(card("AdsDiamond", (0, 500), (1000, 300), "免费钻石"))
     ads.add(icon("img_AdsDiamond", "Textures/icon/200", (-360, -30), (150, 150)))
-    ads.add(text("txt_GetDiamondByAdsNum", "X50", (-140, 0), (260, 80), HEADER, "reward"))
+    ads.add(text("txt_GetDiamondByAdsNum", "×50", (-140, 0), (260, 80), HEADER, "reward"))
     ads.add(text("txt_GetDiamondByAdsCanNum", "今日剩余5次", (-140, -70), (300, 50), SMALL, "textOnCream"))
     ads.add(button("btn_GetDiamondByAds", "看广告", (300, -30), (320, 140), "secondary", BODY, "Textures/UI/ad"))
     chests = root.add(card("Chests", (0, 70), (1000, 520), "宝箱"))
@@ -535,7 +560,7 @@ def hero_slot():
     b.add(text("txt_heroName", "", (0, -62), (220, 44), SMALL, "textOnCream"))
     b.add(Node("con_StarContent", rect((0, -98), (200, 36))))
     b.add(slider("sli_HeroFragment", (0, -130), (200, 30), "purple", 0))
-    b.add(text("txt_FragmentNum", "0/10", (0, -130), (200, 32), 26))
+    b.add(text("txt_FragmentNum", "0/10", (0, -130), (200, 40), 28))
     b.add(Node("txt_level", rect((-62, 122), (110, 44)), [label("Lv.1", SMALL)]))
     on = b.add(Node("img_OnBattle", rect((62, 122), (104, 44)), [img("confirm", "Textures/UI/round_flat", sliced=True,
                                                                      raycast=False, borderScale=0.2)], active=False))
@@ -576,8 +601,9 @@ def hero_info_window():
     fr.add(icon("img_HeroFragmentIcon", "Textures/hero/fragment_8010", (-390, 0), (80, 80)))
     fr.add(slider("sli_HeroInfoFragment", (40, 0), (760, 44), "purple", 0))
     fr.add(text("txt_HeroInfoFragment", "0/10", (40, 0), (400, 44), SMALL))
-    p.add(text("txt_ArmyNum", "", (380, -380), (10, 10), 20))
-    p.add(icon("img_HeroArmyIcon", "Textures/icon/icon_soldier001", (-390, -400), (10, 10)))
+    # The soldiers the hero leads into a stage, beside its level.
+    p.add(icon("img_HeroArmyIcon", "Textures/icon/icon_soldier001", (340, 430), (64, 64)))
+    p.add(text("txt_ArmyNum", "", (420, 430), (90, 60), BODY, "textOnCream", align=LEFT))
     acq = p.add(Node("con_HeroInfoAcquire", rect((0, -560), (900, 200))))
     acq.add(button("btn_img_HeroInfoAcquire", "招募", (0, 0), (420, 160), "confirm", HEADER))
     acq.add(icon("img_HeroInfoAcquireCostType", "Textures/hero/fragment_8010", (280, 0), (70, 70)))
@@ -709,13 +735,12 @@ def pause_window():
 
 
 def reporter():
-    root = Node("StageUIReporter", {"stretch": True}, [{"type": "StageUIReporter"}])
-    root.add(dim())
+    root = shell_window(Node("StageUIReporter", {"stretch": True}, [{"type": "StageUIReporter"}]))
     win = root.add(panel("con_Win", (0, 0), (960, 1300), active=False))
     win.add(ribbon("胜利！", (0, 640), 640, "confirm"))
     for i, (x, y, sz) in enumerate(((-200, 440, 150), (0, 480, 190), (200, 440, 150))):
         win.add(icon("img_WinStar%d" % i, "Textures/hero/StarYellow", (x, y), (sz, sz)))
-    win.add(text("txt_levelNum", "LV.1", (-300, 280), (200, 70), HEADER, "textOnCream"))
+    win.add(text("txt_levelNum", "Lv.1", (-300, 280), (200, 70), HEADER, "textOnCream"))
     win.add(slider("sli_levelSlider", (60, 280), (480, 44), "gold", 0))
     win.add(text("txt_addEXP", "+0 EXP", (60, 220), (480, 56), BODY, "purple", outline=False))
     win.add(text("txt_RewardsTitle", "本关奖励", (0, 120), (600, 60), BODY, "textOnCream"))
@@ -735,11 +760,11 @@ def reporter():
 
 
 def reporter_item_slot():
-    root = Node("reporterItemSlot", rect((0, 0), (200, 250)), [img("slot", "Textures/UI/slot", sliced=True,
+    root = Node("reporterItemSlot", rect((0, 0), (220, 250)), [img("slot", "Textures/UI/slot", sliced=True,
                                                                    raycast=False)])
     root.add(icon("img_ItemIcon", "Textures/icon/100", (0, 40), (130, 130)))
     root.add(text("txt_ItemNum", "+0", (0, -50), (190, 56), BODY, "reward"))
-    root.add(text("txt_ItemName", "", (0, -100), (190, 40), SMALL, "textOnCream"))
+    root.add(text("txt_ItemName", "", (0, -100), (212, 40), SMALL, "textOnCream"))
     return root
 
 
@@ -753,6 +778,7 @@ SCREENS = {
     "prefab/UI/MainUI/Shop/Box/BoxWindow": box_window,
     "prefab/UI/MainUI/Shop/Box/BoxGetRewordSlot": box_reward_slot,
     "prefab/UI/Guide/GuideMask": guide_mask,
+    "prefab/UI/UIShell": ui_shell,
     "prefab/UI/WindowBase": window_base,
     "prefab/UI/MainUI/MainUI": main_ui,
     "prefab/UI/MainUI/TopBar": top_bar,

@@ -197,7 +197,8 @@ void VorlakStageGuideStep::Tick() {
     if (phase_ == Phase::Fight) {
         // The board is not full: the stage asks once more, and the hand moves onto its yes.
         engine::GameObject* target = nullptr;
-        if (engine::GameObject* box = engine::GameObject::Find("PhoneWindowContainer"))
+        // The question is a window: while shown it sits in the screen shell's stack, not its container.
+        if (engine::GameObject* box = engine::GameObject::Find("PhoneWindow(Clone)"))
             target = PuzzleUITools::FindDescendant(*box, VorlakStageGuide::kFightButton);
         if (target && !target->activeInHierarchy()) target = nullptr;
         if (!target) target = fightButton_.get();

@@ -37,6 +37,16 @@ bool IsCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x3000 && c <= 0x303F);
 }
 
+// Punctuation that must not begin a line (Chinese and Western).
+bool IsClosingMark(char32_t c) {
+    switch (c) {
+    case U'，': case U'。': case U'！': case U'？': case U'、': case U'：': case U'；': case U'）': case U'」':
+    case U'』': case U'…': case U'%': case U'％': case U',': case U'.': case U'!': case U'?': case U')': case U':':
+        return true;
+    default: return false;
+    }
+}
+
 struct Run {
     char32_t c;
     Color color;
@@ -248,6 +258,8 @@ TextLayout TextRenderer::Layout(std::string_view text, const TextStyle& style, f
         const float adv = advanceOf(r.c);
         if (wrap && !line->items.empty() && line->width + adv > boxWidth + 0.01f && r.c != U' ') {
             size_t cut = line->items.size();
+            // A closing mark never starts a line: the glyph before it goes down with it.
+            if (IsClosingMark(r.c) && cut > 1) --cut;
             if (!IsCjk(r.c)) {
                 // Find the start of the current word.
                 size_t k = line->items.size();

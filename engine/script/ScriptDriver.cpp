@@ -391,6 +391,10 @@ bool ScriptDriver::Execute(const Line& line) {
             Fail(line.number, "shot needs a file name");
             return false;
         }
+        if (onShot) {
+            onShot(rest);
+            return true;
+        }
         if (!WriteFrame(world_, rest)) {
             Fail(line.number, "cannot write " + rest);
             return false;

@@ -43,6 +43,9 @@ public:
 
     // Where `tree` and `log` print (default: the console log).
     std::function<void(std::string_view)> print;
+    // When set, `shot` hands its file name here instead of writing a picture (a test can check
+    // the screen at each point where a picture would be taken).
+    std::function<void(const std::string&)> onShot;
 
     // Writes the frame on screen now as PNG (what `shot` does); false with a log line on failure.
     static bool WriteFrame(World& world, const std::filesystem::path& file);

@@ -37,11 +37,52 @@ Vec2 Text::preferredSize() const {
     return {unwrapped.x / scale, h / scale};
 }
 
+Text::Fit Text::FitAt(float scale) const {
+    const Rect box = rectTransform().rect();
+    FitKey key{text_, box.width, box.height, scale, fontSize, minFontSize, wrap};
+    if (key == fitKey_) return fit_;
+    Fit fit{fontSize, text_, false};
+    TextRenderer& tr = TextRenderer::Get();
+    const float w = box.width * scale, h = box.height * scale;
+    if (bestFit && !text_.empty() && w > 0 && h > 0 && tr.available()) {
+        // Two lines at the label's own size: it is a paragraph and wraps; otherwise one line.
+        const bool paragraph = wrap && h + 0.5f >= tr.LineHeight(StyleAt(scale).pixelSize) * lineSpacing * 2;
+        auto fits = [&](int size, const std::string& t) {
+            TextStyle st = StyleAt(scale);
+            st.pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
+            if (!paragraph) return tr.Measure(t, st).x <= w + 0.5f;
+            return tr.Layout(t, st, w).height <= h + 0.5f;
+        };
+        const int floor = std::max(1, std::min(fontSize, minFontSize));
+        int size = fontSize;
+        while (size > floor && !fits(size, text_)) size = std::max(floor, size - 2);
+        fit.fontSize = size;
+        if (!fits(size, text_)) {
+            fit.cut = true;
+            // Tags could be cut in half: rich text only shrinks.
+            if (!(richText && text_.find('<') != std::string::npos)) {
+                std::u32string u = TextRenderer::Decode(text_);
+                while (!u.empty()) {
+                    u.pop_back();
+                    while (!u.empty() && u.back() == U' ') u.pop_back();
+                    if (fits(size, TextRenderer::Encode(u + U"…"))) break;
+                }
+                fit.text = TextRenderer::Encode(u + U"…");
+            }
+        }
+    }
+    fitKey_ = std::move(key);
+    fit_ = fit;
+    return fit;
+}
+
 void Text::Draw(UIDrawContext& ctx) {
     if (text_.empty()) return;
+    const Fit fit = FitAt(ctx.scale);
     TextStyle st = StyleAt(ctx.scale);
+    st.pixelSize = std::max(1, static_cast<int>(std::lround(fit.fontSize * ctx.scale)));
     st.color.a *= ctx.alpha;
-    TextRenderer::Get().Draw(ctx.painter, rectTransform().ScreenRect(), text_, st);
+    TextRenderer::Get().Draw(ctx.painter, rectTransform().ScreenRect(), fit.text, st);
 }
 
 void Text::Deserialize(FieldReader& r) {
@@ -54,6 +95,8 @@ void Text::Deserialize(FieldReader& r) {
     r("richText", richText);
     r("outlineWidth", outlineWidth);
     r("outlineColor", outlineColor);
+    r("bestFit", bestFit);
+    r("minFontSize", minFontSize);
 }
 
 }  // namespace engine

@@ -24,6 +24,19 @@ public:
     float outlineWidth = 0;
     Color outlineColor = Color::RGBA8(60, 36, 20);
 
+    // A label fits its box: a text that would not shrinks (to minFontSize at the least, or its own
+    // size when that is smaller), and what still does not fit ends in an ellipsis. A box less than
+    // two lines high keeps its text on one line; a taller one wraps, at spaces and between CJK
+    // glyphs, never inside a number or a Latin word, and never before a closing mark.
+    bool bestFit = true;
+    int minFontSize = 28;
+    struct Fit {
+        int fontSize;      // canvas units
+        std::string text;  // what is drawn
+        bool cut = false;  // the text did not fit at the smallest size and ends in an ellipsis
+    };
+    Fit FitAt(float scale) const;
+
     // Size the text wants in canvas units (width unwrapped; height at the current width).
     Vec2 preferredSize() const;
     TextStyle StyleAt(float scale) const;
@@ -33,6 +46,15 @@ public:
 
 private:
     std::string text_;
+    struct FitKey {
+        std::string text;
+        float w = -1, h = -1, scale = -1;
+        int fontSize = -1, minFontSize = -1;
+        bool wrap = true;
+        bool operator==(const FitKey&) const = default;
+    };
+    mutable FitKey fitKey_;
+    mutable Fit fit_{0, {}, false};
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include "island/IslandItem.h"
 #include "island/IslandShadow.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 
 namespace {
 

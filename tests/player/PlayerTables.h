@@ -24,7 +24,7 @@
 #include "config/stage/StageBossIslandDataTools.h"
 #include "config/stage/StageMapDataTools.h"
 #include "engine/core/Resources.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "tests/support/TempDir.h"
 
 namespace qftest {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "tests/player/PlayerTables.h"
 #include "tests/player/PlayerTestEnv.h"
 #include "tests/support/TestWorld.h"

@@ -1,4 +1,4 @@
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST_F(StageMgrTest, ChaptersAndTheirStages) {
 
     PlayerDataCtl::Instance().PassStage(101);
     PlayerDataCtl::Instance().PassStage(103);
-    EXPECT_EQ(Ids(stages.GetNowAllPassStageID(1)), (std::vector<int>{101, 103}));
+    EXPECT_EQ(Ids(PlayerDataCtl::Instance().GetNowAllPassStageID(1)), (std::vector<int>{101, 103}));
 }
 
 TEST_F(StageMgrTest, PlainLookupsAnswerMinusOneForUnknownStages) {
@@ -87,6 +87,29 @@ TEST_F(StageMgrTest, MapsBlocksAndTheCroppedTarget) {
     EXPECT_EQ(stages.GetTargetIslandData(103), IntGrid(10, std::vector<int>(10, 0)));
     EXPECT_TRUE(stages.GetReportIslandData(103).empty());
     EXPECT_TRUE(stages.GetBlockDatasByID(103).empty());
+}
+
+TEST_F(StageMgrTest, OneRecordCarriesWhatTheSingleLookupsAnswer) {
+    EXPECT_EQ(stages.GetStage(999), nullptr);
+    engine::LogCapture log;
+    const auto stage = stages.GetStage(1);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->id, 1);
+    EXPECT_EQ(stage->plan.BalancingPointID, stages.GetBalancingPointID(1));
+    EXPECT_EQ(stage->fightSceneID(), stages.GetFightSceneID(1));
+    ASSERT_TRUE(stage->map);
+    EXPECT_EQ(stage->map->MapData, stages.GetTargetIslandData(1));
+    ASSERT_EQ(stage->blocks.size(), 2u);  // the same skips as GetBlockDatasByID
+    EXPECT_EQ(stage->blocks[1].id, 2);
+    EXPECT_EQ(stage->maxExtent, 5);
+    ASSERT_TRUE(stage->bossIsland);
+    EXPECT_EQ(stage->bossIsland->id, stages.GetStageBossIslandData(1)->id);
+
+    const auto mapless = stages.GetStage(103);  // a plan record without a map
+    ASSERT_NE(mapless, nullptr);
+    EXPECT_FALSE(mapless->map);
+    EXPECT_TRUE(mapless->blocks.empty());
+    EXPECT_EQ(mapless->maxExtent, -1);
 }
 
 TEST_F(StageMgrTest, BossIslandListsAndThePuzzleEnemyComeFromTheLevelPlan) {

@@ -65,7 +65,7 @@ void BoxWindow::OpenBox() {
         engine::GameObject* slot = IslandUITools::LoadInto(kSlotTemplate, holder, false);
         if (!slot) continue;
         IslandUITools::SetSprite(*slot, "img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(r.itemId));
-        IslandUITools::SetText(*slot, "txt_RewordNum", "X" + std::to_string(r.num));
+        IslandUITools::SetText(*slot, "txt_RewordNum", "×" + std::to_string(r.num));
         IslandUITools::SetText(*slot, "txt_RewordName", r.gameItem ? r.gameItem->name : "");
     }
     IslandUITools::SetShown(*this, "img_BoxCloseIcon", false);

@@ -78,7 +78,7 @@ void HeroInfoWindow::SetHeroData(int id) {
     std::snprintf(asp, sizeof asp, "%.1f", view->AttackSpeed);
     SetText("txt_HeroInfoAsp", asp);
     SetText("txt_HeroInfoLevel", "Lv." + std::to_string(view->currentLevel));
-    SetText("txt_ArmyNum", std::to_string(view->armyNum));
+    SetText("txt_ArmyNum", "×" + std::to_string(view->armyNum));
     if (const ArmyData* army = ArmyDatas::Instance().GetSoldier(view->army))
         IslandUITools::SetPicture(*this, "img_HeroArmyIcon", sprites.GetSpriteByGameItemID(army->iconID));
     const auto& skills = HeroSkillDataTools::Instance();

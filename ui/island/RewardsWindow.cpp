@@ -15,7 +15,7 @@ void RewardsWindow::Awake() {
 
 void RewardsWindow::Init(int gameItemID, int64_t num, engine::Action getCallBack) {
     IslandUITools::SetPicture(*this, "img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(gameItemID));
-    SetText("txt_RewordNum", "X" + std::to_string(num));
+    SetText("txt_RewordNum", "×" + std::to_string(num));
     const GameItem* item = GameItemTools::Instance().GetGameItemByID(gameItemID);
     SetText("txt_RewordName", item ? item->name : "");
     callBack_ = std::move(getCallBack);

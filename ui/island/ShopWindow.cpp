@@ -64,7 +64,7 @@ void ShopWindow::ReflashShop() {
     auto& shop = PlayerShopDataCtl::Instance();
     auto& fmt = net::quillfen::GoldFormatTools::Instance();
     const ShopItem* ads = ShopTools::Instance().GetShopItem(ShopOffers::DiamondsForAdsShopItem);
-    SetText("txt_GetDiamondByAdsNum", ads ? "X" + std::to_string(ads->award) : "");
+    SetText("txt_GetDiamondByAdsNum", ads ? "×" + std::to_string(ads->award) : "");
     SetText("txt_GetDiamondByAdsCanNum", "今日剩余" + std::to_string(shop.GetDiamonByAdsNum()) + "次");
     if (!ads) IslandUITools::SetShown(*this, "btn_GetDiamondByAds", false);
     SetText("txt_FreeBoxNum", "今日剩余" + std::to_string(shop.GetAdsBoxNum()) + "次");

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "ui/island/IslandUITools.h"
 #include "ui/island/SpriteTools.h"
 #include "ui/island/WindowBase.h"

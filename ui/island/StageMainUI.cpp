@@ -13,7 +13,7 @@
 #include "island/GameCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "ui/island/IslandUITools.h"
 #include "ui/island/PauseWindow.h"
 #include "ui/island/SpriteTools.h"

@@ -51,7 +51,7 @@ void StageUIGridBase::Retarget(Counter& c, int64_t value, bool jump) {
 
 void StageUIGridBase::Reflash() {
     const auto& p = PlayerDataCtl::Instance();
-    SetText("txt_Level", "LV." + std::to_string(p.GetPlayerLevel()));
+    SetText("txt_Level", "Lv." + std::to_string(p.GetPlayerLevel()));
     SetSliderValue("sli_Level", p.GetPlayerLevelUpProgress());
     const auto& bag = KnapsackCtl::Instance();
     Retarget(gold_, bag.GetGold(), first_);

@@ -10,7 +10,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "services/AdsCtl.h"
 #include "services/EventTools.h"
 #include "ui/island/HeroInfoWindow.h"
@@ -65,7 +65,7 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
     if (NowStageID < 4) IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
     else IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", true);
     SetText("txt_addEXP", "+" + std::to_string(shownXP_) + " EXP");
-    SetText("txt_levelNum", "LV." + std::to_string(levelBefore_));
+    SetText("txt_levelNum", "Lv." + std::to_string(levelBefore_));
     SetSliderValue("sli_levelSlider", progressBefore_);
     AddLines(reportReward.rewardItems);
     FillBar();
@@ -138,7 +138,7 @@ void StageUIReporter::AddXP() {
 void StageUIReporter::FillBar() {
     const auto& p = PlayerDataCtl::Instance();
     if (levelUps_ > 0) AudioMgr::Instance().PlaySE(SE::userLevelUp);
-    SetText("txt_levelNum", "LV." + std::to_string(p.GetPlayerLevel()));
+    SetText("txt_levelNum", "Lv." + std::to_string(p.GetPlayerLevel()));
     const float from = levelUps_ > 0 ? 0.0f : GetSliderValue("sli_levelSlider");
     const float to = p.GetPlayerLevelUpProgress();
     bar_.Kill();

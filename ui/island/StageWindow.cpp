@@ -13,7 +13,7 @@
 #include "framework/events/EventKey.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "ui/island/IslandUITools.h"
 #include "ui/island/SpriteTools.h"
 #include "ui/island/StageBoxButton.h"

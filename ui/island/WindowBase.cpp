@@ -13,6 +13,7 @@
 #include "framework/timer/TimerTools.h"
 #include "island/GameCtl.h"
 #include "player/KnapsackCtl.h"
+#include "ui/common/UIShell.h"
 #include "ui/island/BoxWindow.h"
 #include "ui/island/ConfirmWindow.h"
 #include "ui/island/IslandUITools.h"
@@ -43,6 +44,8 @@ void WindowBase::Deserialize(engine::FieldReader& r) {
 void WindowBase::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<WindowBase>(this);
+    // Windows opened from here stack in the shell; the island guides point into them from above.
+    if (UIShell* shell = UIShell::Get(); shell && GuideContainer) shell->AdoptGuideContainer(*GuideContainer);
     if (engine::Transform* t = GetSavedComponent<engine::Transform>(con_MainUI)) Tran_MainUI = engine::Ref<engine::GameObject>(&t->gameObject());
     SettingsWindow::ApplySavedSwitches();
 }

@@ -28,7 +28,7 @@ void VorlakAdWindowUI::ShowAdWindow(AdWindowType type) {
     const bool fresh = type == AdWindowType::FreshTool;
     getNum = fresh ? settings.GetReflashToolNumByAds() : settings.GetToolBlocksNumByAds();
     PuzzleUITools::SetPicture(*this, "img_GetToolsByAdsIcon", PuzzleUITools::Sprite(fresh ? kFreshIcon : kToolBlockIcon));
-    SetText("txt_GetToolsByAdsNum", "X" + std::to_string(getNum));
+    SetText("txt_GetToolsByAdsNum", "×" + std::to_string(getNum));
     gameObject().SetActive(true);
 }
 

@@ -22,5 +22,5 @@ void VorlakBoxItemSlot::InitSlotData(int id, int num) {
                 if (!shape->picIDs.empty()) pic = PuzzleUITools::ItemSprite(shape->picIDs.front());
     }
     PuzzleUITools::SetPicture(*this, "img_RewordIcon", pic);
-    SetText("txt_RewordNum", RewardName(id) + "X" + std::to_string(num));
+    SetText("txt_RewordNum", RewardName(id) + "×" + std::to_string(num));
 }

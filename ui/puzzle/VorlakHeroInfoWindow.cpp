@@ -74,7 +74,7 @@ bool VorlakHeroInfoWindow::SetHeroData(int id, bool isReShow) {
     SetText("txt_HeroInfoName", hero.HeroName);
     VorlakHeroSlot::FillStars(GetSavedComponent<engine::Transform>("con_RankIcon"), hero.heroStar);
     SetText("txt_HeroPower", std::to_string(hero.heroPower));
-    SetText("txt_HeroInfoLevel", std::to_string(hero.currentLevel) + "级");
+    SetText("txt_HeroInfoLevel", "Lv." + std::to_string(hero.currentLevel));
     SetText("txt_HeroInfoHp", std::to_string(static_cast<int64_t>(hero.HP)));
     SetText("txt_HeroInfoDef", std::to_string(static_cast<int64_t>(hero.DefenseValue)));
     SetText("txt_HeroInfoAtk", std::to_string(static_cast<int64_t>(hero.AttackValue)));

@@ -16,7 +16,7 @@
 #include "framework/timer/TimerTools.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakGrid.h"
@@ -99,7 +99,6 @@ void VorlakNewStageUI::OnEnable() {
     auto& bus = EventCenter::Instance();
     bus.AddListener(EventKey::ReflashStageToolsNum, this, &VorlakNewStageUI::OnToolsChanged);
     bus.AddListener(EventKey::StartLoadStage, this, &VorlakNewStageUI::OnStartLoadStage);
-    bus.AddListener(EventKey::LoadStageFinished, this, &VorlakNewStageUI::OnLoadStageFinished);
     bus.AddListener(EventKey::ClearStage, this, &VorlakNewStageUI::OnClearStage);
     bus.AddListener(EventKey::VorlakAddNewBlock, this, &VorlakNewStageUI::OnAddNewBlock);
     bus.AddListener(EventKey::ShowTableEffect, this, &VorlakNewStageUI::OnShowTableEffect);
@@ -111,7 +110,6 @@ void VorlakNewStageUI::OnEnable() {
 }
 
 void VorlakNewStageUI::OnDestroy() {
-    if (loadTimer_ >= 0 && TimerTools::HasInstance()) TimerTools::Instance().RemoveTimeTask(loadTimer_);
     VorlakGameCtl::StageView.Clear(*this);
     if (Instance.get() == this) Instance = {};
 }
@@ -236,8 +234,7 @@ void VorlakNewStageUI::SetRoundMessage(int round) {
 
 // ---------------------------------------------------------------- loading
 
-void VorlakNewStageUI::OnStartLoadStage(engine::DateTime t) {
-    startLoadTime_ = t;
+void VorlakNewStageUI::OnStartLoadStage(engine::DateTime) {
     loading_ = true;
     fightRequested_ = false;
     if (StageLoading) StageLoading->SetActive(true);
@@ -252,21 +249,6 @@ void VorlakNewStageUI::OnStartLoadStage(engine::DateTime t) {
     SetSliderValue("sli_PuzzleStep", 0);
     HideBoxCompleteLight();
     SwitchPuzzleAndFightScene(false);
-}
-
-void VorlakNewStageUI::OnLoadStageFinished() {
-    const float minimum = GameSettingTools::Instance().MinLoadingTime();
-    const double passed = engine::World::Current().localClock().Now().SecondsSince(startLoadTime_);
-    if (passed >= minimum) {
-        FinishLoading();
-        return;
-    }
-    if (loadTimer_ >= 0) TimerTools::Instance().RemoveTimeTask(loadTimer_);
-    loadTimer_ = TimerTools::Instance().AddTimeTask(engine::Action::Bind(this, "loaded", [this] {
-                                                        loadTimer_ = -1;
-                                                        FinishLoading();
-                                                    }),
-                                                    static_cast<float>(minimum - passed), net::quillfen::TimeUnit::Second);
 }
 
 void VorlakNewStageUI::FinishLoading() {
@@ -293,8 +275,6 @@ void VorlakNewStageUI::FinishLoading() {
 }
 
 void VorlakNewStageUI::OnClearStage() {
-    if (loadTimer_ >= 0) TimerTools::Instance().RemoveTimeTask(loadTimer_);
-    loadTimer_ = -1;
     fightRequested_ = false;
     for (auto& b : blockButtons_)
         if (b) {

@@ -38,6 +38,7 @@ public:
     void ReflashFightBtnType() override;
     void LoadCatHeads(std::function<void()> done) override;
     void ShowGetPrefectRewordWindow(std::function<void()> closed) override;
+    void FinishLoading() override;
 
     void ShowGetPrefectRewordTag();
     void HideBoxCompleteLight();
@@ -67,8 +68,6 @@ protected:
 
 private:
     void OnStartLoadStage(engine::DateTime t);
-    void OnLoadStageFinished();
-    void FinishLoading();
     void OnClearStage();
     void OnAddNewBlock(int total);
     void OnShowTableEffect();
@@ -89,8 +88,6 @@ private:
     engine::Ref<VorlakAdWindowUI> adWindow_;
     engine::Ref<VorlakUnLockBagItemByAds> unlockWindow_;
     engine::Ref<VorlakCatHeadGroup> catHeads_;
-    engine::DateTime startLoadTime_;
-    int loadTimer_ = -1;
     bool fightRequested_ = false;
     bool loading_ = false;
 };

@@ -39,7 +39,7 @@ void VorlakShopWindow::Awake() {
     UIBase::Awake();
     EnableUpdate();
     if (const ShopItem* row = ShopTools::Instance().GetShopItem(ShopOffers::DiamondsForAdsShopItem))
-        SetText("txt_GetDiamondByAdsNum", "X" + std::to_string(row->award));
+        SetText("txt_GetDiamondByAdsNum", "×" + std::to_string(row->award));
     AddClickListener("btn_GetDiamondByAds", [this] { GetDiamondByAds(); });
     AddClickListener("btn_GetFreeBox", [this] { GetAdsBox(false); });
     AddClickListener("btn_GetRealFreeBox", [this] { GetAdsBox(true); });

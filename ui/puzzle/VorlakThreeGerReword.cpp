@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 #include "puzzle/VorlakAutoCompose.h"
 #include "ui/puzzle/PuzzleUITools.h"
 #include "ui/puzzle/VorlakBoxItemSlot.h"

@@ -62,7 +62,7 @@ void VorlakTopUI::ReflashTopUI() {
     SetText("txt_DiamondNum", fmt.GetNumberFormat(bag.GetDiamond()));
     // While the gains play, the bar and the level belong to the animation.
     if (animating_) return;
-    SetText("txt_PlayerLevel", std::to_string(profile.GetPlayerLevel()) + "级");
+    SetText("txt_PlayerLevel", "Lv." + std::to_string(profile.GetPlayerLevel()));
     ChangeImageFillAmount("img_UpgradeProgress", profile.GetPlayerLevelUpProgress());
     SetText("txt_PlayerExp", std::to_string(profile.GetPlayerCurrentLevelXP()));
 }

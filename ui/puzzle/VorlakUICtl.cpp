@@ -13,6 +13,7 @@
 #include "framework/ui/UIBase.h"
 #include "player/KnapsackCtl.h"
 #include "puzzle/VorlakAutoCompose.h"
+#include "ui/common/UIShell.h"
 #include "ui/puzzle/PuzzleUITools.h"
 #include "ui/puzzle/VorlakBoxOpen.h"
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
@@ -41,16 +42,25 @@ void VorlakUICtl::Awake() {
     Instance = engine::Ref<VorlakUICtl>(this);
     EnableUpdate();
     HideControlMask();
-    if (auto* b = PuzzleUITools::FindDescendant(gameObject(), "btn_PuzzleMode")) {
-        puzzleButton_ = engine::Ref<engine::GameObject>(b);
-        if (auto* button = b->GetComponent<engine::Button>())
-            button->onClick.AddListener(engine::Action::Bind(this, "puzzleMode", [this] { ShowMainUI(); }));
-    }
+    UIShell::Get();
+}
+
+// The mode switch lives on the island menu's pages; the island root may wake after this one.
+void VorlakUICtl::BindPuzzleButton() {
+    if (puzzleButton_) return;
+    auto* island = WindowBase::Instance.get();
+    engine::GameObject* menu = island ? island->Tran_MainUI.get() : nullptr;
+    engine::GameObject* b = menu ? PuzzleUITools::FindDescendant(*menu, "btn_PuzzleMode") : nullptr;
+    if (!b) return;
+    puzzleButton_ = engine::Ref<engine::GameObject>(b);
+    if (auto* button = b->GetComponent<engine::Button>())
+        button->onClick.AddListener(engine::Action::Bind(this, "puzzleMode", [this] { ShowMainUI(); }));
 }
 
 // The windows are made once the whole canvas is awake: a window made under a container that is
 // still being activated, and hidden at once, would never wake up.
 void VorlakUICtl::Start() {
+    BindPuzzleButton();
     InitUI();
     WireReport();
     if (pendingScreen_ && *pendingScreen_ != Screen::None) Switch(*pendingScreen_);
@@ -84,10 +94,13 @@ void VorlakUICtl::EnterPuzzleMode() {
 }
 
 void VorlakUICtl::Update() {
-    // The way into the puzzle mode shows on the island menu only (not during an island stage).
+    // The way into the puzzle mode shows on the island menu only (not during an island stage), and
+    // never while a window is open: a pending purchase must not be left by switching modes.
+    BindPuzzleButton();
     if (!puzzleButton_) return;
     auto* island = WindowBase::Instance.get();
-    const bool show = !puzzleMode_ && island && island->Tran_MainUI && island->Tran_MainUI->activeInHierarchy();
+    const bool show = !puzzleMode_ && island && island->Tran_MainUI && island->Tran_MainUI->activeInHierarchy() &&
+                      !UIShell::AnyWindowOpen();
     if (puzzleButton_->activeSelf() != show) puzzleButton_->SetActive(show);
 }
 
@@ -95,7 +108,7 @@ void VorlakUICtl::EnterIslandMode() {
     puzzleMode_ = false;
     Switch(Screen::None);
     if (auto* island = WindowBase::Instance.get()) island->ShowMainUI();
-    if (puzzleButton_) puzzleButton_->SetActive(true);
+    if (puzzleButton_) puzzleButton_->SetActive(!UIShell::AnyWindowOpen());
 }
 
 void VorlakUICtl::OnDestroy() {
@@ -229,7 +242,7 @@ void VorlakUICtl::ShowGetRewardsWindow(int gameItemID, int num, std::function<vo
     auto* ui = go ? go->GetComponent<UIBase>() : nullptr;
     if (!ui) return;
     PuzzleUITools::SetPicture(*ui, "img_rewordIcon", PuzzleUITools::ItemSprite(gameItemID));
-    ui->SetText("txt_RewordNum", "X" + std::to_string(num));
+    ui->SetText("txt_RewordNum", "×" + std::to_string(num));
     engine::Ref<VorlakUICtl> self(this);
     engine::Ref<engine::GameObject> window(go);
     ui->AddClickListener("btn_GetReword", [self, window, callback = std::move(callback)]() mutable {

@@ -88,6 +88,7 @@ protected:
 
 private:
     void WireReport();
+    void BindPuzzleButton();
     bool initialized_ = false;
     bool puzzleMode_ = false;
     engine::Ref<engine::GameObject> puzzleButton_;

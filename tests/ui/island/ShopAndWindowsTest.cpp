@@ -36,7 +36,7 @@ TEST_F(ScreensFixture, AdDiamondsComeOnceAfterTheWholeAdAndCountAgainstTheDay) {
     const int left = PlayerShopDataCtl::Instance().GetDiamonByAdsNum();
     ASSERT_EQ(Run("click tog_ChangeToPage1\nwait 0.5\nclick btn_GetDiamondByAds\nwait 1\nclick btn_CloseAd\nwait 0.2\n"), 0) << error;
     EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), 0);  // closed early: nothing
-    ASSERT_EQ(Run("click btn_GetDiamondByAds\nwait 5.5\nexpect-text txt_RewordNum X50\n"), 0) << error;
+    ASSERT_EQ(Run("click btn_GetDiamondByAds\nwait 5.5\nexpect-text txt_RewordNum ×50\n"), 0) << error;
     // Two presses in one frame collect once.
     engine::Button* collect = ButtonNamed("btn_GetReword");
     ASSERT_NE(collect, nullptr);
@@ -63,7 +63,7 @@ TEST_F(ScreensFixture, GoldPacksAskBeforeSpendingAndPayOnce) {
     tw.Step(2);
     EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), 80);
     EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 400);
-    ASSERT_EQ(Run("expect-text txt_RewordNum X400\nclick btn_GetReword\nwait 0.1\n"), 0) << error;
+    ASSERT_EQ(Run("expect-text txt_RewordNum ×400\nclick btn_GetReword\nwait 0.1\n"), 0) << error;
     EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 400);  // the window only showed it
 }
 

@@ -44,8 +44,9 @@ class PuzzleGame : public ::testing::Test {
 protected:
     static std::filesystem::path Scripts() { return SourceDir() / "docs/scripts"; }
 
-    explicit PuzzleGame(const char* profile = "profile") {
-        std::filesystem::copy(Scripts() / profile, env.root(), std::filesystem::copy_options::recursive);
+    // No profile: a new player's empty save folder.
+    explicit PuzzleGame(const char* profile = "profile", uint32_t seed = 7) : seed_(seed) {
+        if (profile) std::filesystem::copy(Scripts() / profile, env.root(), std::filesystem::copy_options::recursive);
         Boot();
     }
     ~PuzzleGame() override {
@@ -55,7 +56,7 @@ protected:
 
     void Boot() {
         ResetSavedRecords();
-        engine::Random::Seed(7);
+        engine::Random::Seed(seed_);
         tw = std::make_unique<TestWorld>();
         view = std::make_unique<engine::Presentation>(tw->world, true);
         view->Open();
@@ -99,6 +100,7 @@ protected:
         return go ? go->GetComponent<T>() : nullptr;
     }
 
+    uint32_t seed_ = 7;
     PlayerTestEnv env;
     std::unique_ptr<TestWorld> tw;
     std::unique_ptr<engine::Presentation> view;

@@ -77,7 +77,7 @@ TEST_F(PuzzleScreens, ALevelUpWithoutTheGoldSpendsNothingAndPointsTheWay) {
     ASSERT_EQ(RunText("wait 4\nclick btn_PuzzleMode\nframes 3\nclick btn_HeroWindowShow\nframes 5\n"
                       "tap 417 520\nframes 5\nexpect-text txt_HeroInfoName 火箭炮手\n"
                       "click btn_img_HeroInfoUpgrade\nframes 5\nexpect-active btn_GetByStage\n"
-                      "expect-text txt_HeroInfoLevel 3级\n"
+                      "expect-text txt_HeroInfoLevel Lv.3\n"
                       "click btn_CloseNoResource\nframes 3\nclick btn_HeroInfocClose\nframes 3\n"
                       "tap 417 1360\nframes 5\nexpect-inactive btn_HeroInfocClose\n"),
               "");

@@ -1,9 +1,11 @@
 #pragma once
 // The campaign's stages in order ("Json/levelplan") and every question about one stage: its
 // chapter, map, blocks, boss island and unit lists, rewards, pictures and where a chapter's chests
-// sit. With the profile's passed stages it decides how the player moves on. Keeps nothing saved.
+// sit. A catalogue only: what the player has passed is the profile's (PlayerDataCtl), which asks
+// here, never the other way round. Keeps nothing saved.
 #include <climits>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "config/stage/ReportReward.h"
 #include "config/stage/StageBossIslandData.h"
 #include "config/stage/StageMapDataItem.h"
+#include "config/stage/StageRecord.h"
 #include "framework/core/SingletonBase.h"
 
 class StageMgr : public net::quillfen::SingletonBase<StageMgr> {
@@ -27,8 +30,9 @@ public:
     std::vector<const LevelplanItem*> GetLevelplanItemsByChapter(int chapterID) const;
     // The chapter's records whose id is at most `NowStageID`.
     std::vector<const LevelplanItem*> GetPassStageNumByChapter(int chapterID, int NowStageID) const;
-    // The chapter's records the player has passed.
-    std::vector<const LevelplanItem*> GetNowAllPassStageID(int chapterID) const;
+
+    // The whole stage in one record, for a stage about to start; null for an unknown stage.
+    std::shared_ptr<const StageRecord> GetStage(int stageID) const;
 
     int GetChapterIDByStageID(int stageID) const;  // -1 for an unknown stage
     // True when passing this stage completes its chapter: it is its chapter's last stage (or later).

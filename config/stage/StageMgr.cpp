@@ -1,4 +1,4 @@
-#include "player/StageMgr.h"
+#include "config/stage/StageMgr.h"
 
 #include <algorithm>
 
@@ -13,7 +13,6 @@
 #include "config/stage/StageBossIslandDataTools.h"
 #include "config/stage/StageMapDataTools.h"
 #include "engine/core/Log.h"
-#include "player/PlayerDataCtl.h"
 
 using engine::Log;
 
@@ -74,11 +73,18 @@ std::vector<const LevelplanItem*> StageMgr::GetPassStageNumByChapter(int chapter
     return items;
 }
 
-std::vector<const LevelplanItem*> StageMgr::GetNowAllPassStageID(int chapterID) const {
-    std::vector<const LevelplanItem*> items;
-    for (const auto* item : GetLevelplanItemsByChapter(chapterID))
-        if (PlayerDataCtl::Instance().IsPassStage(item->id)) items.push_back(item);
-    return items;
+std::shared_ptr<const StageRecord> StageMgr::GetStage(int stageID) const {
+    const LevelplanItem* item = GetLevelplanItem(stageID);
+    if (!item) return nullptr;
+    auto stage = std::make_shared<StageRecord>();
+    stage->id = stageID;
+    stage->plan = *item;
+    if (const StageMapDataItem* map = GetStageMap(stageID)) stage->map = *map;
+    if (const StageBossIslandData* boss = StageBossIslandDataTools::Instance().GetStageBossIslandData(item->StageID))
+        stage->bossIsland = *boss;
+    for (const BlockData* block : GetBlockDatasByID(stageID)) stage->blocks.push_back(*block);
+    stage->maxExtent = GetStageMaxWidthOrHeigh(stageID);
+    return stage;
 }
 
 int StageMgr::GetChapterIDByStageID(int stageID) const {

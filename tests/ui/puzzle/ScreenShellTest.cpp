@@ -1,0 +1,76 @@
+// The one screen shell, checked the way a player meets it: the picture scripts of both modes open
+// every window the game shows, and at each picture the screen is audited (nothing covers a
+// control of the top window, every label fits its box) instead of being written.
+#include "engine/script/ScriptDriver.h"
+#include "tests/ui/puzzle/PuzzleGame.h"
+#include "ui/common/ScreenAudit.h"
+#include "ui/common/UIShell.h"
+#include "ui/island/WindowBase.h"
+#include "ui/puzzle/VorlakUICtl.h"
+
+namespace qftest {
+namespace {
+
+class Audited : public PuzzleGame {
+protected:
+    using PuzzleGame::PuzzleGame;
+    // Plays the script to its end; every problem the audit finds at its pictures, one per line.
+    std::string AuditAtShots(const std::filesystem::path& file, std::string& error) {
+        std::string problems;
+        engine::World& world = tw->world;
+        engine::ScriptDriver d(world, file);
+        d.onShot = [&world, &problems](const std::string& shot) {
+            for (const std::string& p : ScreenAudit::Check(world)) problems += shot + ": " + p + "\n";
+        };
+        error = Drive(d);
+        return problems;
+    }
+};
+
+class PuzzlePictures : public Audited, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PuzzlePictures, EveryWindowTheyOpenIsReachableAndReadable) {
+    std::string error;
+    EXPECT_EQ(AuditAtShots(Scripts() / GetParam(), error), "");
+    EXPECT_EQ(error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenShell, PuzzlePictures,
+                         ::testing::Values("puzzle-stage.txt", "puzzle-shop.txt", "puzzle-heroes.txt", "puzzle-windows.txt"));
+
+// The island pictures start from a new player's empty profile with seed 1.
+class IslandPictures : public Audited {
+protected:
+    IslandPictures() : Audited(nullptr, 1) {}
+};
+
+TEST_F(IslandPictures, EveryWindowTheyOpenIsReachableAndReadable) {
+    std::string error;
+    EXPECT_EQ(AuditAtShots(SourceDir() / "docs/island-screens.script", error), "");
+    EXPECT_EQ(error, "");
+}
+
+class ScreenShell : public PuzzleGame {};
+
+TEST_F(ScreenShell, APurchaseConfirmationBlocksEverythingBelowIt) {
+    // On the island's stage page, beside the mode switch: while the confirmation asks, the switch
+    // is hidden, a tap where it was lands on the dim, and the start button is out of reach.
+    ASSERT_EQ(RunText("wait 4\nexpect-active btn_PuzzleMode\n"), "");
+    int confirmed = 0;
+    ASSERT_NE(WindowBase::Instance->AskDiamondSpend(20, "购买2000金币", engine::Action::Anonymous([&] { ++confirmed; })),
+              nullptr);
+    ASSERT_EQ(RunText("wait 0.5\nexpect-inactive btn_PuzzleMode\ntap 940 1580\nwait 0.5\n"), "");
+    EXPECT_FALSE(VorlakUICtl::Instance->IsPuzzleModeActive());
+    UIShell* shell = UIShell::Instance.get();
+    ASSERT_NE(shell, nullptr);
+    ASSERT_NE(shell->TopWindow(), nullptr);
+    EXPECT_EQ(shell->TopWindow()->name(), "ConfirmWindow(Clone)");
+    const std::string below = RunText("click btn_GO\n");
+    EXPECT_NE(below.find("covered by img_ShellDim"), std::string::npos) << below;
+    EXPECT_EQ(RunText("click btn_ConfirmNo\nwait 0.5\nexpect-active btn_PuzzleMode\n"), "");
+    EXPECT_FALSE(shell->HasOpenWindow());
+    EXPECT_EQ(confirmed, 0);
+}
+
+}  // namespace
+}  // namespace qftest
