@@ -47,7 +47,9 @@ void DamageNumber::Emit(engine::RenderQueue& queue, const engine::Camera& camera
     if (c.z < camera.nearClipPlane) return;
     const Vec3 top = camera.CameraToScreenPoint({c.x, c.y + digitHeight * 0.5f, c.z});
     const Vec3 bottom = camera.CameraToScreenPoint({c.x, c.y - digitHeight * 0.5f, c.z});
-    const float h = std::max(6.0f, bottom.y - top.y);  // pixels
+    // Never smaller than 40 units of the 1080-wide reference canvas, however far the camera is.
+    const float minH = 40.0f * static_cast<float>(camera.pixelWidth()) / 1080.0f;
+    const float h = std::max(minH, bottom.y - top.y);  // pixels
     const float unit = h / 2;                          // one cell width
     const std::string text = std::to_string(std::max(0, number));
     const float advance = unit * 1.45f;

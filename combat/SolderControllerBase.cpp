@@ -27,6 +27,7 @@ const engine::Color kPlayerBar = engine::Color::RGBA8(84, 214, 96);
 const engine::Color kMonsterBar = engine::Color::RGBA8(232, 72, 60);
 const engine::Color kDamage = engine::Color::RGBA8(255, 255, 255);
 const engine::Color kSkillDamage = engine::Color::RGBA8(255, 204, 51);
+const engine::Color kHeal = engine::Color::RGBA8(110, 230, 110);
 
 template <class Record>
 void CopyStats(SolderControllerBase& u, const Record& d) {
@@ -92,6 +93,10 @@ void SolderControllerBase::SetHP(float value, bool fromSkill) {
         const float scale = transform().lossyScale().y;
         DamageNumber::Spawn(transform().position() + engine::Vec3{0, 2.0f * scale + 0.3f, 0},
                             static_cast<int>(std::min(lost, 1.0e6f)), fromSkill ? kSkillDamage : kDamage);
+    }
+    if (lost <= -1 && gameObject().activeInHierarchy() && maxHp > 0 && before > 0) {
+        const float scale = transform().lossyScale().y;
+        DamageNumber::Spawn(transform().position() + engine::Vec3{0, 2.0f * scale + 0.3f, 0}, static_cast<int>(std::min(-lost, 1.0e6f)), kHeal);
     }
 }
 

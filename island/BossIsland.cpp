@@ -13,6 +13,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "framework/resources/ResourceLoadTools.h"
+#include "island/BossMoments.h"
 #include "island/CameraCtl.h"
 #include "config/stage/StageMgr.h"
 
@@ -253,6 +254,7 @@ void BossIsland::FightIsland(float fightIslandZPos) {
                                                hitPlayed_ = true;
                                                AudioMgr::Instance().PlaySE(SE::BossIslandBreak);
                                                if (CameraCtl* cam = CameraCtl::Instance.get()) cam->MoveCameraToHit();
+                                               BossMoments::Arrived();
                                                BreakIslandItems();
                                            }))
             .OnComplete(engine::Action::Bind(session_.get(), "rushDone",

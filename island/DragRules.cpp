@@ -29,6 +29,20 @@ DropFit DragRules::Fit(const IntGrid& block, const IntGrid& target, const IntGri
     return out;
 }
 
+std::string DragRules::RefusalTip(const DropFit& fit, const IntGrid& player) {
+    if (!fit.error) return {};
+    bool onTarget = false, onLand = false;
+    for (const auto& c : fit.cells) {
+        const bool land = IslandGrid::ValueAt(player, c.target.i, c.target.j) == 1;
+        onLand = onLand || (c.fit == CellFit::NotAllowed && land);
+        onTarget = onTarget || c.fit == CellFit::Allowed || land;
+    }
+    // A block let go out in the sea (or only tapped) just goes home: nothing to explain.
+    if (!onTarget) return {};
+    // Land in the way says more than "off the shape": name it first.
+    return onLand ? "这里已经有岛了，换个空位" : "方块要整块放在目标格子上";
+}
+
 IntGrid DragRules::CombinedGrid(const IntGrid& player, const std::vector<TempIslandData>& dropped) {
     IntGrid g = IslandGrid::EmptyFrame();
     for (int i = 0; i < GridTools::StageFrame; ++i)

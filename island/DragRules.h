@@ -3,6 +3,7 @@
 // may land, the combined ground of the player's island and the dropped blocks, and how a pointer
 // move on the screen becomes a move on the sea.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/core/GridTools.h"
@@ -34,6 +35,8 @@ public:
     static DropSnap Snap(engine::Vec3 blockPos, engine::Vec3 playerPos);
     // A cell fits when the target holds an open cell there (1) and the player's ground does not.
     static DropFit Fit(const IntGrid& block, const IntGrid& target, const IntGrid& player, int ir, int jr);
+    // Why a drop with that fit is refused, in a few words for the player; empty when it is not.
+    static std::string RefusalTip(const DropFit& fit, const IntGrid& player);
     // The player's island plus every dropped block at its offset, in the 10 x 10 frame.
     static IntGrid CombinedGrid(const IntGrid& player, const std::vector<TempIslandData>& dropped);
     // Where the pointer's ray meets the plane y = height; nothing for a ray parallel to it or

@@ -45,7 +45,6 @@ using net::quillfen::TimeUnit;
 Ref<GameCtl> GameCtl::Instance;
 
 namespace {
-constexpr float kBossFightSeconds = 180;
 constexpr int kNavCells = 96;  // one-unit cells around the world origin, wide enough for both islands
 
 StageSceneCtl* Scene() { return StageSceneCtl::Instance.get(); }
@@ -471,6 +470,11 @@ void GameCtl::TouchUp(IslandController*) {
     engine::Transform* blocks = scene ? ContainerOf(scene->blockIslandContainer) : nullptr;
 
     if (isHaveErrorBlock) {
+        if (IslandController* p = Ctl(playerIsland); p && Ctl(targetIsland))
+            if (StageHud* hud = StageHud::Current()) {
+                const DropFit fit = DragRules::Fit(c->GetIslandData(), Ctl(targetIsland)->GetIslandData(), p->GetIslandData(), ir, jr);
+                if (std::string tip = DragRules::RefusalTip(fit, p->GetIslandData()); !tip.empty()) hud->ShowTip(tip);
+            }
         c->SetIslandScale(scene ? scene->isladBlockInitScale : 0.5f);
         c->transform().SetParent(blocks, true);
         if (scene) scene->InitTouchMoveAnimation();

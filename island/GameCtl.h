@@ -28,6 +28,8 @@ class IslandShadow;
 class GameCtl : public engine::Component, public CombatStage, public IslandStageState {
 public:
     static engine::Ref<GameCtl> Instance;
+    // The boss fight's clock.
+    static constexpr float kBossFightSeconds = 180;
 
     bool isOpenGuide = false;
     // The stage last started (it stays after the stage is cleared: the menus and guides ask).

@@ -54,9 +54,10 @@ void IslandMateralTools::Init() {
     }
     const MaterialPtr marker = LoadBase(islandPosMaterialPath, Color::White());
     allowMaterial = std::make_shared<engine::Material>(*marker);
-    allowMaterial->color = Color(0.248f, 1.0f, 0.0f, 0.5019f);
+    // A lime and a near-black crimson: the red of enemy blocks must never hide a "no" under it.
+    allowMaterial->color = Color(0.66f, 1.0f, 0.24f, 0.7f);
     notAllowMaterial = std::make_shared<engine::Material>(*marker);
-    notAllowMaterial->color = Color(1.0f, 0.05f, 0.0f, 0.5019f);
+    notAllowMaterial->color = Color(0.23f, 0.03f, 0.08f, 0.78f);
 }
 
 IslandMateralTools::MaterialPtr IslandMateralTools::GetIslandMaterial(IslandType type, bool) const {

@@ -20,6 +20,8 @@ public:
     // Window root: the stage HUD comes up, the main menu goes.
     virtual void ShowStageMainUI() = 0;
     virtual void ShowPauseWindow(bool shown) = 0;
+    // A short line that fades by itself (why a drop was refused).
+    virtual void ShowTip(const std::string& text) { (void)text; }
 
     // `hud` must implement StageHud; the latest registration wins while it lives.
     static void Register(engine::Component& hud);

@@ -21,6 +21,8 @@ public:
     // Once, when the player confirms the fight.
     virtual void RefreshHeroSkill() = 0;
     virtual int GetTotalPower() const = 0;
+    // The stage enemy's power on the same scale as the line-up's (0 when unknown).
+    virtual int GetEnemyPower() const { return 0; }
     // The win or lose report.
     virtual void ShowReport(ReportType type) = 0;
 };

@@ -1,5 +1,7 @@
 #include "puzzle/VorlakTouchCtl.h"
 
+#include <cmath>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
@@ -8,10 +10,13 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "puzzle/PuzzleLayers.h"
 #include "puzzle/VorlakBlockCotroller.h"
+#include "puzzle/VorlakBlockItem.h"
+#include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakGameCtl.h"
 
@@ -27,9 +32,25 @@ Ref<VorlakTouchCtl> VorlakTouchCtl::Instance;
 namespace {
 constexpr float kRayLength = 1000.0f;
 constexpr int kUILayer = 5;
+// The held block's look: its cells shrink so a rim of the landing marker shows round each one,
+// and they draw over the markers, which draw over every placed block.
+constexpr float kHeldCellScale = 0.72f;
+constexpr int kHeldSortingOrder = 6;
+constexpr int kCellSortingOrder = 3;
+
+// Where a screen ray meets the level plane at height y; nothing when it runs parallel or away.
+std::optional<Vec3> OnLevel(const engine::Camera& cam, Vec2 screen, float y) {
+    engine::Ray ray = cam.ScreenPointToRay(screen);
+    if (std::abs(ray.direction.y) < 1e-5f) return std::nullopt;
+    const float t = (y - ray.origin.y) / ray.direction.y;
+    if (t <= 0) return std::nullopt;
+    return ray.origin + ray.direction * t;
+}
 }  // namespace
 
-void VorlakTouchCtl::Deserialize(engine::FieldReader& r) { r("moveSpeed", moveSpeed); }
+void VorlakTouchCtl::Deserialize(engine::FieldReader& r) {
+    r("moveSpeed", moveSpeed); r("fingerLift", fingerLift); r("holdHeight", holdHeight);
+}
 
 void VorlakTouchCtl::Awake() {
     Instance = Ref<VorlakTouchCtl>(this);
@@ -57,6 +78,10 @@ engine::Camera* VorlakTouchCtl::ViewCamera() const {
 
 void VorlakTouchCtl::Update() {
     VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    if (held_ && (!game || held_.get() != game->currentSelBlock.get() || game->GetStep() != VorlakGameStpe::Puzzle)) {
+        SetHeldLook(false);
+        held_.reset();
+    }
     if (!game || game->currentStageID == -1 || !isCanControl) return;
     engine::InputSystem* input = engine::InputSystem::Current();
     if (!input || input->touches().empty()) return;
@@ -117,24 +142,60 @@ void VorlakTouchCtl::PointDown(Vec2 screen) {
     auto finger = GetFingerPoint(screen);
     havePreTouch_ = finger.has_value();
     startMousePoint = preTouchPoint = finger.value_or(Vec3{});
+    // A block picked from the board comes up above the finger at once.
+    if (game && game->currentSelBlock) FollowFinger(screen);
 }
 
 void VorlakTouchCtl::PointMove(Vec2 screen) {
     VorlakGameCtl* game = VorlakGameCtl::Instance.get();
     if (!game || !game->currentSelBlock) return;
-    auto finger = GetFingerPoint(screen);
-    if (!finger) return;  // off the plane: the block waits where it is
-    if (!havePreTouch_) {
+    if (auto finger = GetFingerPoint(screen)) {
         preTouchPoint = *finger;
         havePreTouch_ = true;
-        return;
     }
-    Vec3 delta = (*finger - preTouchPoint) * moveSpeed;
-    game->MoveTouchIsland(Vec3{} - delta);
-    preTouchPoint = *finger;
+    FollowFinger(screen);
+}
+
+void VorlakTouchCtl::FollowFinger(Vec2 screen) {
+    VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    VorlakBlockCotroller* block = game ? game->currentSelBlock.get() : nullptr;
+    engine::Camera* cam = ViewCamera();
+    if (!block || !cam || game->GetStep() != VorlakGameStpe::Puzzle) return;
+    float scale = 0.5f;
+    if (auto* rs = engine::World::Current().GetSystem<engine::RenderSystem>()) scale = static_cast<float>(rs->screenWidth()) / 1080.0f;
+    VorlakCar* board = game->baseBoard.get();
+    const float level = (board ? board->transform().position().y : 0.0f) + holdHeight;
+    auto at = OnLevel(*cam, Vec2{screen.x, screen.y - fingerLift * scale}, level);
+    if (!at) return;  // the lifted finger is off the board's plane: the block waits where it is
+    if (held_.get() != block) {
+        // A new hold: the block's centre comes to the lifted finger, whatever the gain.
+        held_ = block;
+        grab_ = *at;
+        SetHeldLook(true);
+    }
+    const Vec3 want = grab_ + (*at - grab_) * moveSpeed;
+    Vec3 centre = block->BlocksCenter();
+    centre.y = block->transform().position().y;
+    game->MoveTouchIsland(centre - want);
+}
+
+void VorlakTouchCtl::SetHeldLook(bool held) {
+    VorlakBlockCotroller* block = held_.get();
+    if (!block) return;
+    for (const auto& item : block->blockItems) {
+        VorlakBlockItem* cell = item.get();
+        engine::GameObject* tile = cell ? cell->BlockItemSprite.get() : nullptr;
+        if (!tile) continue;
+        const float s = held ? kHeldCellScale : 1.0f;
+        tile->transform().setLocalScale(Vec3{s, 1, s});
+        if (auto* r = tile->GetComponent<engine::Renderer>()) r->sortingOrder = held ? kHeldSortingOrder : kCellSortingOrder;
+    }
 }
 
 void VorlakTouchCtl::PointUp() {
     VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    // The block lands where the last frame showed it: the release point itself moves nothing.
     if (game && game->currentSelBlock) game->ReleaseTouchIsland();
+    SetHeldLook(false);
+    held_.reset();
 }

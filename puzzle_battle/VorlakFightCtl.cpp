@@ -204,6 +204,14 @@ int VorlakFightCtl::GetTotalPower() const {
     return total;
 }
 
+int VorlakFightCtl::GetEnemyPower() const {
+    VorlakFightUnitBase* e = enemyController.get();
+    if (!e) return 0;
+    // The heroes' power formula at one star, so the two numbers compare.
+    const double p = e->maxHp * 0.5 + e->AttackValue * 6.5 + e->DefenseValue * 6.5;
+    return p > 0 && p < 2.0e9 ? static_cast<int>(p) : 0;
+}
+
 VorlakFightUnitBase* VorlakFightCtl::Hero(int h) const {
     if (h < 0 || h >= static_cast<int>(heroControllers.size())) return nullptr;
     return heroControllers[h].get();

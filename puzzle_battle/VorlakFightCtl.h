@@ -60,6 +60,7 @@ public:
     // Adds the exclusive bonus of heroes with an unlocked skill, once per stage.
     void RefreshHeroSkill() override;
     int GetTotalPower() const override;
+    int GetEnemyPower() const override;
     void ShowReport(ReportType type) override;
     const std::vector<PlayerHeroTransData>& GetPlayerHeroTransDatas() const { return playerHeroTransDatas; }
     void InitFightScene();

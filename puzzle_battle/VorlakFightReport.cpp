@@ -96,6 +96,9 @@ void VorlakFightReport::ShowReport(VorlakFightReportType type) {
         ShowPanel();
         HideUI<engine::Transform>("con_Win");
         ShowUI<engine::Transform>("con_Lose");
+        // Advice for the cause that applies: a board left with holes first, else the cats.
+        if (VorlakGameCtl* game = VorlakGameCtl::Instance.get(); game && game->currentStageID != -1)
+            SetText("txt_LoseHint", game->GetPuzzleStep() < 1.0f ? "棋盘还有空格，拼满它猫咪会更强" : "棋盘已拼满，升级或升星猫咪再来");
         ShowStats(loseStatsContent.get());
         return;
     }

@@ -204,7 +204,8 @@ def fight_msg(height, show_energy=True):
                 {"name": "con_HeroStarContainer",
                  "components": [rect(anchoredPosition=[0, 18], sizeDelta=[200, 26]),
                                 {"type": "HorizontalLayoutGroup", "childAlignment": 4, "spacing": 2}]},
-                {"name": "con_DamageValueContainer", "components": [rect(anchoredPosition=[0, 130], sizeDelta=[10, 10])]},
+                # The numbers start on the fighter's body, under its name plate, and rise from there.
+                {"name": "con_DamageValueContainer", "components": [rect(anchoredPosition=[0, -70], sizeDelta=[10, 10])]},
             ]}]}
 
 
@@ -364,8 +365,8 @@ def stat_row():
 
 
 def damage_text():
-    return {"name": "DamageText", "components": [rect(sizeDelta=[200, 60]), {"type": "VorlakDamageText"}],
-            "children": [text("Value", "", 44, "#FFFFFF", wh=(200, 60))]}
+    return {"name": "DamageText", "components": [rect(sizeDelta=[260, 80]), {"type": "VorlakDamageText"}],
+            "children": [text("Value", "", 60, "#FFFFFF", wh=(260, 80))]}
 
 
 def cat_head(hero, fur, trim):

@@ -243,6 +243,30 @@ def plus(c):
     c.rrect(26, 52, 102, 76, 10, rgb("white"))
 
 
+def loading_art(c):
+    # The loading screens' picture: two cats on a little island in the sea, drawn like the icons.
+    w = c.w
+    c.rrect(0, 0, w, w, 36, rgb("#2F7FC1"))
+    for k, y in enumerate((70, 120, 330, 372)):
+        x = 40 + (k % 2) * 90
+        c.capsule(x, y, x + 90, y, 5, (1, 1, 1, 0.28))
+        c.capsule(x + 180, y + 14, x + 250, y + 14, 5, (1, 1, 1, 0.22))
+    c.circle(140, 268, 92, rgb("#E9C98A"))
+    c.circle(262, 262, 100, rgb("#E9C98A"))
+    c.circle(150, 250, 78, rgb("#5FB85A"))
+    c.circle(255, 244, 86, rgb("#5FB85A"))
+    c.capsule(318, 120, 318, 236, 5, rgb("#8A5A34"))
+    c.polygon([(322, 122), (372, 140), (322, 160)], rgb("#D9493E"))
+    cat_face(c, "#E8A15A", "#4A90E2", "point", "stripes", "goggles", 150, 208, 0.95)
+    cat_face(c, "#9C9C9C", "#D9493E", "point", "none", "helmet", 256, 200, 0.95)
+
+
+def pause(c):
+    # Two round-ended bars: the pause sign, drawn, where a font's "II" has serifs.
+    c.rrect(34, 24, 56, 104, 9, rgb("white"))
+    c.rrect(72, 24, 94, 104, 9, rgb("white"))
+
+
 def close(c):
     c.circle(64, 64, 58, rgb("enemy"))
     c.circle(64, 64, 50, shade(rgb("enemy"), 1.1))
@@ -463,6 +487,8 @@ if __name__ == "__main__":
     make("UI/heart", heart)
     make("UI/plus", plus)
     make("UI/close", close)
+    make("UI/pause", pause)
+    make("UI/loading_art", loading_art, 400)
     make("UI/settings", gear)
     make("UI/icon_hero", tab_hero)
     make("UI/icon_shop", tab_shop)

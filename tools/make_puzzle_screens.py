@@ -327,15 +327,18 @@ def item_slot():
     root = Node("itemSlot", rect((0, 0), (220, 260)), [{"type": "VorlakBoxItemSlot"}])
     root.add(Node("SlotBG", rect((0, 20), (200, 200)), [img("slot", "Textures/UI/slot", sliced=True, raycast=False)]))
     root.add(icon("img_RewordIcon", GOLD_ICON, (0, 20), (150, 150)))
-    root.add(text("txt_RewordNum", "金币×100", (0, -110), (260, 56), SMALL))
+    # The name over its count: a long name never breaks over its number.
+    root.add(text("txt_RewordNum", "金币\n×100", (0, -120), (260, 84), SMALL, "textOnCream", outline=False))
     return root
 
 
 def box_open():
     root = full("BoxOpen", [{"type": "VorlakBoxOpen"}])
     shell_window(root)
-    root.add(text("txt_BoxTitle", "打开宝箱", (0, 640), (900, 110), TITLE))
-    chest = root.add(Node("Chest", rect((0, 260), (520, 520)), [
+    # The one panel of every window: the chest, its rewards and the buttons sit on it.
+    root.add(panel("BoxPanel", (0, -10), (980, 1500)))
+    root.add(ribbon("打开宝箱", (0, 730), 640, "primary"))
+    chest = root.add(Node("Chest", rect((0, 330), (520, 520)), [
         {"type": "Animator", "controllerData": {
             "parameters": [{"name": "open", "type": "trigger"}],
             "clips": [{"name": "idle", "length": 1.2, "loop": True,
@@ -349,13 +352,13 @@ def box_open():
     chest.add(icon("img_BoxClose", "Textures/box/box_close", (0, 0), (440, 440)))
     chest.add(Node("img_BoxOpen1", rect((0, 0), (440, 440)), [img("white", "Textures/box/box_open1", raycast=False)], active=False))
     chest.add(Node("img_BoxOpen2", rect((0, 0), (440, 440)), [img("white", "Textures/box/box_open2", raycast=False)], active=False))
-    rewards = root.add(Node("con_Rewards", rect((0, -220), (1000, 420)), [], active=False))
+    rewards = root.add(Node("con_Rewards", rect((0, -150), (940, 320)), [], active=False))
     for n in (1, 2, 3):
         for k in range(1, n + 1):
             x = (k - (n + 1) / 2) * 300
             rewards.add(Node("con_Item%d_%d" % (n, k), rect((x, 0), (240, 260)), []))
-    root.add(button("btn_OpenBox", "打开", (0, -300), (420, 160), "primary", HEADER))
-    root.add(button("btn_GetReword", "收下", (0, -620), (420, 160), "confirm", HEADER, active=False))
+    root.add(button("btn_OpenBox", "打开", (0, -240), (420, 160), "primary", HEADER))
+    root.add(button("btn_GetReword", "收下", (0, -560), (420, 160), "confirm", HEADER, active=False))
     return root
 
 
@@ -400,7 +403,7 @@ def unlock_window():
     shell_window(root)
     p = root.add(panel("UnlockPanel", (0, 0), (820, 660)))
     p.add(icon("img_UnlockLock", "Textures/UI/lock", (0, 170), (180, 180)))
-    p.add(text("txt_UnlockMsg", "挑战3关后解锁", (0, 0), (740, 90), BODY, "textOnCream", outline=False, richText=True))
+    p.add(text("txt_UnlockMsg", "通过第3关后解锁", (0, 0), (740, 90), BODY, "textOnCream", outline=False, richText=True))
     p.add(button("btn_UnlockAds", "看广告解锁", (0, -190), (460, 150), "confirm", icon_sprite="Textures/UI/ad"))
     p.add(button("btn_CloseUnlockWindow", "", (370, 290), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
     return root
@@ -469,8 +472,10 @@ def new_stage_ui():
     root.find("FightWindow").rect.update({"anchoredPosition": [1080, 0]})
     loading = root.add(full("StageLoading", [], active=False))
     loading.add(backdrop("#2B6CA3"))
-    loading.add(icon("img_LoadingCat", "Textures/hero/icon_8010", (0, 160), (360, 360)))
-    loading.add(text("txt_Loading", "准备关卡中…", (0, -120), (800, 100), HEADER))
+    make_screens.loading_view(loading, ["拖方块时，亮绿格能放下，暗红格放不下",
+                                        "轻点方块可以旋转它",
+                                        "棋盘拼得越满，猫咪越强",
+                                        "出战前看看双方战力"], "准备关卡中…")
     for c in ("stageLoadingContainer", "PhoneWindowContainer", "UnlockWindowContainer", "VorlakThreeGerRewordContainer",
               "ADWindowContainer", "PauseContainer"):
         root.add(full(c))

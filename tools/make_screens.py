@@ -642,11 +642,13 @@ def stage_main_ui():
     boss.add(Node("txt_BossLabel", rect((-300, 45), (180, 70)), [label("BOSS", HEADER)]))
     boss.add(slider("sli_BossHP", (70, 45), (520, 50), "enemy", 1))
     boss.add(text("txt_BossHpPercentage", "100%", (70, 45), (300, 50), SMALL))
-    boss.add(icon("img_BossClock", "Textures/UI/clock", (-60, -45), (64, 64)))
+    # The clock stands left of the digits, clear of the first one.
+    boss.add(icon("img_BossClock", "Textures/UI/clock", (-110, -45), (64, 64)))
     boss.add(text("txt_BossTime", "03:00", (60, -45), (220, 70), HEADER, align=LEFT))
-    root.add(button("btn_Stop", "II", (90, -100), (130, 130), "secondary", HEADER).__class__ and
-             Node("PauseHolder", rect((0, 0), (10, 10), (0, 1), (0, 1))))
-    root.find("PauseHolder").add(button("btn_Stop", "II", (90, -100), (130, 130), "secondary", HEADER))
+    root.add(Node("PauseHolder", rect((0, 0), (10, 10), (0, 1), (0, 1))))
+    # A drawn pause sign: the font's "II" has serifs.
+    root.find("PauseHolder").add(button("btn_Stop", "", (90, -100), (130, 130), "secondary", HEADER,
+                                        "Textures/UI/pause"))
     fight = root.add(Node("con_FightBar", rect((0, 20), (1080, 520), (0.5, 0), (0.5, 0), (0.5, 0)), [], active=False))
     fight.add(Node("Back", rect((0, -20), (1080, 360), (0.5, 0), (0.5, 0), (0.5, 0)),
                    [img("#1B3F66CC", "Textures/UI/round_flat", sliced=True, raycast=False)]))
@@ -661,9 +663,24 @@ def stage_main_ui():
         holder.add(nested("Recruit", tpl))
     root.add(button("btn_Boss", "挑战BOSS", (0, 300), (420, 150), "primary", HEADER))
     load = root.add(Node("con_LoadingContainer", {"stretch": True}, [img("#0B2440")]))
-    load.add(text("txt_Loading", "加载中…", (0, 0), (800, 120), TITLE))
+    loading_view(load, ISLAND_TIPS)
     root.add(nested("PauseWindow", "prefab/UI/StageUI/PauseWindow"))
     return root
+
+
+ISLAND_TIPS = ["拖岛块时，亮绿格能放下，暗红格放不下",
+               "把岛块全部拼上，带更多士兵打Boss",
+               "Boss战只有3分钟，能量够了就招兵",
+               "升级英雄，闯关会更轻松"]
+
+
+def loading_view(load, tips, label_s="加载中…"):
+    """The loading screens' picture, bar and tip (the LoadingView component fills the last two)."""
+    load.add(icon("img_LoadingArt", "Textures/UI/loading_art", (0, 200), (720, 720)))
+    load.add(text("txt_Loading", label_s, (0, -250), (800, 90), HEADER))
+    load.add(slider("sli_LoadingProgress", (0, -350), (760, 48), "gold", 0))
+    load.add(text("txt_LoadingTip", "", (0, -470), (940, 140), BODY))
+    load.comps.append({"type": "LoadingView", "tips": tips})
 
 
 RECRUITS = {"Army": ("btn_CreateArmy", "txt_ArmyCount", "img_CreateArmy", 1001, "Textures/icon/icon_soldier001",

@@ -204,6 +204,9 @@ void GuideCtl::OnArmDie(int) {
 void GuideCtl::OnStageOver(ReportType type) {
     dieCountArmed_ = false;
     Forget(heroShowGuide, false);
+    // The report comes up now: a drag guide still running would cover it. It is not passed, so
+    // a stage lost before its blocks were placed shows it again next time.
+    if (type == ReportType::Lose) Forget(puzzleGuide, false);
     if (type != ReportType::Lose) return;
     if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty() || Profile().IsFirstHaveHeroLose()) return;
     // Shown over the lose report, so it waits for the report to be up.

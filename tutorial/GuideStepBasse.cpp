@@ -170,9 +170,14 @@ void GuideStepBasse::Follow() {
     }
     engine::Vec2 s;
     const bool targeted = followControl_ || followWorld_;
+    if (aside_) {
+        if (showGameObject->activeSelf()) showGameObject->SetActive(false);
+        return;
+    }
     const bool seen = ScreenPointOfTarget(s);
     // A target that went away (its window closed, the other mode came up) takes the hand with it
     // until it is back: the hand never points at nothing.
+    if (!targeted && !showGameObject->activeSelf()) showGameObject->SetActive(true);  // back from aside
     if (targeted && showGameObject->activeSelf() != seen) {
         showGameObject->SetActive(seen);
         // The bubble talks about the target: it goes and comes with the hand.

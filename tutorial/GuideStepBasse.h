@@ -61,6 +61,9 @@ public:
     bool FollowedScreenPoint(engine::Vec2& out) const;
     // Re-places the hand on its target (once a frame, from the guide).
     void Follow();
+    // The hand (not its bubble) stays out of sight while `aside` holds, e.g. while the player
+    // drags over what it points at.
+    void StepAside(bool aside) { aside_ = aside; }
     // Screen rectangle of what the hand points at, for the mask's hole; false when none.
     bool TargetScreenRect(engine::Rect& out) const;
 
@@ -79,6 +82,7 @@ private:
     engine::Vec3 world_;
     engine::Ref<engine::Camera> camera_;
     bool wanted_ = false;
+    bool aside_ = false;
     bool slide_ = false;
     engine::Vec3 slideTo_;
     float slideT_ = 0;

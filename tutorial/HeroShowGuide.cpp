@@ -13,7 +13,7 @@
 #include "player/PlayerHeroDataCtl.h"
 #include "tutorial/GuideDialog.h"
 #include "tutorial/GuideIDs.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/island/StageHeroSkill.h"
 #include "ui/island/StageMainUI.h"
 
@@ -66,7 +66,7 @@ void HeroShowGuideStep::BringInSkill() {
         if (owner()) owner()->Skip("英雄技能按钮不在屏幕上");
         return;
     }
-    IslandUITools::SetShown(*hud, "con_Skill", true);
+    UITools::SetShown(*hud, "con_Skill", true);
     // The slot shows the hero for this fight only; a hero the player really owns stays theirs.
     auto& roster = PlayerHeroDataCtl::Instance();
     lentHero_ = !roster.IsHaveHero(kHeroID);

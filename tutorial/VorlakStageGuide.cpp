@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCarItem.h"
@@ -15,7 +16,7 @@
 #include "tutorial/GuideCtl.h"
 #include "tutorial/GuideDialog.h"
 #include "tutorial/GuideIDs.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakBlockUI.h"
 
 QF_REGISTER_COMPONENT(VorlakStageGuide);
@@ -189,6 +190,8 @@ void VorlakStageGuideStep::Enter(Phase phase) {
 void VorlakStageGuideStep::Tick() {
     VorlakGameCtl* g = Game();
     if (!g || !owner()) return;
+    // The hand steps aside while a block is held: it would cover the cells the block would take.
+    StepAside(static_cast<bool>(g->currentSelBlock));
     if (g->currentStep == VorlakGameStpe::Fight || g->currentStep == VorlakGameStpe::FightWin ||
         g->currentStep == VorlakGameStpe::FightLose) {
         owner()->Finish();
@@ -199,7 +202,7 @@ void VorlakStageGuideStep::Tick() {
         engine::GameObject* target = nullptr;
         // The question is a window: while shown it sits in the screen shell's stack, not its container.
         if (engine::GameObject* box = engine::GameObject::Find("PhoneWindow(Clone)"))
-            target = PuzzleUITools::FindDescendant(*box, VorlakStageGuide::kFightButton);
+            target = UITools::FindDescendant(*box, VorlakStageGuide::kFightButton);
         if (target && !target->activeInHierarchy()) target = nullptr;
         if (!target) target = fightButton_.get();
         if (target && target != followed()) FollowControl(*target);

@@ -214,11 +214,26 @@ void UIBase::DisableUIImage(std::string_view n) {
     DisableUIImage(img, nullptr);
 }
 
+namespace {
+// The picture and every picture below it (a button's face and icon with its lip), but those
+// named in `exName`.
+template <class F>
+void EachImage(Image& img, const std::vector<std::string>* exName, F&& f) {
+    std::vector<GameObject*> todo{&img.gameObject()};
+    while (!todo.empty()) {
+        GameObject* go = todo.back();
+        todo.pop_back();
+        if (exName && std::find(exName->begin(), exName->end(), go->name()) != exName->end()) continue;
+        if (auto* i = go->GetComponent<Image>()) f(*i);
+        for (const auto& c : go->transform().children()) todo.push_back(c.get());
+    }
+}
+}  // namespace
+
 void UIBase::DisableUIImage(Image* img, const std::vector<std::string>* exName) {
     if (!img) return;
-    if (exName && std::find(exName->begin(), exName->end(), img->gameObject().name()) != exName->end()) return;
     GreyMaterial();
-    img->material = imageUIDisableMaterial;
+    EachImage(*img, exName, [this](Image& i) { i.material = imageUIDisableMaterial; });
 }
 
 void UIBase::EnableUIImage(std::string_view n) {
@@ -232,8 +247,7 @@ void UIBase::EnableUIImage(std::string_view n) {
 
 void UIBase::EnableUIImage(Image* img, const std::vector<std::string>* exName) {
     if (!img) return;
-    if (exName && std::find(exName->begin(), exName->end(), img->gameObject().name()) != exName->end()) return;
-    img->material = nullptr;
+    EachImage(*img, exName, [](Image& i) { i.material = nullptr; });
 }
 
 void UIBase::HidePanel() { gameObject().SetActive(false); }

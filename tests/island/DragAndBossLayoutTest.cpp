@@ -47,6 +47,22 @@ TEST(DragRulesTest, ADropFitsOnlyOnOpenTargetCellsOffThePlayersGround) {
     EXPECT_EQ(odd.cells[0].fit, CellFit::Neither);
 }
 
+TEST(DragRulesTest, ARefusedDropSaysWhyOnlyWhenItWasOverTheTarget) {
+    IntGrid target = IslandGrid::EmptyFrame(), player = IslandGrid::EmptyFrame(), block = IslandGrid::EmptyFrame();
+    for (int j = 2; j <= 5; ++j) target[4][j] = 1;
+    target[5][2] = player[5][2] = 1;
+    block[4][2] = block[4][3] = 1;
+    struct Case { int ir, jr; const char* tip; };
+    const Case cases[] = {
+        {0, 0, ""},                            // it fits: nothing to say
+        {0, -3, "方块要整块放在目标格子上"},   // half past the shape
+        {1, 0, "这里已经有岛了，换个空位"},    // onto the player's ground
+        {-9, 0, ""},                           // out in the sea: it just goes home
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DragRules::RefusalTip(DragRules::Fit(block, target, player, c.ir, c.jr), player), c.tip) << c.ir << "," << c.jr;
+}
+
 TEST(DragRulesTest, CombinedGroundHoldsThePlayerAndEveryDroppedBlockAtItsOffset) {
     IntGrid player = IslandGrid::EmptyFrame();
     player[9][0] = 1;

@@ -233,7 +233,7 @@ TEST_F(IslandControllerTest, LooksByIslandTypeShareOneMaterial) {
     EXPECT_NE(tools.GetIslandMaterial(IslandType::Player), tools.GetIslandMaterial(IslandType::TouchIslandPlayer));
     EXPECT_EQ(tools.GetIslandMaterial(IslandType::TouchIslandEnemy), tools.selOneblockMaterial.at(IslandMaterialColor::red));
     EXPECT_EQ(tools.GetIslandMaterial(IslandType::MapMaker), tools.selOneblockMaterial.at(IslandMaterialColor::yellow));
-    EXPECT_EQ(tools.allowMaterial->color, (engine::Color{0.248f, 1, 0, 0.5019f}));
+    EXPECT_EQ(tools.allowMaterial->color, (engine::Color{0.66f, 1, 0.24f, 0.7f}));
 
     IslandController& player = Make(G({"##"}));
     IslandController& block = Make(G({"#"}), IslandType::Enemy, 11);

@@ -134,15 +134,20 @@ struct PuzzleFixture : ProfileFixture {
         Down(TraySlot(k));
         Move(TraySlot(k) + Vec2{0, -30});
     }
+    // The finger point that carries the held block's centre to `centre` (x, z): the block rides
+    // `fingerLift` canvas units above the finger, at its hold height.
+    Vec2 FingerFor(Vec3 centre) const {
+        VorlakBlockCotroller* held = game->currentSelBlock.get();
+        const float y = held ? held->transform().position().y : 0.0f;
+        const float lift = VorlakTouchCtl::Instance->fingerLift * static_cast<float>(rs.screenWidth()) / 1080.0f;
+        return ScreenOf({centre.x, y, centre.z}) + Vec2{0, lift};
+    }
     // Moves the finger so the held block's first cell hangs over `world` (x, z), then lifts it.
     void DropFirstCellOver(Vec3 world) {
         VorlakBlockCotroller* held = game->currentSelBlock.get();
         ASSERT_NE(held, nullptr);
         Vec3 first = held->GetBlockPose().front();
-        // The drag moves the block by the finger's travel on the touch plane since the last point
-        // the touch layer took (the press, for a block picked from its slot).
-        Vec3 target = VorlakTouchCtl::Instance->preTouchPoint + Vec3{world.x - first.x, 0, world.z - first.z};
-        Move(ScreenOf(target));
+        Move(FingerFor(held->BlocksCenter() + Vec3{world.x - first.x, 0, world.z - first.z}));
         Up();
     }
 

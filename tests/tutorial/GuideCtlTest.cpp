@@ -10,7 +10,7 @@
 #include "player/PlayerHeroDataCtl.h"
 #include "tests/tutorial/GuideFixture.h"
 #include "tutorial/GuideIDs.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/island/StageMainUI.h"
 #include "ui/island/WindowBase.h"
 
@@ -152,7 +152,7 @@ TEST_F(GuideFixture, TheHeroShowGuideFreezesTheFightLendsHero8010OnlyWhenNotOwne
         });
         WindowBase::Instance->ShowStageMainUI();
         // As in a boss fight: the skill buttons sit in the fight bar.
-        IslandUITools::SetShown(*StageMainUI::Instance, "con_FightBar", true);
+        UITools::SetShown(*StageMainUI::Instance, "con_FightBar", true);
         tw().Step(2);
         ctl().ShowHeroShowGuide();
         EXPECT_EQ(engine::World::Current().time().timeScale, 0);

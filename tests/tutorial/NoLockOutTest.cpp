@@ -8,7 +8,7 @@
 #include "player/PlayerDataCtl.h"
 #include "tests/tutorial/GuideFixture.h"
 #include "tutorial/GuideIDs.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/island/MainUI.h"
 #include "ui/island/StageMainUI.h"
 #include "ui/island/WindowBase.h"
@@ -69,7 +69,7 @@ TEST_F(GuideFixture, LeavingOrLosingTheBossFightMidGuideUnfreezesTheGameAndLeave
         ASSERT_TRUE(IsRunning(ctl().heroShowGuide));
         // The fight's HUD, as the boss fight has it.
         WindowBase::Instance->ShowStageMainUI();
-        IslandUITools::SetShown(*StageMainUI::Instance, "con_FightBar", true);
+        UITools::SetShown(*StageMainUI::Instance, "con_FightBar", true);
         tw().StepSeconds(1.2);
         ASSERT_TRUE(Exists("hand_click(Clone)"));
         EXPECT_EQ(engine::World::Current().time().timeScale, 0);

@@ -8,8 +8,8 @@
 #include "framework/events/EventKey.h"
 #include "framework/format/GoldFormatTools.h"
 #include "player/KnapsackCtl.h"
-#include "ui/island/IslandUITools.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/UITools.h"
+#include "ui/common/SpriteTools.h"
 
 QF_REGISTER_COMPONENT(BagPage);
 
@@ -38,13 +38,13 @@ void BagPage::Reflash() {
         return a.id < b.id;
     });
     for (const KnapsackItem& i : items) {
-        engine::GameObject* cell = IslandUITools::LoadInto(kItem, holder, false);
+        engine::GameObject* cell = UITools::LoadInto(kItem, holder, false);
         if (!cell) return;
         const GameItem* g = GameItemTools::Instance().GetGameItemByID(i.id);
-        IslandUITools::SetSprite(*cell, "img_ItemIcon", SpriteTools::Instance().GetSpriteByGameItemID(i.id));
-        IslandUITools::SetText(*cell, "txt_ItemNum", net::quillfen::GoldFormatTools::Instance().GetNumberFormat(i.num));
-        IslandUITools::SetText(*cell, "txt_ItemName", g->name);
+        UITools::SetSprite(*cell, "img_ItemIcon", SpriteTools::Instance().GetSpriteByGameItemID(i.id));
+        UITools::SetText(*cell, "txt_ItemNum", net::quillfen::GoldFormatTools::Instance().GetNumberFormat(i.num));
+        UITools::SetText(*cell, "txt_ItemName", g->name);
     }
-    if (items.empty()) IslandUITools::SetShown(*this, "txt_BagEmpty", true);
-    else IslandUITools::SetShown(*this, "txt_BagEmpty", false);
+    if (items.empty()) UITools::SetShown(*this, "txt_BagEmpty", true);
+    else UITools::SetShown(*this, "txt_BagEmpty", false);
 }

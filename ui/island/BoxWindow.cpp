@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "framework/audio/AudioMgr.h"
 #include "player/KnapsackCtl.h"
-#include "ui/island/IslandUITools.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/UITools.h"
+#include "ui/common/SpriteTools.h"
 
 QF_REGISTER_COMPONENT(BoxWindow);
 
@@ -26,12 +26,12 @@ bool BoxWindow::InitBox(int treasureID, engine::Action getCallBack) {
     }
     treasureID_ = treasureID;
     getCallBack_ = std::move(getCallBack);
-    IslandUITools::SetPicture(*this, "img_BoxCloseIcon", SpriteTools::Instance().GetBoxSprite(treasureID, false));
-    IslandUITools::SetPicture(*this, "img_BoxOpenIcon", SpriteTools::Instance().GetBoxSprite(treasureID, true));
-    IslandUITools::SetShown(*this, "img_BoxCloseIcon", true);
-    IslandUITools::SetShown(*this, "img_BoxOpenIcon", false);
-    IslandUITools::SetShown(*this, "con_BoxGetReword", false);
-    IslandUITools::SetShown(*this, "btn_OpenBox", true);
+    UITools::SetPicture(*this, "img_BoxCloseIcon", SpriteTools::Instance().GetBoxSprite(treasureID, false));
+    UITools::SetPicture(*this, "img_BoxOpenIcon", SpriteTools::Instance().GetBoxSprite(treasureID, true));
+    UITools::SetShown(*this, "img_BoxCloseIcon", true);
+    UITools::SetShown(*this, "img_BoxOpenIcon", false);
+    UITools::SetShown(*this, "con_BoxGetReword", false);
+    UITools::SetShown(*this, "btn_OpenBox", true);
     return true;
 }
 
@@ -56,21 +56,21 @@ std::vector<ReportRewardItem> BoxWindow::DrawRewards(int treasureID) {
 void BoxWindow::OpenBox() {
     if (opened_ || treasureID_ == 0) return;
     opened_ = true;
-    IslandUITools::SetShown(*this, "btn_OpenBox", false);
+    UITools::SetShown(*this, "btn_OpenBox", false);
     rewords_ = DrawRewards(treasureID_);
     auto& bag = KnapsackCtl::Instance();
     for (const ReportRewardItem& r : rewords_) bag.ChangeItemNum(r.itemId, r.num);
     engine::Transform* holder = GetSavedComponent<engine::Transform>("con_RewordItemContainer");
     for (const ReportRewardItem& r : rewords_) {
-        engine::GameObject* slot = IslandUITools::LoadInto(kSlotTemplate, holder, false);
+        engine::GameObject* slot = UITools::LoadInto(kSlotTemplate, holder, false);
         if (!slot) continue;
-        IslandUITools::SetSprite(*slot, "img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(r.itemId));
-        IslandUITools::SetText(*slot, "txt_RewordNum", "×" + std::to_string(r.num));
-        IslandUITools::SetText(*slot, "txt_RewordName", r.gameItem ? r.gameItem->name : "");
+        UITools::SetSprite(*slot, "img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(r.itemId));
+        UITools::SetText(*slot, "txt_RewordNum", "×" + std::to_string(r.num));
+        UITools::SetText(*slot, "txt_RewordName", r.gameItem ? r.gameItem->name : "");
     }
-    IslandUITools::SetShown(*this, "img_BoxCloseIcon", false);
-    IslandUITools::SetShown(*this, "img_BoxOpenIcon", true);
-    IslandUITools::SetShown(*this, "con_BoxGetReword", true);
+    UITools::SetShown(*this, "img_BoxCloseIcon", false);
+    UITools::SetShown(*this, "img_BoxOpenIcon", true);
+    UITools::SetShown(*this, "con_BoxGetReword", true);
     AudioMgr::Instance().PlaySE(SE::Complete);
 }
 

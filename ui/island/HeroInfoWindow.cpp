@@ -1,9 +1,10 @@
 #include "ui/island/HeroInfoWindow.h"
+#include "ui/common/Moment.h"
 
 #include "config/army/ArmyDatas.h"
 #include "config/hero/HeroSkillDataTools.h"
 #include "engine/core/ComponentRegistry.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
@@ -11,7 +12,7 @@
 #include "player/PlayerHeroDataCtl.h"
 #include "ui/island/HeroStars.h"
 #include "ui/island/MainUI.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 #include "ui/island/WindowBase.h"
 
 QF_REGISTER_COMPONENT(HeroInfoWindow);
@@ -67,8 +68,8 @@ void HeroInfoWindow::SetHeroData(int id) {
     heroID = id;
     auto& sprites = SpriteTools::Instance();
     SetText("txt_HeroInfoName", view->HeroName);
-    IslandUITools::SetPicture(*this, "img_HeroInfoIcon", sprites.GetSpriteByGameItemID(view->icon));
-    IslandUITools::SetPicture(*this, "img_HeroInfoFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
+    UITools::SetPicture(*this, "img_HeroInfoIcon", sprites.GetSpriteByGameItemID(view->icon));
+    UITools::SetPicture(*this, "img_HeroInfoFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
     HeroStars::Fill(GetSavedComponent<engine::Transform>("con_RankIcon"), view->heroStar, 56);
     SetText("txt_HeroPower", std::to_string(view->fightingCapacity));
     SetText("txt_HeroInfoHp", std::to_string(static_cast<int64_t>(view->HP)));
@@ -80,60 +81,60 @@ void HeroInfoWindow::SetHeroData(int id) {
     SetText("txt_HeroInfoLevel", "Lv." + std::to_string(view->currentLevel));
     SetText("txt_ArmyNum", "×" + std::to_string(view->armyNum));
     if (const ArmyData* army = ArmyDatas::Instance().GetSoldier(view->army))
-        IslandUITools::SetPicture(*this, "img_HeroArmyIcon", sprites.GetSpriteByGameItemID(army->iconID));
+        UITools::SetPicture(*this, "img_HeroArmyIcon", sprites.GetSpriteByGameItemID(army->iconID));
     const auto& skills = HeroSkillDataTools::Instance();
     if (const HeroSkillData* s1 = skills.GetHeroSkillData(view->skill1)) {
-        IslandUITools::SetPicture(*this, "img_HeroInfoSkill1Icon", sprites.GetSpriteByGameItemID(s1->icon));
+        UITools::SetPicture(*this, "img_HeroInfoSkill1Icon", sprites.GetSpriteByGameItemID(s1->icon));
         SetText("txt_HeroInfoSkill1Description", s1->desc);
     }
     if (const HeroSkillData* s2 = skills.GetHeroSkillData(view->skill2)) {
-        IslandUITools::SetPicture(*this, "img_HeroInfoSkill2Icon", sprites.GetSpriteByGameItemID(s2->icon));
+        UITools::SetPicture(*this, "img_HeroInfoSkill2Icon", sprites.GetSpriteByGameItemID(s2->icon));
         SetText("txt_HeroInfoSkill2Description", s2->desc);
     }
     const bool owned = view->isHaveHero;
-    if (owned && view->currentLevel > 0) IslandUITools::SetShown(*this, "con_HeroInfoSkill1Lock", false);
-    else IslandUITools::SetShown(*this, "con_HeroInfoSkill1Lock", true);
-    if (owned && view->currentLevel >= 40) IslandUITools::SetShown(*this, "con_HeroInfoSkill2Lock", false);
-    else IslandUITools::SetShown(*this, "con_HeroInfoSkill2Lock", true);
+    if (owned && view->currentLevel > 0) UITools::SetShown(*this, "con_HeroInfoSkill1Lock", false);
+    else UITools::SetShown(*this, "con_HeroInfoSkill1Lock", true);
+    if (owned && view->currentLevel >= 40) UITools::SetShown(*this, "con_HeroInfoSkill2Lock", false);
+    else UITools::SetShown(*this, "con_HeroInfoSkill2Lock", true);
 
     const int64_t frags = KnapsackCtl::Instance().GetItemNum(view->itemId);
-    IslandUITools::SetPicture(*this, "img_HeroFragmentIcon", sprites.GetSpriteByGameItemID(view->itemId));
+    UITools::SetPicture(*this, "img_HeroFragmentIcon", sprites.GetSpriteByGameItemID(view->itemId));
     const int need = owned ? view->risingStarRequireFragmentNum : view->Unlock;
     SetText("txt_HeroInfoFragment", std::to_string(frags) + "/" + std::to_string(need));
     SetSliderValue("sli_HeroInfoFragment", need > 0 ? static_cast<float>(frags) / static_cast<float>(need) : 1.0f);
 
     const int ownedCount = static_cast<int>(PlayerHeroDataCtl::Instance().GetAllHaveHeroData().size());
     if (owned && ownedCount > 1) {
-        IslandUITools::SetShown(*this, "btn_HeroInfoPre", true);
-        IslandUITools::SetShown(*this, "btn_HeroInfoNext", true);
+        UITools::SetShown(*this, "btn_HeroInfoPre", true);
+        UITools::SetShown(*this, "btn_HeroInfoNext", true);
     } else {
-        IslandUITools::SetShown(*this, "btn_HeroInfoPre", false);
-        IslandUITools::SetShown(*this, "btn_HeroInfoNext", false);
+        UITools::SetShown(*this, "btn_HeroInfoPre", false);
+        UITools::SetShown(*this, "btn_HeroInfoNext", false);
     }
     if (!owned) {
-        IslandUITools::SetShown(*this, "con_HeroInfoUpgrade", false);
-        IslandUITools::SetShown(*this, "btn_img_HeroInfoSel", false);
-        IslandUITools::SetShown(*this, "con_HeroInfoAcquire", true);
-        IslandUITools::SetShown(*this, "txt_MaxLevel", false);
+        UITools::SetShown(*this, "con_HeroInfoUpgrade", false);
+        UITools::SetShown(*this, "btn_img_HeroInfoSel", false);
+        UITools::SetShown(*this, "con_HeroInfoAcquire", true);
+        UITools::SetShown(*this, "txt_MaxLevel", false);
         SetText("txt_HeroInfoAcquireCostNum", std::to_string(view->Unlock));
-        IslandUITools::SetPicture(*this, "img_HeroInfoAcquireCostType", sprites.GetSpriteByGameItemID(view->itemId));
+        UITools::SetPicture(*this, "img_HeroInfoAcquireCostType", sprites.GetSpriteByGameItemID(view->itemId));
         if (engine::Button* b = GetSavedComponent<engine::Button>("btn_img_HeroInfoAcquire")) b->interactable = frags >= view->Unlock;
         return;
     }
-    IslandUITools::SetShown(*this, "con_HeroInfoAcquire", false);
-    IslandUITools::SetShown(*this, "btn_img_HeroInfoSel", true);
+    UITools::SetShown(*this, "con_HeroInfoAcquire", false);
+    UITools::SetShown(*this, "btn_img_HeroInfoSel", true);
     const Upgrade up = UpgradeFor(id);
     engine::Button* upBtn = GetSavedComponent<engine::Button>("btn_img_HeroInfoUpgrade");
     if (up == Upgrade::Max) {
-        IslandUITools::SetShown(*this, "con_HeroInfoUpgrade", false);
-        IslandUITools::SetShown(*this, "txt_MaxLevel", true);
+        UITools::SetShown(*this, "con_HeroInfoUpgrade", false);
+        UITools::SetShown(*this, "txt_MaxLevel", true);
     } else {
-        IslandUITools::SetShown(*this, "con_HeroInfoUpgrade", true);
-        IslandUITools::SetShown(*this, "txt_MaxLevel", false);
+        UITools::SetShown(*this, "con_HeroInfoUpgrade", true);
+        UITools::SetShown(*this, "txt_MaxLevel", false);
         const bool star = up == Upgrade::RiseStar;
         SetText("txt_Upgrade", star ? "升星" : "升级");
         SetText("txt_HeroInfoUpgradeCostNum", std::to_string(star ? view->risingStarRequireFragmentNum : view->levelUpRequireGold));
-        IslandUITools::SetPicture(*this, "img_HeroInfoUpgradeCostType", star ? sprites.GetSpriteByGameItemID(view->itemId) : sprites.GetGoldIconSprite());
+        UITools::SetPicture(*this, "img_HeroInfoUpgradeCostType", star ? sprites.GetSpriteByGameItemID(view->itemId) : sprites.GetGoldIconSprite());
         // Levelling waits on gold or on a breakthrough; the button says so by greying out.
         if (upBtn) upBtn->interactable = star || view->heroLevelUpMode == HeroLevelUpMode::Update;
     }
@@ -144,9 +145,14 @@ void HeroInfoWindow::SetHeroData(int id) {
         sel->interactable = onLineUp ? lineUp >= 2 : lineUp < PlayerHeroDataCtl::LineUpLimit();
 }
 
+engine::GameObject* HeroInfoWindow::Portrait() {
+    auto* img = GetSavedComponent<engine::Image>("img_HeroInfoIcon");
+    return img ? &img->gameObject() : nullptr;
+}
+
 void HeroInfoWindow::AcquireHero() {
     if (!PlayerHeroDataCtl::Instance().PayAndAcquireHero(heroID)) return;
-    AudioMgr::Instance().PlaySE(SE::Herolevelup);
+    Moment::Play(Portrait(), Moment::Kind::Recruit);
     // A first hero goes on the line-up at once, so the next stage has someone to fight.
     if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) PlayerHeroDataCtl::Instance().SetBattleHeroDataItem(heroID);
     SetHeroData(heroID);
@@ -158,14 +164,14 @@ void HeroInfoWindow::UpgradeHero() {
     const Upgrade up = UpgradeFor(heroID);
     if (up == Upgrade::RiseStar) {
         if (!roster.PayAndRiseStar(heroID)) return;
-        AudioMgr::Instance().PlaySE(SE::Herolevelup);
+        Moment::Play(Portrait(), Moment::Kind::StarUp);
         EventCenter::Instance().EventTrigger(EventKey::RisingStarHero, heroID);
     } else if (up == Upgrade::LevelUp) {
         if (!roster.PayAndLevelUp(heroID)) {
             if (WindowBase* w = WindowBase::Instance.get()) w->ShowTips(WindowBase::IconTipsType::NoGold);
             return;
         }
-        AudioMgr::Instance().PlaySE(SE::Herolevelup);
+        Moment::Play(Portrait(), Moment::Kind::LevelUp);
         EventCenter::Instance().EventTrigger(EventKey::UpgradeHero, heroID);
     } else {
         return;

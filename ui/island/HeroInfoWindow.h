@@ -26,6 +26,7 @@ protected:
     void OnEnable() override;
 
 private:
+    engine::GameObject* Portrait();
     void Browse(int step);
     void Reflash() { if (heroID) SetHeroData(heroID); }
 };

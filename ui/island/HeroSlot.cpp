@@ -1,12 +1,12 @@
 #include "ui/island/HeroSlot.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "ui/island/HeroInfoWindow.h"
 #include "ui/island/HeroStars.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 
 QF_REGISTER_COMPONENT(HeroSlot);
 
@@ -52,22 +52,24 @@ void HeroSlot::ReflashUI(int id) {
     auto& sprites = SpriteTools::Instance();
     SetText("txt_heroName", view->HeroName);
     SetText("txt_level", "Lv." + std::to_string(view->isHaveHero ? view->currentLevel : 1));
-    IslandUITools::SetPicture(*this, "img_HeroIcon", sprites.GetSpriteByGameItemID(view->icon));
-    IslandUITools::SetPicture(*this, "img_HeroFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
-    if (view->isOnBattle) IslandUITools::SetShown(*this, "img_OnBattle", true);
-    else IslandUITools::SetShown(*this, "img_OnBattle", false);
-    if (NeedsAttention(id)) IslandUITools::SetShown(*this, "con_HeroSlotRedPoint", true);
-    else IslandUITools::SetShown(*this, "con_HeroSlotRedPoint", false);
+    UITools::SetPicture(*this, "img_HeroIcon", sprites.GetSpriteByGameItemID(view->icon));
+    UITools::SetPicture(*this, "img_HeroFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
+    if (view->isOnBattle) UITools::SetShown(*this, "img_OnBattle", true);
+    else UITools::SetShown(*this, "img_OnBattle", false);
+    if (NeedsAttention(id)) UITools::SetShown(*this, "con_HeroSlotRedPoint", true);
+    else UITools::SetShown(*this, "con_HeroSlotRedPoint", false);
     const int64_t have = KnapsackCtl::Instance().GetItemNum(view->itemId);
     if (view->isHaveHero) {
-        SetText("txt_FragmentNum", std::to_string(have));
+        // An owned hero's fragments count towards its next star.
+        const int need = view->risingStarRequireFragmentNum;
+        SetText("txt_FragmentNum", need > 0 ? std::to_string(have) + "/" + std::to_string(need) : std::to_string(have));
         SetSliderValue("sli_HeroFragment", 1);
     } else {
         SetText("txt_FragmentNum", std::to_string(have) + "/" + std::to_string(view->Unlock));
         // A table without a price shows a full bar, never a division by zero.
         SetSliderValue("sli_HeroFragment", view->Unlock > 0 ? static_cast<float>(have) / static_cast<float>(view->Unlock) : 1.0f);
     }
-    IslandUITools::SetPicture(*this, "img_HeroFragmentIcon", sprites.GetSpriteByGameItemID(view->itemId));
+    UITools::SetPicture(*this, "img_HeroFragmentIcon", sprites.GetSpriteByGameItemID(view->itemId));
     // Heroes still to collect show grey.
     if (view->isHaveHero) EnableUIImage("img_HeroIcon");
     else DisableUIImage("img_HeroIcon");

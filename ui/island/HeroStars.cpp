@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 
 namespace HeroStars {
 

@@ -8,7 +8,7 @@
 #include "framework/events/EventKey.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "ui/island/HeroSlot.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 
 QF_REGISTER_COMPONENT(HeroWindow);
 
@@ -75,7 +75,7 @@ void HeroWindow::Rebuild() {
     auto place = [&](const std::vector<int>& ids, engine::Transform* holder) {
         if (!holder) return;
         for (int id : ids) {
-            engine::GameObject* go = IslandUITools::LoadInto(kSlot, holder, false);
+            engine::GameObject* go = UITools::LoadInto(kSlot, holder, false);
             HeroSlot* slot = go ? go->GetComponent<HeroSlot>() : nullptr;
             if (!slot) continue;
             go->setName("HeroSlot" + std::to_string(id));
@@ -85,8 +85,8 @@ void HeroWindow::Rebuild() {
     };
     place(OwnedOrder(), have);
     place(NotOwnedOrder(), notHave);
-    if (OwnedOrder().empty()) IslandUITools::SetShown(*this, "txt_NoHeroHint", true);
-    else IslandUITools::SetShown(*this, "txt_NoHeroHint", false);
+    if (OwnedOrder().empty()) UITools::SetShown(*this, "txt_NoHeroHint", true);
+    else UITools::SetShown(*this, "txt_NoHeroHint", false);
 }
 
 void HeroWindow::ReflashAllSlot() {

@@ -2,7 +2,7 @@
 
 #include "config/hero/HeroDataTools.h"
 #include "engine/core/ComponentRegistry.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "engine/core/FieldReader.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioMgr.h"
@@ -11,7 +11,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 
 QF_REGISTER_COMPONENT(MainUI);
 
@@ -68,19 +68,19 @@ void MainUI::InitChangePageUI() {
 }
 
 void MainUI::UnlockHero() {
-    IslandUITools::SetPicture(*this, "img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_hero", true));
+    UITools::SetPicture(*this, "img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_hero", true));
     isUnlockHero = true;
 }
 void MainUI::UnlockShop() {
-    IslandUITools::SetPicture(*this, "img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_shop", true));
+    UITools::SetPicture(*this, "img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/icon_shop", true));
     isUnlockShop = true;
 }
 void MainUI::LockHero() {
-    IslandUITools::SetPicture(*this, "img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
+    UITools::SetPicture(*this, "img_ChangeToPage4Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
     isUnlockHero = false;
 }
 void MainUI::LockShop() {
-    IslandUITools::SetPicture(*this, "img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
+    UITools::SetPicture(*this, "img_ChangeToPage1Icon", SpriteTools::Instance().GetSpriteByResourcePath("Textures/UI/lock", true));
     isUnlockShop = false;
 }
 
@@ -95,9 +95,9 @@ bool MainUI::AnyHeroNeedsAttention() {
 }
 
 void MainUI::ReflashRedPoint() {
-    IslandUITools::SetShown(*this, "con_ShopBoxRedPoint", false);
-    if (AnyHeroNeedsAttention()) IslandUITools::SetShown(*this, "con_HeroRedPoint", true);
-    else IslandUITools::SetShown(*this, "con_HeroRedPoint", false);
+    UITools::SetShown(*this, "con_ShopBoxRedPoint", false);
+    if (AnyHeroNeedsAttention()) UITools::SetShown(*this, "con_HeroRedPoint", true);
+    else UITools::SetShown(*this, "con_HeroRedPoint", false);
 }
 
 void MainUI::ChangeToPage(int index, bool isTween, std::function<void()> finish) {

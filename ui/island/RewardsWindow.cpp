@@ -3,8 +3,8 @@
 #include "config/items/GameItemTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "ui/island/SpriteTools.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/SpriteTools.h"
+#include "ui/common/UITools.h"
 
 QF_REGISTER_COMPONENT(RewardsWindow);
 
@@ -14,7 +14,7 @@ void RewardsWindow::Awake() {
 }
 
 void RewardsWindow::Init(int gameItemID, int64_t num, engine::Action getCallBack) {
-    IslandUITools::SetPicture(*this, "img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(gameItemID));
+    UITools::SetPicture(*this, "img_rewordIcon", SpriteTools::Instance().GetSpriteByGameItemID(gameItemID));
     SetText("txt_RewordNum", "×" + std::to_string(num));
     const GameItem* item = GameItemTools::Instance().GetGameItemByID(gameItemID);
     SetText("txt_RewordName", item ? item->name : "");

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/audio/AudioTools.h"
 #include "player/PlayerSettingsCtl.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 
 QF_REGISTER_COMPONENT(SettingsWindow);
 
@@ -32,7 +32,7 @@ void SettingsWindow::ShowSwitches() {
     auto& s = PlayerSettingsCtl::Instance();
     for (auto [name, on] : {std::pair{"tog_Music", s.IsMusicOn()}, std::pair{"tog_Sound", s.IsSoundOn()}})
         if (engine::Toggle* t = GetSavedComponent<engine::Toggle>(name))
-            IslandUITools::SetText(t->gameObject(), "Label", on ? "开启" : "关闭");
+            UITools::SetText(t->gameObject(), "Label", on ? "开启" : "关闭");
 }
 
 void SettingsWindow::SetMusic(bool on) {

@@ -2,7 +2,7 @@
 
 #include "config/shop/ShopTools.h"
 #include "engine/core/ComponentRegistry.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "framework/events/EventCenter.h"
@@ -66,16 +66,16 @@ void ShopWindow::ReflashShop() {
     const ShopItem* ads = ShopTools::Instance().GetShopItem(ShopOffers::DiamondsForAdsShopItem);
     SetText("txt_GetDiamondByAdsNum", ads ? "×" + std::to_string(ads->award) : "");
     SetText("txt_GetDiamondByAdsCanNum", "今日剩余" + std::to_string(shop.GetDiamonByAdsNum()) + "次");
-    if (!ads) IslandUITools::SetShown(*this, "btn_GetDiamondByAds", false);
+    if (!ads) UITools::SetShown(*this, "btn_GetDiamondByAds", false);
     SetText("txt_FreeBoxNum", "今日剩余" + std::to_string(shop.GetAdsBoxNum()) + "次");
-    IslandUITools::SetShown(*this, "txt_AdsBoxTime", true);
+    UITools::SetShown(*this, "txt_AdsBoxTime", true);
     if (shop.IsNextAdsBoxFree()) {
-        IslandUITools::SetShown(*this, "btn_GetRealFreeBox", true);
-        IslandUITools::SetShown(*this, "btn_GetFreeBox", false);
+        UITools::SetShown(*this, "btn_GetRealFreeBox", true);
+        UITools::SetShown(*this, "btn_GetFreeBox", false);
         SetText("txt_AdsBoxTime", "本次领取免广告");
     } else {
-        IslandUITools::SetShown(*this, "btn_GetRealFreeBox", false);
-        IslandUITools::SetShown(*this, "btn_GetFreeBox", true);
+        UITools::SetShown(*this, "btn_GetRealFreeBox", false);
+        UITools::SetShown(*this, "btn_GetFreeBox", true);
         SetText("txt_AdsBoxTime", "观看广告可连续领取宝箱");
     }
     for (int k = 1; k <= 3; ++k) {
@@ -83,7 +83,7 @@ void ShopWindow::ReflashShop() {
         const std::string n = std::to_string(k);
         if (!row) {
             engine::Log::Error("商店没有金币礼包 " + std::to_string(200 + k));
-            IslandUITools::SetShown(*this, "btn_GetGoldByDiamond" + n, false);
+            UITools::SetShown(*this, "btn_GetGoldByDiamond" + n, false);
             continue;
         }
         SetText("txt_GetGoldByDiamondNum" + n, fmt.GetNumberFormat(row->award));

@@ -5,8 +5,9 @@
 #include "engine/ui/Button.h"
 #include "player/PlayerDataCtl.h"
 #include "config/stage/StageMgr.h"
-#include "ui/island/IslandUITools.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/StageLabel.h"
+#include "ui/common/UITools.h"
+#include "ui/common/SpriteTools.h"
 #include "ui/island/WindowBase.h"
 
 QF_REGISTER_COMPONENT(StageBoxButton);
@@ -18,10 +19,10 @@ void StageBoxButton::Awake() {
 void StageBoxButton::Init(int id) {
     stageID = id;
     isOpen = PlayerDataCtl::Instance().IsPassStage(id);
-    stage = StageMgr::Instance().GetStageName(id);
+    stage = StageLabel::Title(id);
     const LevelplanItem* item = StageMgr::Instance().GetLevelplanItem(id);
     const int treasure = item ? item->LevelTreasure : -1;
-    IslandUITools::SetSprite(gameObject(), "boxImage", SpriteTools::Instance().GetBoxSprite(treasure, isOpen));
+    UITools::SetSprite(gameObject(), "boxImage", SpriteTools::Instance().GetBoxSprite(treasure, isOpen));
 }
 
 void StageBoxButton::OnClick() {

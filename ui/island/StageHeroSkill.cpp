@@ -5,13 +5,13 @@
 
 #include "config/hero/HeroSkillDataTools.h"
 #include "engine/core/ComponentRegistry.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "engine/core/World.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "island/GameCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 
 QF_REGISTER_COMPONENT(StageHeroSkill);
 
@@ -29,9 +29,9 @@ void StageHeroSkill::OnEnable() { EventCenter::Instance().AddListener(EventKey::
 
 void StageHeroSkill::Lock() {
     isSkillUsable = isSkillCanRelease = false;
-    IslandUITools::SetShown(*this, "img_LockHeroSkill", true);
-    IslandUITools::SetShown(*this, "img_HeroSkillIcon", false);
-    IslandUITools::SetPicture(*this, "img_HeroSkillIcon", nullptr);
+    UITools::SetShown(*this, "img_LockHeroSkill", true);
+    UITools::SetShown(*this, "img_HeroSkillIcon", false);
+    UITools::SetPicture(*this, "img_HeroSkillIcon", nullptr);
     ChangeImageFillAmount("img_HeroCD", 0);
 }
 
@@ -45,10 +45,10 @@ void StageHeroSkill::InitHeroSkill(int id, bool isGuide) {
     }
     totalCdTime = skill->CD;
     currentCdTime = isGuide ? std::numeric_limits<float>::max() : skill->CD - 4;
-    IslandUITools::SetPicture(*this, "img_HeroSkillIcon", SpriteTools::Instance().GetSpriteByGameItemID(view->icon));
-    IslandUITools::SetShown(*this, "img_HeroSkillIcon", true);
+    UITools::SetPicture(*this, "img_HeroSkillIcon", SpriteTools::Instance().GetSpriteByGameItemID(view->icon));
+    UITools::SetShown(*this, "img_HeroSkillIcon", true);
     EnableUIImage("img_HeroSkillIcon");
-    IslandUITools::SetShown(*this, "img_LockHeroSkill", false);
+    UITools::SetShown(*this, "img_LockHeroSkill", false);
     ChangeImageFillAmount("img_HeroCD", 1);
     isSkillUsable = true;
     isSkillCanRelease = false;

@@ -1,4 +1,5 @@
 #include "ui/island/StageMainUI.h"
+#include "ui/common/StageLabel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,15 +9,18 @@
 #include "engine/core/World.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
+#include "framework/format/TimeFormateTools.h"
 #include "framework/timer/TimerTools.h"
+#include "framework/ui/LoadingView.h"
 #include "island/BossIsland.h"
+#include "island/IslandLoadCounter.h"
 #include "island/GameCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "config/stage/StageMgr.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/island/PauseWindow.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 #include "ui/island/StageHeroSkill.h"
 #include "ui/island/StageUIRecruitSoldierBtnCtl.h"
 #include "ui/island/WindowBase.h"
@@ -32,14 +36,20 @@ void StageMainUI::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<StageMainUI>(this);
     StageHud::Register(*this);
-    IslandUITools::SetShown(*this, "con_TitleContainer", false);
-    IslandUITools::SetShown(*this, "btn_Boss", false);
-    IslandUITools::SetShown(*this, "con_BossTitle", false);
-    IslandUITools::SetShown(*this, "con_LoadingContainer", false);
-    IslandUITools::SetShown(*this, "con_FightBar", false);
+    UITools::SetShown(*this, "con_TitleContainer", false);
+    UITools::SetShown(*this, "btn_Boss", false);
+    UITools::SetShown(*this, "con_BossTitle", false);
+    UITools::SetShown(*this, "con_LoadingContainer", false);
+    // The loading bar follows the stage's tiles as they arrive.
+    for (auto* view : gameObject().GetComponentsInChildren<LoadingView>(true))
+        view->progress = [] {
+            const IslandLoadCounter& c = IslandLoadCounter::Instance();
+            return c.TotalBlockNum > 0 ? static_cast<float>(c.LoadedBlockNum) / static_cast<float>(c.TotalBlockNum) : 0.0f;
+        };
+    UITools::SetShown(*this, "con_FightBar", false);
     engine::Transform* skills = GetSavedComponent<engine::Transform>("con_Skill");
     for (int i = 0; i < kSkillButtons && skills; ++i) {
-        engine::GameObject* go = IslandUITools::LoadInto(kHeroSkill, skills, false);
+        engine::GameObject* go = UITools::LoadInto(kHeroSkill, skills, false);
         if (!go) break;
         go->setName(std::string("btn_HeroSkill(Clone)") + (i ? std::to_string(i) : ""));
         go->transform().setLocalScale({0.8f, 0.8f, 0.8f});
@@ -82,18 +92,18 @@ void StageMainUI::ShowStageMainUI() {
         gameObject().SetActive(true);
     }
     const bool skills = (GameCtl::Instance ? GameCtl::Instance->currentStageID : 0) > 101 || PlayerDataCtl::Instance().IsPassGuide(4);
-    if (skills) IslandUITools::SetShown(*this, "con_Skill", true);
-    else IslandUITools::SetShown(*this, "con_Skill", false);
+    if (skills) UITools::SetShown(*this, "con_Skill", true);
+    else UITools::SetShown(*this, "con_Skill", false);
 }
 
 void StageMainUI::InitUI(int stageID) {
     stageID_ = stageID;
     if (WindowBase* w = WindowBase::Instance.get()) w->OnNewStage();
-    SetText("txt_StageMsg", StageMgr::Instance().GetStageName(stageID));
+    SetText("txt_StageMsg", StageLabel::Title(stageID));
     engine::Transform* title = GetSavedComponent<engine::Transform>("con_BlockSlots");
     const int n = std::max(0, StageMgr::Instance().GetStageBlockNum(stageID));
     for (int i = 0; i < n && title; ++i) {
-        engine::GameObject* slot = IslandUITools::LoadInto(kBlockSlot, title, false);
+        engine::GameObject* slot = UITools::LoadInto(kBlockSlot, title, false);
         if (!slot) break;
         slot->setName("img_slot" + std::to_string(i));
         if (auto* rt = slot->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {(i - (n - 1) / 2.0f) * 84, 0};
@@ -114,10 +124,10 @@ void StageMainUI::CleatUI() {
     for (const std::string& n : blockSlots) DestroySavedComponent(n);
     blockSlots.clear();
     currentUnlockNum = 0;
-    IslandUITools::SetShown(*this, "btn_Boss", false);
-    IslandUITools::SetShown(*this, "con_BossTitle", false);
-    IslandUITools::SetShown(*this, "con_FightBar", false);
-    IslandUITools::SetShown(*this, "con_TitleContainer", false);
+    UITools::SetShown(*this, "btn_Boss", false);
+    UITools::SetShown(*this, "con_BossTitle", false);
+    UITools::SetShown(*this, "con_FightBar", false);
+    UITools::SetShown(*this, "con_TitleContainer", false);
     isRecoveryEnergy = false;
     currentEnergy = currentTime = 0;
     if (balanceObj_) engine::Object::Destroy(*balanceObj_);
@@ -126,9 +136,13 @@ void StageMainUI::CleatUI() {
     ShowPauseWindow(false);
 }
 
-void StageMainUI::ShowLoadingPanel() { IslandUITools::SetShown(*this, "con_LoadingContainer", true); }
-void StageMainUI::HideLoadingPanel() { IslandUITools::SetShown(*this, "con_LoadingContainer", false); }
+void StageMainUI::ShowLoadingPanel() { UITools::SetShown(*this, "con_LoadingContainer", true); }
+void StageMainUI::HideLoadingPanel() { UITools::SetShown(*this, "con_LoadingContainer", false); }
 void StageMainUI::SetBossTime(const std::string& text) { SetText("txt_BossTime", text); }
+
+void StageMainUI::ShowTip(const std::string& text) {
+    if (WindowBase* w = WindowBase::Instance.get()) w->ShowTips(text);
+}
 
 void StageMainUI::ShowPauseWindow(bool shown) {
     if (PauseWindow* p = PauseWindow::Instance.get()) p->gameObject().SetActive(shown);
@@ -151,7 +165,7 @@ void StageMainUI::ShowSlots() {
     auto done = sprites.GetSpriteByResourcePath("Textures/UI/blockFinish", true);
     auto open = sprites.GetSpriteByResourcePath("Textures/UI/blockNormal", true);
     const int shown = std::clamp(currentUnlockNum, 0, static_cast<int>(blockSlots.size()));
-    for (int i = 0; i < static_cast<int>(blockSlots.size()); ++i) IslandUITools::SetPicture(*this, blockSlots[i], i < shown ? done : open);
+    for (int i = 0; i < static_cast<int>(blockSlots.size()); ++i) UITools::SetPicture(*this, blockSlots[i], i < shown ? done : open);
 }
 
 void StageMainUI::AddANewBlock() {
@@ -172,7 +186,7 @@ void StageMainUI::OnRemoveBlock(net::quillfen::IslandDataPtr) { RemoveANewBlock(
 void StageMainUI::OnHelicopterShowFinish() {
     if (balanceObj_) return;  // one balance game per stage
     engine::Transform* holder = GetSavedComponent<engine::Transform>("con_BalanceContainer");
-    if (engine::GameObject* b = IslandUITools::LoadInto(kBalance, holder ? holder : &transform()))
+    if (engine::GameObject* b = UITools::LoadInto(kBalance, holder ? holder : &transform()))
         balanceObj_ = engine::Ref<engine::GameObject>(b);
 }
 
@@ -181,24 +195,27 @@ void StageMainUI::OnBalanceStop(float) {
     balanceObj_ = nullptr;
 }
 
-void StageMainUI::OnCameraArriveLowest() { IslandUITools::SetShown(*this, "con_TitleContainer", true); }
-void StageMainUI::OnFailFinishBlocks() { IslandUITools::SetShown(*this, "btn_Boss", true); }
+void StageMainUI::OnCameraArriveLowest() { UITools::SetShown(*this, "con_TitleContainer", true); }
+void StageMainUI::OnFailFinishBlocks() { UITools::SetShown(*this, "btn_Boss", true); }
 
 void StageMainUI::OnStartChallangeBoss() {
     AudioMgr::Instance().PlaySE(SE::Warning);
     if (warningObj_) return;
-    if (engine::GameObject* w = IslandUITools::LoadInto(kWarning, &transform())) warningObj_ = engine::Ref<engine::GameObject>(w);
+    if (engine::GameObject* w = UITools::LoadInto(kWarning, &transform())) warningObj_ = engine::Ref<engine::GameObject>(w);
 }
 
 void StageMainUI::OnPlayWarningFinished() {
     if (warningObj_) engine::Object::Destroy(*warningObj_);
     warningObj_ = nullptr;
-    IslandUITools::SetShown(*this, "btn_Boss", false);
-    IslandUITools::SetShown(*this, "con_TitleContainer", false);
-    IslandUITools::SetShown(*this, "con_BossTitle", true);
-    IslandUITools::SetShown(*this, "con_FightBar", true);
+    UITools::SetShown(*this, "btn_Boss", false);
+    UITools::SetShown(*this, "con_TitleContainer", false);
+    UITools::SetShown(*this, "con_BossTitle", true);
+    UITools::SetShown(*this, "con_FightBar", true);
     SetSliderValue("sli_BossHP", 1);
     SetText("txt_BossHpPercentage", "100%");
+    // The clock shows the whole fight from its first frame, not what the last stage left on it;
+    // the countdown takes over once the boss island has come in.
+    SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(GameCtl::kBossFightSeconds, net::quillfen::TimeUnit::Second, 2));
     EventCenter::Instance().EventTrigger(EventKey::InitEnergyNum);
     currentEnergy = GameSettingTools::Instance().BossFightInitEnergy();
     currentTime = 0;

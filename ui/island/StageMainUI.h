@@ -38,6 +38,7 @@ public:
     void SetBossTime(const std::string& text) override;
     void ShowStageMainUI() override;
     void ShowPauseWindow(bool shown) override;
+    void ShowTip(const std::string& text) override;
 
     void SetSkillData();
     void AddANewBlock();

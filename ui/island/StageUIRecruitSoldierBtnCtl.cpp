@@ -7,6 +7,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "island/GameCtl.h"
@@ -86,5 +88,19 @@ void StageUIRecruitSoldierBtnCtl::Update() {
     ChangeImageFillAmount(cdName_, CoolDownFill());
     const StageMainUI* hud = StageMainUI::Instance.get();
     const bool affordable = hud && hud->GetCurrentEnergy() >= RecruitPay && CoolDownFill() <= 0;
-    if (engine::Button* b = GetSavedComponent<engine::Button>(buttonName_)) b->interactable = affordable;
+    if (engine::Button* b = GetSavedComponent<engine::Button>(buttonName_)) {
+        b->interactable = affordable;
+        ShowUsable(*b, affordable);
+    }
+}
+
+void StageUIRecruitSoldierBtnCtl::ShowUsable(engine::Button& button, bool usable) {
+    engine::Graphic* face = button.targetGraphic.get();
+    if (!face) return;
+    if (!faceKnown_) {
+        faceColor_ = face->color;
+        faceKnown_ = true;
+    }
+    // The button's disabled tint is the grey; on a white face it shows as it is.
+    face->color = usable ? faceColor_ : engine::Color::White();
 }

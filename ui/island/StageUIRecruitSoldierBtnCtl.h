@@ -1,9 +1,12 @@
 #pragma once
 // One recruit button of the boss fight: spends energy on a new soldier of its kind, then cools
 // down. Its price and cool-down come from the soldier's record.
+#include "engine/core/Math.h"
 #include "framework/ui/UIBase.h"
 
 enum class BuildArmyType : int32_t { Army = 0, Air = 1, Navy = 2 };
+
+namespace engine { class Button; }
 
 class StageUIRecruitSoldierBtnCtl : public net::quillfen::UIBase {
 public:
@@ -29,5 +32,10 @@ protected:
     void Update() override;
 
 private:
+    // A button that cannot be used shows the disabled grey itself, not its colour darkened.
+    void ShowUsable(engine::Button& button, bool usable);
+
     std::string buttonName_, priceName_, cdName_;
+    engine::Color faceColor_;
+    bool faceKnown_ = false;
 };

@@ -14,9 +14,9 @@
 #include "services/AdsCtl.h"
 #include "services/EventTools.h"
 #include "ui/island/HeroInfoWindow.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/island/MainUI.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 #include "ui/island/WindowBase.h"
 
 QF_REGISTER_COMPONENT(StageUIReporter);
@@ -33,8 +33,8 @@ void StageUIReporter::Awake() {
     AddClickListener("btn_ReporterWinSpecialReword", [this] { GetSpecialReword(); });
     AddClickListener("btn_Lose", [this] { HideLosePanel(); });
     AddClickListener("btn_ReportLoseItem1", [this] { ChangeToHeroPanel(); });
-    IslandUITools::SetShown(*this, "con_Win", false);
-    IslandUITools::SetShown(*this, "con_Lose", false);
+    UITools::SetShown(*this, "con_Win", false);
+    UITools::SetShown(*this, "con_Lose", false);
 }
 
 void StageUIReporter::OnEnable() {
@@ -43,17 +43,20 @@ void StageUIReporter::OnEnable() {
 
 void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
     collected_ = specialTaken_ = false;
-    IslandUITools::SetShown(*this, "con_Lose", false);
-    IslandUITools::SetShown(*this, "con_Win", false);
+    UITools::SetShown(*this, "con_Lose", false);
+    UITools::SetShown(*this, "con_Win", false);
     ClearLines();
     if (type == ReportType::Lose) {
         stageID = NowStageID;
         reportType = type;
         kept_ = false;
         EventTools::Instance().StageLose(NowStageID);
-        IslandUITools::SetShown(*this, "con_Lose", true);
-        if (PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) IslandUITools::SetShown(*this, "con_ReportLoseContainer", false);
-        else IslandUITools::SetShown(*this, "con_ReportLoseContainer", true);
+        UITools::SetShown(*this, "con_Lose", true);
+        // The hero buttons only help a player who has heroes on the line-up; without any, the
+        // advice is the army's, and no list follows the line that announces one.
+        const bool heroes = !PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty();
+        UITools::SetShown(*this, "con_ReportLoseContainer", heroes);
+        SetText("txt_LoseHint", heroes ? "别灰心，试试这样变强：" : "别灰心！把岛块都拼上，带更多士兵打Boss");
         return;
     }
     if (type != ReportType::Win) return;
@@ -61,9 +64,9 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
     if (!kept_ || stageID != NowStageID) KeepWin(NowStageID);
     kept_ = false;
     EventTools::Instance().StageWin(NowStageID);
-    IslandUITools::SetShown(*this, "con_Win", true);
-    if (NowStageID < 4) IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
-    else IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", true);
+    UITools::SetShown(*this, "con_Win", true);
+    if (NowStageID < 4) UITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
+    else UITools::SetShown(*this, "btn_ReporterWinSpecialReword", true);
     SetText("txt_addEXP", "+" + std::to_string(shownXP_) + " EXP");
     SetText("txt_levelNum", "Lv." + std::to_string(levelBefore_));
     SetSliderValue("sli_levelSlider", progressBefore_);
@@ -97,11 +100,11 @@ void StageUIReporter::AddLines(const std::vector<ReportRewardItem>& items) {
     engine::Transform* holder = GetSavedComponent<engine::Transform>("con_itemContent");
     for (const ReportRewardItem& item : items) {
         if (!item.gameItem) continue;  // not a catalog item: nothing to show (nor granted)
-        engine::GameObject* line = IslandUITools::LoadInto(kItemSlot, holder, false);
+        engine::GameObject* line = UITools::LoadInto(kItemSlot, holder, false);
         if (!line) return;
-        IslandUITools::SetSprite(*line, "img_ItemIcon", SpriteTools::Instance().GetSpriteByResourcePath(item.gameItem->prefabPath));
-        IslandUITools::SetText(*line, "txt_ItemNum", "+" + std::to_string(item.num));
-        IslandUITools::SetText(*line, "txt_ItemName", item.gameItem->name);
+        UITools::SetSprite(*line, "img_ItemIcon", SpriteTools::Instance().GetSpriteByResourcePath(item.gameItem->prefabPath));
+        UITools::SetText(*line, "txt_ItemNum", "+" + std::to_string(item.num));
+        UITools::SetText(*line, "txt_ItemName", item.gameItem->name);
         lines_.emplace_back(line);
     }
 }
@@ -167,7 +170,7 @@ void StageUIReporter::GetSpecialReword() {
     ads->ShowRewordAds(engine::Action::Bind(this, "special", [this] {
         if (specialTaken_ || collected_) return;
         specialTaken_ = true;
-        IslandUITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
+        UITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
         const ReportReward bonus = StageMgr::Instance().GetSpecialReportReward(stageID);
         auto& bag = KnapsackCtl::Instance();
         for (const ReportRewardItem& item : bonus.rewardItems)
@@ -186,7 +189,7 @@ void StageUIReporter::BackToMap() {
 }
 
 void StageUIReporter::HideWinPanel() {
-    IslandUITools::SetShown(*this, "con_Win", false);
+    UITools::SetShown(*this, "con_Win", false);
     ClearLines();
     BackToMap();
     auto& bus = EventCenter::Instance();
@@ -199,7 +202,7 @@ void StageUIReporter::HideWinPanel() {
 void StageUIReporter::HideLosePanel() {
     if (collected_) return;
     collected_ = true;
-    IslandUITools::SetShown(*this, "con_Lose", false);
+    UITools::SetShown(*this, "con_Lose", false);
     BackToMap();
     AudioMgr::Instance().PlayBGM(BGM::BGM_main);
 }

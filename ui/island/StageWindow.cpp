@@ -1,4 +1,5 @@
 #include "ui/island/StageWindow.h"
+#include "ui/common/StageLabel.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@
 #include "island/GameCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "config/stage/StageMgr.h"
-#include "ui/island/IslandUITools.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/UITools.h"
+#include "ui/common/SpriteTools.h"
 #include "ui/island/StageBoxButton.h"
 #include "ui/island/WindowBase.h"
 
@@ -44,6 +45,7 @@ void StageWindow::Awake() {
 }
 
 void StageWindow::Start() {
+    started_ = true;
     UpdateUI();
     InitChapterBox();
 }
@@ -52,6 +54,8 @@ void StageWindow::OnEnable() {
     auto& bus = EventCenter::Instance();
     bus.AddListener(EventKey::GetNewBlock, this, &StageWindow::OnGetNewBlock);
     bus.AddListener(EventKey::ReturnToMap, this, &StageWindow::OnReturnToMap);
+    // Back in view (the island menu after the puzzle mode, say): progress made meanwhile shows.
+    if (started_) UpdateUI();
 }
 
 std::vector<int> StageWindow::ReachedChapters() const {
@@ -86,10 +90,10 @@ void StageWindow::UpdateUI() {
     const auto ids = ReachedChapters();
     const bool hasPrev = !ids.empty() && ids.front() < currentChapterID;
     const bool hasNext = !ids.empty() && ids.back() > currentChapterID;
-    if (hasPrev) IslandUITools::SetShown(*this, "btn_left", true);
-    else IslandUITools::SetShown(*this, "btn_left", false);
-    if (hasNext) IslandUITools::SetShown(*this, "btn_Right", true);
-    else IslandUITools::SetShown(*this, "btn_Right", false);
+    if (hasPrev) UITools::SetShown(*this, "btn_left", true);
+    else UITools::SetShown(*this, "btn_left", false);
+    if (hasNext) UITools::SetShown(*this, "btn_Right", true);
+    else UITools::SetShown(*this, "btn_Right", false);
     const Chapter* chapter = ChapterDataTools::Instance().GetChapterInfoByID(currentChapterID);
     SetText("txt_StageName", chapter ? chapter->name : "");
     const auto stages = StageMgr::Instance().GetLevelplanItemsByChapter(currentChapterID);
@@ -112,7 +116,7 @@ void StageWindow::BuildChapterMap() {
     const int n = static_cast<int>(stages.size());
     for (int i = 0; i < n; ++i) {
         const LevelplanItem* s = stages[i];
-        engine::GameObject* node = IslandUITools::LoadInto(kStageNode, holder, false);
+        engine::GameObject* node = UITools::LoadInto(kStageNode, holder, false);
         if (!node) return;
         node->setName("StageNode" + std::to_string(s->id));
         const float rows = static_cast<float>(std::max(1, n - 1));
@@ -121,14 +125,15 @@ void StageWindow::BuildChapterMap() {
         if (auto* rt = node->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {x, y};
         const bool passed = PlayerDataCtl::Instance().IsPassStage(s->id);
         const bool isNext = s->id == next;
-        IslandUITools::SetText(*node, "Number", std::to_string(i + 1));
-        IslandUITools::SetText(*node, "Name", s->stageName);
+        // The tile carries the stage's one number; a name under it would only repeat it.
+        UITools::SetText(*node, "Number", std::to_string(StageLabel::Number(s->id)));
+        if (engine::GameObject* name = UITools::FindDescendant(*node, "Name")) name->SetActive(false);
         auto& sprites = SpriteTools::Instance();
-        IslandUITools::SetSprite(*node, "Mark", passed ? sprites.GetHeroYellowStar()
+        UITools::SetSprite(*node, "Mark", passed ? sprites.GetHeroYellowStar()
                                                       : isNext ? nullptr : sprites.GetSpriteByResourcePath("Textures/UI/lock", true));
-        if (engine::GameObject* mark = IslandUITools::FindDescendent(*node, "Mark")) mark->SetActive(passed || !isNext);
-        if (engine::GameObject* ring = IslandUITools::FindDescendent(*node, "Current")) ring->SetActive(isNext);
-        if (engine::GameObject* disc = IslandUITools::FindDescendent(*node, "Disc"))
+        if (engine::GameObject* mark = UITools::FindDescendant(*node, "Mark")) mark->SetActive(passed || !isNext);
+        if (engine::GameObject* ring = UITools::FindDescendant(*node, "Current")) ring->SetActive(isNext);
+        if (engine::GameObject* disc = UITools::FindDescendant(*node, "Disc"))
             if (auto* img = disc->GetComponent<engine::Image>())
                 img->color = passed ? engine::Color::RGBA8(0xF2, 0xB6, 0x40) : isNext ? engine::Color::RGBA8(0xF5, 0x92, 0x2F)
                                                                                     : engine::Color::RGBA8(0x9A, 0xA3, 0xAD);
@@ -144,7 +149,7 @@ void StageWindow::InitChapterBox() {
     auto* barRect = bar->gameObject().GetComponent<engine::RectTransform>();
     const float w = barRect ? barRect->rect().width : 0;
     for (const auto& [k, stageID] : boxes) {
-        engine::GameObject* go = IslandUITools::LoadInto(kBoxButton, bar, false);
+        engine::GameObject* go = UITools::LoadInto(kBoxButton, bar, false);
         if (!go) return;
         go->setName("btn_StageBox" + std::to_string(stageID));
         if (auto* box = go->GetComponent<StageBoxButton>()) box->Init(stageID);

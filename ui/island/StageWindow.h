@@ -37,4 +37,5 @@ private:
     void OnReturnToMap();
     void HandOutStageChest(int stageID, bool finishedChapter);
     std::vector<int> ReachedChapters() const;
+    bool started_ = false;
 };

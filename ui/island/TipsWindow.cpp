@@ -1,7 +1,7 @@
 #include "ui/island/TipsWindow.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/World.h"
 
@@ -14,15 +14,15 @@ void TipsWindow::Awake() {
 }
 
 void TipsWindow::ShowText(const std::string& msg) {
-    IslandUITools::SetShown(*this, "con_IconMode", false);
-    IslandUITools::SetShown(*this, "txt_TxtMode", true);
+    UITools::SetShown(*this, "con_IconMode", false);
+    UITools::SetShown(*this, "txt_TxtMode", true);
     SetText("txt_TxtMode", msg);
 }
 
 void TipsWindow::ShowIcon(std::shared_ptr<engine::Texture> icon, const std::string& msg) {
-    IslandUITools::SetShown(*this, "txt_TxtMode", false);
-    IslandUITools::SetShown(*this, "con_IconMode", true);
-    IslandUITools::SetPicture(*this, "img_TipsIcon", std::move(icon));
+    UITools::SetShown(*this, "txt_TxtMode", false);
+    UITools::SetShown(*this, "con_IconMode", true);
+    UITools::SetPicture(*this, "img_TipsIcon", std::move(icon));
     SetText("txt_IconMode", msg);
 }
 

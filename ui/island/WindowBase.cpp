@@ -16,10 +16,10 @@
 #include "ui/common/UIShell.h"
 #include "ui/island/BoxWindow.h"
 #include "ui/island/ConfirmWindow.h"
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/island/RewardsWindow.h"
 #include "ui/island/SettingsWindow.h"
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 #include "ui/island/StageUIReporter.h"
 #include "ui/island/TipsWindow.h"
 
@@ -99,7 +99,7 @@ void WindowBase::HideReportUI() { SetActive(stageUIReporter, false); }
 
 void WindowBase::ShowMask() {
     if (maskObj || !GuideContainer) return;
-    if (engine::GameObject* m = IslandUITools::LoadInto(kGuideMask, &GuideContainer->transform()))
+    if (engine::GameObject* m = UITools::LoadInto(kGuideMask, &GuideContainer->transform()))
         maskObj = engine::Ref<engine::GameObject>(m);
 }
 
@@ -153,7 +153,7 @@ void WindowBase::OpenReport(ReportType type, int stageID) {
 engine::Transform* WindowBase::Tips() { return TipsContainer ? &TipsContainer->transform() : &transform(); }
 
 void WindowBase::ShowTips(IconTipsType type) {
-    engine::GameObject* go = IslandUITools::LoadInto(kTipsWindow, Tips());
+    engine::GameObject* go = UITools::LoadInto(kTipsWindow, Tips());
     if (!go) return;
     if (auto* t = go->GetComponent<TipsWindow>()) {
         const bool gold = type == IconTipsType::NoGold;
@@ -163,13 +163,13 @@ void WindowBase::ShowTips(IconTipsType type) {
 }
 
 void WindowBase::ShowTips(const std::string& mgs) {
-    engine::GameObject* go = IslandUITools::LoadInto(kTipsWindow, Tips());
+    engine::GameObject* go = UITools::LoadInto(kTipsWindow, Tips());
     if (!go) return;
     if (auto* t = go->GetComponent<TipsWindow>()) t->ShowText(mgs);
 }
 
 BoxWindow* WindowBase::OpenTreasureBox(int treasureID, engine::Action getCallBack) {
-    engine::GameObject* go = IslandUITools::LoadInto(BoxWindow::kTemplate, Tips());
+    engine::GameObject* go = UITools::LoadInto(BoxWindow::kTemplate, Tips());
     BoxWindow* box = go ? go->GetComponent<BoxWindow>() : nullptr;
     if (!box || !box->InitBox(treasureID, std::move(getCallBack))) {
         if (go) engine::Object::Destroy(*go);
@@ -180,7 +180,7 @@ BoxWindow* WindowBase::OpenTreasureBox(int treasureID, engine::Action getCallBac
 
 RewardsWindow* WindowBase::ShowGetRewardsWindow(int gameItemID, int64_t num, engine::Action getCallBack) {
     AudioMgr::Instance().PlaySE(SE::Herolevelup);
-    engine::GameObject* go = IslandUITools::LoadInto(kRewardsWindow, Tips());
+    engine::GameObject* go = UITools::LoadInto(kRewardsWindow, Tips());
     RewardsWindow* w = go ? go->GetComponent<RewardsWindow>() : nullptr;
     if (w) w->Init(gameItemID, num, std::move(getCallBack));
     return w;
@@ -192,10 +192,10 @@ ConfirmWindow* WindowBase::AskDiamondSpend(int64_t cost, const std::string& what
         ShowTips(IconTipsType::NoDiamond);
         return nullptr;
     }
-    engine::GameObject* go = IslandUITools::LoadInto(kConfirmWindow, Tips());
+    engine::GameObject* go = UITools::LoadInto(kConfirmWindow, Tips());
     ConfirmWindow* w = go ? go->GetComponent<ConfirmWindow>() : nullptr;
     if (w) w->Init(cost, what, std::move(onConfirm));
     return w;
 }
 
-void WindowBase::OpenSettings() { IslandUITools::LoadInto(kSettingsWindow, Tips()); }
+void WindowBase::OpenSettings() { UITools::LoadInto(kSettingsWindow, Tips()); }

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "framework/events/ReportType.h"
 #include "framework/ui/UIBase.h"
+#include "ui/common/IconTipsType.h"
 
 class BoxWindow;
 class RewardsWindow;
@@ -18,7 +19,7 @@ class ConfirmWindow;
 
 class WindowBase : public net::quillfen::UIBase {
 public:
-    enum class IconTipsType : int32_t { NoGold = 0, NoDiamond = 1 };
+    using IconTipsType = ::IconTipsType;
 
     static engine::Ref<WindowBase> Instance;
 

@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "framework/events/EventCenter.h"
 #include "player/KnapsackCtl.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 
 QF_REGISTER_COMPONENT(VorlakAdWindowUI);
 
@@ -13,7 +13,7 @@ engine::Ref<VorlakAdWindowUI> VorlakAdWindowUI::Instance;
 void VorlakAdWindowUI::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<VorlakAdWindowUI>(this);
-    AddClickListener("btn_GetToolsByAds", [this] { PuzzleUITools::ShowRewardAd(*this, [this] { Grant(); }); });
+    AddClickListener("btn_GetToolsByAds", [this] { UITools::ShowRewardAd(*this, [this] { Grant(); }); });
     AddClickListener("btn_CloseADWindow", [this] { gameObject().SetActive(false); });
     gameObject().SetActive(false);
 }
@@ -27,7 +27,7 @@ void VorlakAdWindowUI::ShowAdWindow(AdWindowType type) {
     const auto& settings = GameSettingTools::Instance();
     const bool fresh = type == AdWindowType::FreshTool;
     getNum = fresh ? settings.GetReflashToolNumByAds() : settings.GetToolBlocksNumByAds();
-    PuzzleUITools::SetPicture(*this, "img_GetToolsByAdsIcon", PuzzleUITools::Sprite(fresh ? kFreshIcon : kToolBlockIcon));
+    UITools::SetPicture(*this, "img_GetToolsByAdsIcon", UITools::Sprite(fresh ? kFreshIcon : kToolBlockIcon));
     SetText("txt_GetToolsByAdsNum", "×" + std::to_string(getNum));
     gameObject().SetActive(true);
 }

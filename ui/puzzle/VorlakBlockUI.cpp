@@ -18,7 +18,16 @@ void VorlakBlockUI::Deserialize(engine::FieldReader& r) { r("iconIndex", iconInd
 
 void VorlakBlockUI::SetIsUsed(bool used) {
     isUsed_ = used;
-    if (auto* stage = VorlakNewStageUI::Instance.get()) stage->ShowBlockIcon(iconIndex, !used);
+    if (auto* stage = VorlakNewStageUI::Instance.get()) stage->ShowBlockIcon(iconIndex, !used && !heldShown_);
+}
+
+void VorlakBlockUI::Update() {
+    auto* game = VorlakGameCtl::Instance.get();
+    VorlakBlockCotroller* held = game ? game->currentSelBlock.get() : nullptr;
+    const bool isHeld = held && id >= 0 && held->id == id && !isUsed_;
+    if (isHeld == heldShown_) return;
+    heldShown_ = isHeld;
+    if (auto* stage = VorlakNewStageUI::Instance.get()) stage->ShowBlockIcon(iconIndex, !isUsed_ && !isHeld);
 }
 
 bool VorlakBlockUI::CanAct() const {

@@ -28,6 +28,8 @@ public:
     void Deserialize(engine::FieldReader& r) override;
 
 protected:
+    // The slot stands empty while its block is held: the block is on the finger, not here.
+    void Update() override;
     void OnDisable() override { CancelHold(); }
     void OnDestroy() override { CancelHold(); }
 
@@ -37,4 +39,5 @@ private:
     void Select();
 
     bool isUsed_ = true;
+    bool heldShown_ = false;
 };

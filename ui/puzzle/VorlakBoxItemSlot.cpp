@@ -4,7 +4,7 @@
 #include "config/puzzle/BaseBlockDataTools.h"
 #include "config/puzzle/VorlakBagTools.h"
 #include "engine/core/ComponentRegistry.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 
 QF_REGISTER_COMPONENT(VorlakBoxItemSlot);
 
@@ -14,13 +14,13 @@ std::string VorlakBoxItemSlot::RewardName(int id) {
 }
 
 void VorlakBoxItemSlot::InitSlotData(int id, int num) {
-    std::shared_ptr<engine::Texture> pic = PuzzleUITools::ItemSprite(id);
+    std::shared_ptr<engine::Texture> pic = UITools::ItemSprite(id);
     if (!pic) {
         // A block-bag entry has no catalog item: show its shape's first picture.
         if (const BagItem* bag = VorlakBagTools::Instance().GetBagItemByID(id))
             if (const auto* shape = BaseBlockDataTools::Instance().GetBaseBlockDataItem(bag->baseID))
-                if (!shape->picIDs.empty()) pic = PuzzleUITools::ItemSprite(shape->picIDs.front());
+                if (!shape->picIDs.empty()) pic = UITools::ItemSprite(shape->picIDs.front());
     }
-    PuzzleUITools::SetPicture(*this, "img_RewordIcon", pic);
-    SetText("txt_RewordNum", RewardName(id) + "×" + std::to_string(num));
+    UITools::SetPicture(*this, "img_RewordIcon", pic);
+    SetText("txt_RewordNum", RewardName(id) + "\n×" + std::to_string(num));
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/events/EventCenter.h"
 #include "player/KnapsackCtl.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakBoxItemSlot.h"
 
 using net::quillfen::EventCenter;
@@ -50,9 +50,9 @@ std::vector<ReportRewardItem> VorlakBoxOpen::DrawRewards(const TreasureItem& ite
 
 bool VorlakBoxOpen::InitBox(const TreasureItem& item, std::function<void()> callback) {
     getCallBack = std::move(callback);
-    PuzzleUITools::SetPicture(*this, "img_BoxOpen1", PuzzleUITools::ItemSprite(item.openIcon1));
-    PuzzleUITools::SetPicture(*this, "img_BoxOpen2", PuzzleUITools::ItemSprite(item.openIcon2));
-    PuzzleUITools::SetPicture(*this, "img_BoxClose", PuzzleUITools::ItemSprite(item.closeIcon));
+    UITools::SetPicture(*this, "img_BoxOpen1", UITools::ItemSprite(item.openIcon1));
+    UITools::SetPicture(*this, "img_BoxOpen2", UITools::ItemSprite(item.openIcon2));
+    UITools::SetPicture(*this, "img_BoxClose", UITools::ItemSprite(item.closeIcon));
     HideUI<engine::Transform>("con_Rewards");
     HideUI<engine::Button>("btn_GetReword");
     rewards_ = DrawRewards(item);
@@ -62,7 +62,7 @@ bool VorlakBoxOpen::InitBox(const TreasureItem& item, std::function<void()> call
         ++k;
         if (!bag.ChangeItemNum(r.itemId, r.num)) engine::Log::Error("奖励发放失败: " + std::to_string(r.itemId));
         const std::string con = "con_Item" + std::to_string(item.num) + "_" + std::to_string(k);
-        engine::GameObject* go = PuzzleUITools::LoadAt(kSlotTemplate, GetSavedComponent<engine::Transform>(con));
+        engine::GameObject* go = UITools::LoadAt(kSlotTemplate, GetSavedComponent<engine::Transform>(con));
         if (auto* slot = go ? go->GetComponent<VorlakBoxItemSlot>() : nullptr) slot->InitSlotData(r.itemId, r.num);
     }
     return !rewards_.empty();

@@ -1,4 +1,5 @@
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
+#include "ui/common/Moment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@
 #include "framework/format/TimeFormateTools.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakHeroSlot.h"
 #include "ui/puzzle/VorlakNoResourceWindow.h"
 #include "ui/puzzle/VorlakUICtl.h"
@@ -46,7 +47,7 @@ void VorlakHeroInfoWindow::Awake() {
 
 VorlakNoResourceWindow* VorlakHeroInfoWindow::NoResourceWindow() {
     if (!noResourceWindow_) {
-        if (auto* go = PuzzleUITools::FindDescendant(gameObject(), "con_HeroGetWay"))
+        if (auto* go = UITools::FindDescendant(gameObject(), "con_HeroGetWay"))
             noResourceWindow_ = engine::Ref<VorlakNoResourceWindow>(go->GetComponent<VorlakNoResourceWindow>());
     }
     return noResourceWindow_.get();
@@ -69,7 +70,7 @@ bool VorlakHeroInfoWindow::SetHeroData(int id, bool isReShow) {
     heroData = view;
     updateTime = 0;
     const PlayerHeroTransData& hero = *view;
-    if (isReShow) PuzzleUITools::SetPicture(*this, "img_HeroInfoPortrait", PuzzleUITools::ItemSprite(hero.icon));
+    if (isReShow) UITools::SetPicture(*this, "img_HeroInfoPortrait", UITools::ItemSprite(hero.icon));
 
     SetText("txt_HeroInfoName", hero.HeroName);
     VorlakHeroSlot::FillStars(GetSavedComponent<engine::Transform>("con_RankIcon"), hero.heroStar);
@@ -94,7 +95,7 @@ void VorlakHeroInfoWindow::ShowExclusive(const PlayerHeroTransData& hero) {
             SetText(t, "");
         return;
     }
-    PuzzleUITools::SetPicture(*this, "img_HeroExclusiveIcon", PuzzleUITools::ItemSprite(ex->icon));
+    UITools::SetPicture(*this, "img_HeroExclusiveIcon", UITools::ItemSprite(ex->icon));
     const bool unlocked = hero.isUnlockSkill;
     for (const char* c : {"con_HaveNotExclusive"}) unlocked ? HideUI<engine::Transform>(c) : ShowUI<engine::Transform>(c);
     for (const char* t : {"txt_HeroExclusiveNum", "txt_ExclusiveNum"}) unlocked ? HideUI<engine::Text>(t) : ShowUI<engine::Text>(t);
@@ -192,9 +193,9 @@ void VorlakHeroInfoWindow::Update() {
 
 void VorlakHeroInfoWindow::CloseSkillPanel() { HideUI<engine::Transform>("con_skill2textWindow"); }
 
-void VorlakHeroInfoWindow::AfterUpgrade() {
+void VorlakHeroInfoWindow::AfterUpgrade(Moment::Kind moment) {
     Refresh();
-    AudioMgr::Instance().PlaySE(SE::Herolevelup);
+    Moment::Play(Portrait(), moment);
     if (auto* fx = GetSavedComponent<engine::Transform>("con_HeroInfoHeroEffectContainer")) {
         fx->setLocalScale({1, 1, 1});
         auto seq = engine::Tweens::NewSequence();
@@ -202,6 +203,11 @@ void VorlakHeroInfoWindow::AfterUpgrade() {
         seq.SetLink(engine::Ref<engine::Object>(this));
     }
     EventCenter::Instance().EventTrigger(EventKey::UpgradeHero, heroID);
+}
+
+engine::GameObject* VorlakHeroInfoWindow::Portrait() {
+    auto* img = GetSavedComponent<engine::Image>("img_HeroInfoPortrait");
+    return img ? &img->gameObject() : nullptr;
 }
 
 void VorlakHeroInfoWindow::OnRisingStar() {
@@ -213,7 +219,7 @@ void VorlakHeroInfoWindow::OnRisingStar() {
         return;
     }
     if (mode != RisingStarMode::CanRisingStar) return;
-    if (PlayerHeroDataCtl::Instance().PayAndRiseStar(heroID)) AfterUpgrade();
+    if (PlayerHeroDataCtl::Instance().PayAndRiseStar(heroID)) AfterUpgrade(Moment::Kind::StarUp);
 }
 
 void VorlakHeroInfoWindow::OnLevelUp() {
@@ -227,7 +233,7 @@ void VorlakHeroInfoWindow::OnLevelUp() {
     }
     // At the level cap or before a breakthrough the button is shown but does nothing.
     if (view->heroLevelUpMode != HeroLevelUpMode::Update) return;
-    if (PlayerHeroDataCtl::Instance().PayAndLevelUp(heroID)) AfterUpgrade();
+    if (PlayerHeroDataCtl::Instance().PayAndLevelUp(heroID)) AfterUpgrade(Moment::Kind::LevelUp);
 }
 
 void VorlakHeroInfoWindow::OnBreakThrough() {
@@ -237,17 +243,17 @@ void VorlakHeroInfoWindow::OnBreakThrough() {
     const auto view = roster.GetHeroDataItem(heroID);
     if (!view || view->heroLevelUpMode != HeroLevelUpMode::NoBreakThrough) return;
     if (roster.GetBreakThrouchTimeSurplusTime(heroID) < 0) {
-        if (roster.BreakThroughByWaiting(heroID)) AfterUpgrade();
+        if (roster.BreakThroughByWaiting(heroID)) AfterUpgrade(Moment::Kind::LevelUp);
         return;
     }
     const int id = heroID;
-    PuzzleUITools::ShowRewardAd(*this, [this, id] {
+    UITools::ShowRewardAd(*this, [this, id] {
         auto& r = PlayerHeroDataCtl::Instance();
         const auto v = r.GetHeroDataItem(id);
         if (!v || v->heroLevelUpMode != HeroLevelUpMode::NoBreakThrough) return;
         engine::Log::Info("广告突破");
         r.BreakThrouch(id);
-        if (heroID == id) AfterUpgrade();
+        if (heroID == id) AfterUpgrade(Moment::Kind::LevelUp);
     });
 }
 

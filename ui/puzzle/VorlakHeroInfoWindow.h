@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/ui/UIBase.h"
+#include "ui/common/Moment.h"
 #include "player/PlayerHeroTransData.h"
 
 class VorlakNoResourceWindow;
@@ -38,11 +39,12 @@ protected:
     void Update() override;
 
 private:
+    engine::GameObject* Portrait();
     void Refresh() { SetHeroData(heroID, false); }
     void ShowExclusive(const PlayerHeroTransData& hero);
     void ShowActions(const PlayerHeroTransData& hero);
     void ShowBreakThroughTime();
-    void AfterUpgrade();
+    void AfterUpgrade(Moment::Kind moment);
     void CloseSkillPanel();
     VorlakNoResourceWindow* NoResourceWindow();
 

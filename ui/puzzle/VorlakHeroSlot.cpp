@@ -5,7 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
@@ -24,12 +24,12 @@ float VorlakHeroSlot::FragmentRatio(int have, int need) {
 void VorlakHeroSlot::FillStars(engine::Transform* container, int stars) {
     if (!container) return;
     for (const auto& child : container->children()) engine::Object::Destroy(child.get());
-    const auto yellow = PuzzleUITools::Sprite(kYellowStar);
-    const auto red = PuzzleUITools::Sprite(kRedStar);
+    const auto yellow = UITools::Sprite(kYellowStar);
+    const auto red = UITools::Sprite(kRedStar);
     // Up to five yellow stars; a cat beyond five stars shows only its red ones.
     const int shown = stars <= 5 ? stars : stars - 5;
     for (int i = 0; i < shown; ++i) {
-        engine::GameObject* star = PuzzleUITools::LoadAt(kStarTemplate, container);
+        engine::GameObject* star = UITools::LoadAt(kStarTemplate, container);
         if (!star) return;
         auto* img = star->GetComponent<engine::Image>();
         if (!img) continue;
@@ -57,26 +57,23 @@ void VorlakHeroSlot::ReflashUI(int id) {
     else HideUI<engine::Transform>("con_HeroSlotRedPoint");
 
     const int fragments = hero.currentFragmentNum;
-    auto* icon = GetSavedComponent<engine::Image>("img_HeroIcon");
+    // Every cat shows its own face; one still to collect shows it grey.
+    UITools::SetPicture(*this, "img_HeroIcon", UITools::ItemSprite(hero.icon));
     if (hero.isHaveHero) {
         EnableUIImage("img_HeroIcon");
-        PuzzleUITools::SetPicture(*this, "img_HeroIcon", PuzzleUITools::ItemSprite(hero.icon));
     } else {
         DisableUIImage("img_HeroIcon");
         const bool collectable = hero.notuer != NotuerType::NoReal;
         if (collectable && fragments >= hero.Unlock) EnableUIImage("img_HeroIcon");
-        if (icon) {
-            const bool showOwn = collectable && fragments > 0;
-            PuzzleUITools::SetPicture(*this, "img_HeroIcon", showOwn ? PuzzleUITools::ItemSprite(hero.icon)
-                                                      : PuzzleUITools::Sprite(kDefaultIcon));
-        }
     }
     // Details are for cats the player owns; fragments of others show on the slot itself.
     canOpen_ = hero.isHaveHero;
 
     if (hero.isHaveHero) {
         HideUI<engine::Slider>("sli_HeroFragment");
-        SetText("txt_FragmentNum", std::to_string(fragments));
+        // An owned cat's fragments count towards its next star.
+        const int need = hero.risingStarRequireFragmentNum;
+        SetText("txt_FragmentNum", need > 0 ? std::to_string(fragments) + "/" + std::to_string(need) : std::to_string(fragments));
     } else {
         ShowUI<engine::Slider>("sli_HeroFragment");
         SetSliderValue("sli_HeroFragment", fragments > 0 ? FragmentRatio(fragments, hero.Unlock) : 0.f);

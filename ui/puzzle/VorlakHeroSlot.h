@@ -9,7 +9,6 @@ struct PlayerHeroTransData;
 
 class VorlakHeroSlot : public net::quillfen::UIBase {
 public:
-    static constexpr const char* kDefaultIcon = "Vorlak/texture/icon/000";
     static constexpr const char* kStarTemplate = "Vorlak/prefab/UI/catStar";
     static constexpr const char* kYellowStar = "Textures/hero/StarYellow";
     static constexpr const char* kRedStar = "Textures/hero/StarRed";

@@ -6,7 +6,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/timer/TimerTools.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakHeroSlot.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
@@ -82,7 +82,7 @@ void VorlakHeroWindow::BuildSlots() {
         return a.id < b.id;
     });
     auto make = [this](int id, engine::Transform* parent) {
-        engine::GameObject* go = PuzzleUITools::LoadAt(kSlotTemplate, parent);
+        engine::GameObject* go = UITools::LoadAt(kSlotTemplate, parent);
         auto* slot = go ? go->GetComponent<VorlakHeroSlot>() : nullptr;
         if (!slot) return;
         slot->heroID = id;

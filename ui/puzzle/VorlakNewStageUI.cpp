@@ -1,4 +1,5 @@
 #include "ui/puzzle/VorlakNewStageUI.h"
+#include "ui/common/StageLabel.h"
 
 #include <cstdio>
 
@@ -25,7 +26,7 @@
 #include "puzzle_battle/VorlakCatHeadGroup.h"
 #include "puzzle_battle/VorlakFightCtl.h"
 #include "puzzle_battle/VorlakFightScene.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakAdWindowUI.h"
 #include "ui/puzzle/VorlakBlockUI.h"
 #include "ui/puzzle/VorlakPauseWindow.h"
@@ -47,8 +48,8 @@ VorlakGameCtl* Game() { return VorlakGameCtl::Instance.get(); }
 
 template <class T>
 engine::Ref<T> LoadWindow(engine::GameObject& root, const char* container, const char* path) {
-    engine::GameObject* c = PuzzleUITools::FindDescendant(root, container);
-    engine::GameObject* go = c ? PuzzleUITools::LoadInto(path, &c->transform()) : nullptr;
+    engine::GameObject* c = UITools::FindDescendant(root, container);
+    engine::GameObject* go = c ? UITools::LoadInto(path, &c->transform()) : nullptr;
     return engine::Ref<T>(go ? go->GetComponent<T>() : nullptr);
 }
 }  // namespace
@@ -80,7 +81,7 @@ void VorlakNewStageUI::Awake() {
         if (auto* w = perfectWindow_.get()) w->ShowWindow(ShowThreeGerRewordType::View, {});
     });
     for (int k = 0; k < 3; ++k) {
-        engine::GameObject* b = PuzzleUITools::FindDescendant(gameObject(), "btn_RotateBlock" + std::to_string(k + 1));
+        engine::GameObject* b = UITools::FindDescendant(gameObject(), "btn_RotateBlock" + std::to_string(k + 1));
         if (auto* ui = b ? b->GetComponent<VorlakBlockUI>() : nullptr) {
             ui->iconIndex = k + 1;
             blockButtons_[k] = engine::Ref<VorlakBlockUI>(ui);
@@ -153,7 +154,7 @@ void VorlakNewStageUI::DrawBlock(int index, const VorlakBlock& block) {
             r.sizeDelta = {cell - 6, cell - 6};
             r.anchoredPosition = {(j - (cols - 1) / 2.f) * cell, ((rows - 1) / 2.f - i) * cell};
             auto& im = c.AddComponent<engine::Image>();
-            im.sprite = PuzzleUITools::Sprite("Textures/UI/round");
+            im.sprite = UITools::Sprite("Textures/UI/round");
             im.type = engine::Image::Type::Sliced;
             im.border = {48, 48, 48, 48};
             im.borderScale = 0.25f;
@@ -260,14 +261,14 @@ void VorlakNewStageUI::FinishLoading() {
     PlayerDataCtl::Instance().IsGerPerfectReward(game->currentStageID) ? ShowUI<engine::Image>("img_GetPrefectReword")
                                                                       : HideUI<engine::Image>("img_GetPrefectReword");
     const CarDataItem* board = CarDataTools::Instance().GetCarDataItem(game->baseBoardID);
-    auto tablePic = board && board->tableBG != -1 ? PuzzleUITools::ItemSprite(board->tableBG) : nullptr;
+    auto tablePic = board && board->tableBG != -1 ? UITools::ItemSprite(board->tableBG) : nullptr;
     if (tablePic) {
         ShowUI<engine::Image>("img_TableBG");
-        PuzzleUITools::SetPicture(*this, "img_TableBG", tablePic);
+        UITools::SetPicture(*this, "img_TableBG", tablePic);
     } else {
         HideUI<engine::Image>("img_TableBG");
     }
-    SetText("txt_CurrentStageName", game->currentLevelplanItem ? game->currentLevelplanItem->stageName : std::string());
+    SetText("txt_CurrentStageName", game->currentLevelplanItem ? StageLabel::Title(game->currentLevelplanItem->id) : std::string());
     if (auto* heads = catHeads_.get()) heads->StartTurns();
     ReflashFightBtnType();
     ReflashPower(false);
@@ -351,9 +352,14 @@ void VorlakNewStageUI::OnFightButton() {
     fightRequested_ = true;
     ReflashFightBtnType();
     if (PlayerDataCtl::Instance().IsShowPhoneWindow() && !game->CheckBoardComplete()) {
-        engine::GameObject* c = PuzzleUITools::FindDescendant(gameObject(), "PhoneWindowContainer");
-        engine::GameObject* go = c ? PuzzleUITools::LoadInto(kPhoneWindow, &c->transform()) : nullptr;
+        engine::GameObject* c = UITools::FindDescendant(gameObject(), "PhoneWindowContainer");
+        engine::GameObject* go = c ? UITools::LoadInto(kPhoneWindow, &c->transform()) : nullptr;
         if (auto* phone = go ? go->GetComponent<VorlakPhoneWindow>() : nullptr) {
+            // What the player weighs before a fight: the line-up against the enemy.
+            if (IVorlakBattle* battle = VorlakGameCtl::Battle.get())
+                if (const int enemy = battle->GetEnemyPower(); enemy > 0)
+                    phone->SetText("txt_PhoneMsg", "棋盘还没有拼满，拼满后猫咪会更强哦！\n我方战力 " + std::to_string(battle->GetTotalPower()) +
+                                                       "  对  敌方战力 " + std::to_string(enemy));
             engine::Ref<VorlakNewStageUI> self(this);
             phone->clickOK = [self] {
                 if (auto* s = self.get()) s->ConfirmFight();
@@ -383,7 +389,7 @@ void VorlakNewStageUI::ConfirmFight() {
     auto afterHeads = engine::Action::Bind(this, "headsLeft", [this] {
         HideUI<engine::Transform>("con_goToFight");
         AudioMgr::Instance().StopBGM();
-        if (stageLoadingContainer) PuzzleUITools::LoadInto(kStageLoading, &stageLoadingContainer->transform());
+        if (stageLoadingContainer) UITools::LoadInto(kStageLoading, &stageLoadingContainer->transform());
     });
     if (auto* heads = catHeads_.get()) heads->RunOutAll(afterHeads);
     else afterHeads();
@@ -455,10 +461,10 @@ void VorlakNewStageUI::BuildBag() {
     const auto& entries = VorlakTotalBlockBagCtl::Instance().GetAllBlockBagItems();
     for (size_t i = 0; i < entries.size(); ++i) {
         const int d = entries[i].id;
-        engine::GameObject* row = PuzzleUITools::LoadAt(kBagItem, content);
+        engine::GameObject* row = UITools::LoadAt(kBagItem, content);
         if (!row) return;
         auto rename = [&](const char* child, const std::string& name) {
-            if (engine::GameObject* go = PuzzleUITools::FindDescendant(*row, child)) {
+            if (engine::GameObject* go = UITools::FindDescendant(*row, child)) {
                 go->setName(name);
                 AddSavedComponent(go->transform());
             }
@@ -472,7 +478,7 @@ void VorlakNewStageUI::BuildBag() {
         if (const auto* shape = BaseBlockDataTools::Instance().GetBaseBlockDataItem(entries[i].blockID))
             if (engine::Image* img = GetSavedComponent<engine::Image>(BagName("img_SelectBlock", d))) {
                 img->color = VorlakPalette::BlockColor(shape->picIDs.empty() ? 0 : shape->picIDs.front());
-                if (auto pic = PuzzleUITools::ItemSprite(shape->picIDs.empty() ? 0 : shape->picIDs.front())) img->sprite = pic;
+                if (auto pic = UITools::ItemSprite(shape->picIDs.empty() ? 0 : shape->picIDs.front())) img->sprite = pic;
             }
     }
     ReflashBag();

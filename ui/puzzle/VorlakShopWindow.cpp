@@ -14,7 +14,7 @@
 #include "framework/format/TimeFormateTools.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerShopDataCtl.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
 using net::quillfen::EventCenter;
@@ -171,7 +171,7 @@ void VorlakShopWindow::GetAdsBox(bool isFree) {
     if (shop.IsNextAdsBoxFree()) return Open(ShopOffers::OpenAdsBox());
     if (isFree) return ReflashAdsBox();  // a stale free button: the turn is an advertisement now
     if (shop.GetAdsBoxNum() <= 0) return Tip(ShopOffers::Result::NoAllowance);
-    PuzzleUITools::ShowRewardAd(*this, [this] { Open(ShopOffers::OpenAdsBox()); });
+    UITools::ShowRewardAd(*this, [this] { Open(ShopOffers::OpenAdsBox()); });
 }
 
 void VorlakShopWindow::GetClassicBox(bool isCost) {
@@ -191,7 +191,7 @@ void VorlakShopWindow::GetClassicBoxByAds() {
     if (!ChestGivesSomething(treasure)) return Tip(ShopOffers::Result::NotAvailable);
     if (free) return Open(ShopOffers::OpenDiamondBox());
     if (shop.GetClassicBoxByAdsNum() <= 0) return Tip(ShopOffers::Result::NoAllowance);
-    PuzzleUITools::ShowRewardAd(*this, [this] { Open(ShopOffers::OpenDiamondBoxByAds()); });
+    UITools::ShowRewardAd(*this, [this] { Open(ShopOffers::OpenDiamondBoxByAds()); });
 }
 
 void VorlakShopWindow::GetGoldByDiamon(int shopItemID) {
@@ -203,7 +203,7 @@ void VorlakShopWindow::GetGoldByDiamon(int shopItemID) {
 
 void VorlakShopWindow::GetDiamondByAds() {
     if (PlayerShopDataCtl::Instance().GetDiamonByAdsNum() <= 0) return Tip(ShopOffers::Result::NoAllowance);
-    PuzzleUITools::ShowRewardAd(*this, [this] {
+    UITools::ShowRewardAd(*this, [this] {
         int64_t granted = 0;
         const ShopOffers::Result r = ShopOffers::DiamondsForAds(&granted);
         ReflashDiamondOffer();

@@ -7,7 +7,7 @@
 #include "player/PlayerDataCtl.h"
 #include "config/stage/StageMgr.h"
 #include "puzzle/VorlakAutoCompose.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakBoxItemSlot.h"
 
 QF_REGISTER_COMPONENT(VorlakThreeGerReword);
@@ -33,7 +33,7 @@ bool VorlakThreeGerReword::Prepare(int stageID) {
         treasureRandomItems[k] = e;
         const std::string n = std::to_string(k + 1);
         for (const std::string& con : {"con_GetItem" + n, "con_ShowItem" + n}) {
-            engine::GameObject* go = PuzzleUITools::LoadAt(kSlotTemplate, GetSavedComponent<engine::Transform>(con));
+            engine::GameObject* go = UITools::LoadAt(kSlotTemplate, GetSavedComponent<engine::Transform>(con));
             if (auto* slot = go ? go->GetComponent<VorlakBoxItemSlot>() : nullptr) slot->InitSlotData(e.id, e.num);
         }
         ShowUI<engine::Button>("btn_Sel" + n);

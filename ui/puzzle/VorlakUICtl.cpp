@@ -14,7 +14,7 @@
 #include "player/KnapsackCtl.h"
 #include "puzzle/VorlakAutoCompose.h"
 #include "ui/common/UIShell.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakBoxOpen.h"
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
 #include "ui/puzzle/VorlakHeroWindow.h"
@@ -50,7 +50,7 @@ void VorlakUICtl::BindPuzzleButton() {
     if (puzzleButton_) return;
     auto* island = WindowBase::Instance.get();
     engine::GameObject* menu = island ? island->Tran_MainUI.get() : nullptr;
-    engine::GameObject* b = menu ? PuzzleUITools::FindDescendant(*menu, "btn_PuzzleMode") : nullptr;
+    engine::GameObject* b = menu ? UITools::FindDescendant(*menu, "btn_PuzzleMode") : nullptr;
     if (!b) return;
     puzzleButton_ = engine::Ref<engine::GameObject>(b);
     if (auto* button = b->GetComponent<engine::Button>())
@@ -82,7 +82,7 @@ void VorlakUICtl::WireReport() {
     if (!report->showRewardedAd) {
         engine::Ref<VorlakFightReport> owner(report);
         report->showRewardedAd = engine::ActionT<engine::Action>::Bind(report, "reportAd", [owner](engine::Action grant) {
-            if (auto* r = owner.get()) PuzzleUITools::ShowRewardAd(*r, [grant] { grant(); });
+            if (auto* r = owner.get()) UITools::ShowRewardAd(*r, [grant] { grant(); });
         });
     }
 }
@@ -119,12 +119,12 @@ void VorlakUICtl::InitUI() {
     if (initialized_) return;
     initialized_ = true;
     auto load = [this](const char* container, const char* path) -> engine::GameObject* {
-        engine::GameObject* c = PuzzleUITools::FindDescendant(gameObject(), container);
+        engine::GameObject* c = UITools::FindDescendant(gameObject(), container);
         if (!c) {
             engine::Log::Error(std::string("界面容器不存在: ") + container);
             return nullptr;
         }
-        return PuzzleUITools::LoadInto(path, &c->transform());
+        return UITools::LoadInto(path, &c->transform());
     };
     if (auto* go = load("HeroUIContainer", kHeroWindow)) heroWindow = engine::Ref<VorlakHeroWindow>(go->GetComponent<VorlakHeroWindow>());
     if (auto* go = load("HeroInfoContainer", kHeroInfoWindow))
@@ -185,7 +185,7 @@ void VorlakUICtl::HideControlMask() {
 }
 
 engine::GameObject* VorlakUICtl::CreateTips() {
-    engine::GameObject* go = PuzzleUITools::LoadInto(kTipsWindow, TipsContainer ? &TipsContainer->transform() : nullptr);
+    engine::GameObject* go = UITools::LoadInto(kTipsWindow, TipsContainer ? &TipsContainer->transform() : nullptr);
     if (!go) return nullptr;
     // A tip reads for a moment and goes by itself; it never waits for a tap.
     engine::Ref<engine::GameObject> tip(go);
@@ -202,7 +202,7 @@ void VorlakUICtl::ShowTips(IconTipsType type) {
     ui->HideUI<engine::Text>("txt_TxtMode");
     ui->ShowUI<engine::Transform>("con_IconMode");
     const int item = type == IconTipsType::NoDiamond ? KnapsackCtl::DiamondID : KnapsackCtl::GoldID;
-    PuzzleUITools::SetPicture(*ui, "img_TipsIcon", PuzzleUITools::ItemSprite(item));
+    UITools::SetPicture(*ui, "img_TipsIcon", UITools::ItemSprite(item));
     ui->SetText("txt_IconMode", type == IconTipsType::NoDiamond ? "钻石不足" : "金币不足");
 }
 
@@ -226,7 +226,7 @@ bool VorlakUICtl::OpenTreasureBox(int treasureID, std::function<void()> callback
         engine::Log::Error("宝箱不存在: " + std::to_string(treasureID));
         return false;
     }
-    engine::GameObject* go = PuzzleUITools::LoadInto(kBoxOpen, TipsContainer ? &TipsContainer->transform() : nullptr);
+    engine::GameObject* go = UITools::LoadInto(kBoxOpen, TipsContainer ? &TipsContainer->transform() : nullptr);
     auto* box = go ? go->GetComponent<VorlakBoxOpen>() : nullptr;
     if (!box) return false;
     engine::Ref<VorlakUICtl> self(this);
@@ -238,10 +238,10 @@ bool VorlakUICtl::OpenTreasureBox(int treasureID, std::function<void()> callback
 
 void VorlakUICtl::ShowGetRewardsWindow(int gameItemID, int num, std::function<void()> callback) {
     AudioMgr::Instance().PlaySE(SE::Herolevelup);
-    engine::GameObject* go = PuzzleUITools::LoadInto(kRewardsWindow, TipsContainer ? &TipsContainer->transform() : nullptr);
+    engine::GameObject* go = UITools::LoadInto(kRewardsWindow, TipsContainer ? &TipsContainer->transform() : nullptr);
     auto* ui = go ? go->GetComponent<UIBase>() : nullptr;
     if (!ui) return;
-    PuzzleUITools::SetPicture(*ui, "img_rewordIcon", PuzzleUITools::ItemSprite(gameItemID));
+    UITools::SetPicture(*ui, "img_rewordIcon", UITools::ItemSprite(gameItemID));
     ui->SetText("txt_RewordNum", "×" + std::to_string(num));
     engine::Ref<VorlakUICtl> self(this);
     engine::Ref<engine::GameObject> window(go);

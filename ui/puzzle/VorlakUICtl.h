@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "ui/common/IconTipsType.h"
 
 class VorlakMainUIMgr;
 class VorlakTopUI;
@@ -18,7 +19,6 @@ class VorlakHeroInfoWindow;
 class VorlakShopWindow;
 class VorlakBoxOpen;
 
-enum class IconTipsType : int32_t { NoGold = 0, NoDiamond = 1 };
 
 class VorlakUICtl : public engine::Component {
 public:

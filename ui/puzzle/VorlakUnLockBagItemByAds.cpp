@@ -1,10 +1,11 @@
 #include "ui/puzzle/VorlakUnLockBagItemByAds.h"
+#include "ui/common/StageLabel.h"
 
 #include "config/puzzle/VorlakBagTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
-#include "ui/puzzle/PuzzleUITools.h"
+#include "ui/common/UITools.h"
 
 QF_REGISTER_COMPONENT(VorlakUnLockBagItemByAds);
 
@@ -13,7 +14,7 @@ void VorlakUnLockBagItemByAds::Deserialize(engine::FieldReader& r) { r("unlockMs
 void VorlakUnLockBagItemByAds::Awake() {
     UIBase::Awake();
     AddClickListener("btn_UnlockAds", [this] {
-        PuzzleUITools::ShowRewardAd(*this, [this] {
+        UITools::ShowRewardAd(*this, [this] {
             auto cb = std::move(watchAd);
             watchAd = nullptr;
             gameObject().SetActive(false);
@@ -34,7 +35,8 @@ bool VorlakUnLockBagItemByAds::SetData(int bagEntryID, std::function<void()> cb)
         return false;
     }
     std::string msg = unlockMsgBase;
-    if (auto at = msg.find("{0}"); at != std::string::npos) msg.replace(at, 3, std::to_string(row->unlcok));
+    // The stage a player knows, never the table's id.
+    if (auto at = msg.find("{0}"); at != std::string::npos) msg.replace(at, 3, StageLabel::Title(row->unlcok));
     SetText("txt_UnlockMsg", msg);
     watchAd = std::move(cb);
     gameObject().SetActive(true);

@@ -7,7 +7,7 @@
 
 class VorlakUnLockBagItemByAds : public net::quillfen::UIBase {
 public:
-    std::string unlockMsgBase = "挑战<color=#8A282C>{0}</color>关后解锁";
+    std::string unlockMsgBase = "通过<color=#8A282C>{0}</color>后解锁";
     std::function<void()> watchAd;
 
     // `bagEntryID` is the block-bag entry; false (window left closed) for an unknown entry.

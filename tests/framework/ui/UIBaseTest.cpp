@@ -124,7 +124,11 @@ TEST_F(UIBaseTest, HelpersDriveTheirControls) {
         Control("btn_Go", root).AddComponent<Button>();
         Control("sli_Hp", root).AddComponent<Slider>();
         Control("tog_Sound", root).AddComponent<Toggle>();
-        Control("img_Icon", root).AddComponent<Image>();
+        GameObject& icon = Control("img_Icon", root);
+        icon.AddComponent<Image>();
+        // A button-like picture: greying it greys its face and badge too, but what is excepted.
+        Control("face", icon.transform()).AddComponent<Image>();
+        Control("badge", icon.transform()).AddComponent<Image>();
         Control("txt_Title", root).AddComponent<Text>();
         panel = &Control("con_Panel", root);
     });
@@ -159,15 +163,26 @@ TEST_F(UIBaseTest, HelpersDriveTheirControls) {
     ui.ChangeImageColor("img_Icon", Color(1, 0, 0, 0.5f));
     EXPECT_EQ(img->color, Color(1, 0, 0, 0.5f));
 
+    Image* face = img->transform().Find("face")->gameObject().GetComponent<Image>();
+    Image* badge = img->transform().Find("badge")->gameObject().GetComponent<Image>();
     ui.DisableUIImage("img_Icon");
     ASSERT_TRUE(img->material);
     EXPECT_TRUE(img->material->greyscale);
     EXPECT_EQ(img->material, ui.imageUIDisableMaterial);
+    EXPECT_EQ(face->material, ui.imageUIDisableMaterial);
+    EXPECT_EQ(badge->material, ui.imageUIDisableMaterial);
     ui.EnableUIImage("img_Icon");
     EXPECT_FALSE(img->material);
+    EXPECT_FALSE(face->material);
+    const std::vector<std::string> badgeKept{"badge"};
+    ui.DisableUIImage(img, &badgeKept);
+    EXPECT_TRUE(face->material);
+    EXPECT_FALSE(badge->material);
+    ui.EnableUIImage("img_Icon");
     const std::vector<std::string> except{"img_Icon"};
     ui.DisableUIImage(img, &except);
     EXPECT_FALSE(img->material);
+    EXPECT_FALSE(face->material);
 
     ui.SetText("txt_Title", "第一章");
     EXPECT_EQ(ui.GetSavedComponent<Text>("txt_Title")->text(), "第一章");

@@ -1,4 +1,4 @@
-#include "ui/island/IslandUITools.h"
+#include "ui/common/UITools.h"
 
 #include <deque>
 
@@ -9,8 +9,10 @@
 #include "engine/ui/Text.h"
 #include "framework/debug/DebugTools.h"
 #include "framework/ui/UIBase.h"
+#include "services/AdsCtl.h"
+#include "ui/common/SpriteTools.h"
 
-namespace IslandUITools {
+namespace UITools {
 
 engine::GameObject* LoadInto(std::string_view path, engine::Transform* container, bool stretch) {
     engine::GameObject* go = engine::Instantiate(path, container);
@@ -18,7 +20,10 @@ engine::GameObject* LoadInto(std::string_view path, engine::Transform* container
         engine::Log::Error("界面模板不存在: " + std::string(path));
         return nullptr;
     }
-    go->transform().setLocalScale({1, 1, 1});
+    auto& t = go->transform();
+    t.setLocalPosition({});
+    t.setLocalRotation(engine::Quat::Identity());
+    t.setLocalScale({1, 1, 1});
     if (auto* rt = go->GetComponent<engine::RectTransform>()) {
         if (stretch) rt->Stretch();
         else rt->anchoredPosition = {};
@@ -26,7 +31,7 @@ engine::GameObject* LoadInto(std::string_view path, engine::Transform* container
     return go;
 }
 
-engine::GameObject* FindDescendent(engine::GameObject& root, std::string_view name) {
+engine::GameObject* FindDescendant(engine::GameObject& root, std::string_view name) {
     std::deque<engine::GameObject*> queue{&root};
     while (!queue.empty()) {
         engine::GameObject* go = queue.front();
@@ -38,18 +43,22 @@ engine::GameObject* FindDescendent(engine::GameObject& root, std::string_view na
 }
 
 void SetText(engine::GameObject& root, std::string_view name, const std::string& text) {
-    if (engine::GameObject* go = FindDescendent(root, name))
+    if (engine::GameObject* go = FindDescendant(root, name))
         if (auto* t = go->GetComponent<engine::Text>()) t->setText(text);
 }
 
 void SetSprite(engine::GameObject& root, std::string_view name, std::shared_ptr<engine::Texture> sprite) {
-    if (engine::GameObject* go = FindDescendent(root, name))
+    if (engine::GameObject* go = FindDescendant(root, name))
         if (auto* img = go->GetComponent<engine::Image>()) img->sprite = std::move(sprite);
 }
 
 void SetPicture(net::quillfen::UIBase& ui, std::string_view name, std::shared_ptr<engine::Texture> sprite) {
-    if (auto* img = ui.GetSavedComponent<engine::Image>(name)) img->sprite = std::move(sprite);
-    else net::quillfen::DebugTools::LogError("图片组件不存在" + std::string(name));
+    auto* img = ui.GetSavedComponent<engine::Image>(name);
+    if (!img) {
+        net::quillfen::DebugTools::LogError("图片组件不存在" + std::string(name));
+        return;
+    }
+    if (sprite) img->sprite = std::move(sprite);
 }
 
 void SetShown(net::quillfen::UIBase& ui, std::string_view name, bool shown) {
@@ -64,4 +73,22 @@ void SetShown(net::quillfen::UIBase& ui, std::string_view name, bool shown) {
     else net::quillfen::DebugTools::LogError("对应组件不存在" + std::string(name));
 }
 
-}  // namespace IslandUITools
+std::shared_ptr<engine::Texture> Sprite(std::string_view path) { return SpriteTools::Instance().GetSpriteByResourcePath(path); }
+
+std::shared_ptr<engine::Texture> ItemSprite(int gameItemID) { return SpriteTools::Instance().GetSpriteByGameItemID(gameItemID); }
+
+void ShowRewardAd(engine::Component& owner, std::function<void()> rewarded) {
+    engine::Ref<engine::Component> alive(&owner);
+    auto guarded = [alive, rewarded = std::move(rewarded)] {
+        if (alive && rewarded) rewarded();
+    };
+    // Without an ad service (tests, tools) the reward is granted at once, as the ad entry would.
+    auto* ads = AdsCtl::Instance.get();
+    if (!ads) {
+        guarded();
+        return;
+    }
+    ads->ShowRewordAds(engine::Action::Bind(&owner, "rewardAd", std::move(guarded)));
+}
+
+}  // namespace UITools

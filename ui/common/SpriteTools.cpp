@@ -1,4 +1,4 @@
-#include "ui/island/SpriteTools.h"
+#include "ui/common/SpriteTools.h"
 
 #include "config/items/GameItemTools.h"
 #include "config/shop/TreasureTools.h"
