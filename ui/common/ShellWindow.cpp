@@ -42,6 +42,7 @@ void ShellWindow::Awake() {
 void ShellWindow::OnEnable() {
     openedAt = ++Counter();
     entered = false;
+    closing = false;
 }
 
 void ShellWindow::OnDestroy() {

@@ -20,6 +20,7 @@ public:
     // When it was last shown: windows stack in the order they were opened.
     uint64_t openedAt = 0;
     bool entered = false;  // the opening motion ran since it was last shown
+    bool closing = false;  // fading out: still drawn, no longer open (no dim, no input)
 
     static const std::vector<engine::Ref<ShellWindow>>& All();
     void Deserialize(engine::FieldReader& reader) override;

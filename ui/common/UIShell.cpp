@@ -89,7 +89,7 @@ void UIShell::Reconcile() {
         const bool wanted = go.activeSelf() && (homeIsShell || home->activeInHierarchy());
         if (wanted && !lifted) go.transform().SetParent(layer, false);
         else if (!wanted && lifted && !homeIsShell) go.transform().SetParent(&home->transform(), false);
-        if (wanted && w->layer == ShellWindow::Layer::Window) shown.push_back(w);
+        if (wanted && w->layer == ShellWindow::Layer::Window && !w->closing) shown.push_back(w);
     }
     for (auto& o : orphans)
         if (o) engine::Object::Destroy(*o);
@@ -113,7 +113,11 @@ void UIShell::Reconcile() {
 void UIShell::Close(engine::GameObject& window, bool destroy) {
     auto* group = window.GetComponent<engine::CanvasGroup>();
     if (!group) group = &window.AddComponent<engine::CanvasGroup>();
+    // Closed at once for the player: what lies below takes input while this one fades.
     group->interactable = false;
+    group->blocksRaycasts = false;
+    if (auto* marker = window.GetComponent<ShellWindow>()) marker->closing = true;
+    if (UIShell* shell = Instance.get()) shell->Reconcile();
     engine::Ref<engine::GameObject> target(&window);
     engine::Ref<engine::CanvasGroup> g(group);
     engine::Tweens::KillAll(window);
@@ -128,6 +132,7 @@ void UIShell::Close(engine::GameObject& window, bool destroy) {
             if (auto* c = g.get()) {
                 c->alpha = 1;
                 c->interactable = true;
+                c->blocksRaycasts = true;
             }
             if (destroy) engine::Object::Destroy(*go);
             else go->SetActive(false);

@@ -1,4 +1,5 @@
 #include "ui/island/BoxWindow.h"
+#include "ui/common/UIShell.h"
 
 #include <algorithm>
 
@@ -79,6 +80,6 @@ void BoxWindow::GetReword() {
     collected_ = true;
     engine::Action cb = std::move(getCallBack_);
     getCallBack_ = {};
-    engine::Object::Destroy(gameObject());
+    UIShell::Close(gameObject(), true);  // fades out, then goes
     cb();
 }

@@ -1,4 +1,5 @@
 #include "ui/island/ConfirmWindow.h"
+#include "ui/common/UIShell.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,6 @@ void ConfirmWindow::Answer(bool yes) {
     answered_ = true;
     engine::Action cb = std::move(onConfirm_);
     onConfirm_ = {};
-    engine::Object::Destroy(gameObject());
+    UIShell::Close(gameObject(), true);  // fades out, then goes
     if (yes) cb();
 }

@@ -1,4 +1,5 @@
 #include "ui/island/RewardsWindow.h"
+#include "ui/common/UIShell.h"
 
 #include "config/items/GameItemTools.h"
 #include "engine/core/ComponentRegistry.h"
@@ -27,5 +28,5 @@ void RewardsWindow::Collect() {
     engine::Action cb = std::move(callBack_);
     callBack_ = {};
     cb();
-    engine::Object::Destroy(gameObject());
+    UIShell::Close(gameObject(), true);  // fades out, then goes
 }

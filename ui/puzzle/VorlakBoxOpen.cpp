@@ -1,4 +1,5 @@
 #include "ui/puzzle/VorlakBoxOpen.h"
+#include "ui/common/UIShell.h"
 
 #include <string>
 
@@ -72,6 +73,6 @@ void VorlakBoxOpen::Collect() {
     if (collected_) return;
     collected_ = true;
     if (getCallBack) getCallBack();
-    engine::Object::Destroy(&gameObject());
+    UIShell::Close(gameObject(), true);  // fades out, then goes
     EventCenter::Instance().EventTrigger(EventKey::ReflashPlayerData);
 }

@@ -247,7 +247,7 @@ void VorlakUICtl::ShowGetRewardsWindow(int gameItemID, int num, std::function<vo
     engine::Ref<engine::GameObject> window(go);
     ui->AddClickListener("btn_GetReword", [self, window, callback = std::move(callback)]() mutable {
         if (!window) return;  // a second tap in the same frame
-        engine::Object::Destroy(window.get());
+        UIShell::Close(*window, true);  // fades out, then goes
         window = {};
         if (auto* c = self.get()) c->AfterReward(callback);
     });

@@ -45,6 +45,7 @@ TEST_F(ScreensFixture, AdDiamondsComeOnceAfterTheWholeAdAndCountAgainstTheDay) {
     tw.Step(2);
     EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), 50);
     EXPECT_EQ(PlayerShopDataCtl::Instance().GetDiamonByAdsNum(), left - 1);
+    tw.Step(12);  // the window fades out
     EXPECT_FALSE(Active("RewardsWindow(Clone)"));
 }
 
@@ -54,7 +55,7 @@ TEST_F(ScreensFixture, GoldPacksAskBeforeSpendingAndPayOnce) {
                   "expect-inactive ConfirmWindow(Clone)\nexpect-text txt_IconMode 钻石不足\n"), 0) << error;
     KnapsackCtl::Instance().ChangeDiamond(100);
     ASSERT_EQ(Run("wait 2\nclick btn_GetGoldByDiamond1\nexpect-text txt_ConfirmCost 20\nclick btn_ConfirmNo\n"
-                  "wait 0.1\nexpect-inactive ConfirmWindow(Clone)\nclick btn_GetGoldByDiamond1\n"), 0) << error;
+                  "wait 0.3\nexpect-inactive ConfirmWindow(Clone)\nclick btn_GetGoldByDiamond1\n"), 0) << error;
     EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), 100);
     engine::Button* yes = ButtonNamed("btn_ConfirmYes");
     ASSERT_NE(yes, nullptr);
