@@ -21,10 +21,26 @@
 #include "island/GameCtl.h"
 #include "player/PlayerDataTools.h"
 #include "config/stage/StageMgr.h"
+#include "player/PlayerHeroDataCtl.h"
 #include "puzzle/VorlakGameCtl.h"
 
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
+
+std::vector<std::string> Application::RecordHeader() const {
+    std::string replay = "replay: quillfen --seed " + std::to_string(options_.seed.value_or(engine::Random::kDefaultSeed));
+    if (options_.stage) replay += " --stage " + std::to_string(*options_.stage);
+    if (options_.puzzleStage) replay += " --puzzle-stage " + std::to_string(*options_.puzzleStage);
+    if (options_.editor) replay += " --editor";
+    replay += " --script THIS_FILE";
+    std::error_code ec;
+    bool profile = false;
+    for (std::filesystem::directory_iterator it(PlayerDataTools::Instance().filePath(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") profile = true;
+    return {replay, profile ? "started from the profile in " + options_.dataDir.string() +
+                                  ": replay on a copy of it as it was before this session"
+                            : "started from a new profile: replay with an empty --data-dir"};
+}
 
 int Application::ProgressCheckAtExit(bool autoplay, int exitCode) {
     const PlayerDataTools& store = PlayerDataTools::Instance();
@@ -76,14 +92,24 @@ int Application::Run() {
         std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
         return 2;
     }
+    // A puzzle stage is fought by the line-up; without a hero it would only fall back to the menu.
+    if (options_.puzzleStage && PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) {
+        std::cerr << "--puzzle-stage: the profile has no hero yet; the island mode's first stages give one\n";
+        return 2;
+    }
     std::optional<int> pendingPuzzleStage = options_.puzzleStage;
+    // Taken before anything of this run is written: whether the recording starts from a profile.
+    const std::vector<std::string> recordHeader = options_.record.empty() ? std::vector<std::string>() : RecordHeader();
 
     engine::World world;
     // Headless runs and recorded sessions are reproducible: the real clock moves by the step, not
-    // the wall, and the date stands still, so a replay writes the same saves as the session did.
+    // the wall, and so does the date, so a replay writes the same saves as the session did.
     if (options_.headless || !options_.record.empty()) {
         world.SetRealClock(std::make_shared<engine::ManualRealClock>(true));
         world.SetLocalClock(std::make_shared<engine::ManualLocalClock>());
+        // The date starts from the same moment every run and moves with the steps, so countdowns
+        // (the free chest, cool-downs) tick as in a window and a replay still writes the same saves.
+        world.SetLocalClock(std::make_shared<PlayedDate>(world));
     }
     std::unique_ptr<Frontend> frontend = MakeFrontend(options_, world);
     if (!frontend) return 1;
@@ -97,7 +123,7 @@ int Application::Run() {
     }
 
     InputRecorder recorder;
-    if (!options_.record.empty() && !recorder.Open(options_.record)) return 1;
+    if (!options_.record.empty() && !recorder.Open(options_.record, recordHeader)) return 1;
 
     std::optional<CampaignBot> bot;
     if (auto mode = CampaignBot::ParseMode(options_.autoplay)) {
@@ -138,6 +164,7 @@ int Application::Run() {
         }
         frontend->Present(world);
     }
+    recorder.Finish(frame);
     if (!options_.screenshot.empty() && !frontend->WriteScreenshot(world, options_.screenshot)) {
         engine::Log::Error("截图失败: " + options_.screenshot.string());
         exitCode = exitCode ? exitCode : 1;

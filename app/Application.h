@@ -2,6 +2,7 @@
 // Runs the game: sets up the world, the resource store and the save folder from the options,
 // opens the start-up scene and drives the frame loop until the frame limit or a quit.
 #include <memory>
+#include <vector>
 
 #include "app/Options.h"
 
@@ -41,5 +42,7 @@ private:
     // The exit code once the game has quit: a profile whose progress was not kept is said on the
     // console, and fails an autoplay run.
     static int ProgressCheckAtExit(bool autoplay, int exitCode);
+    // The comment lines a recording starts with: the options its replay needs and the profile.
+    std::vector<std::string> RecordHeader() const;
     Options options_;
 };

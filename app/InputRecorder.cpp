@@ -12,10 +12,14 @@ namespace {
 constexpr float kRefW = 1080, kRefH = 1920;
 constexpr int kMouse = 0;
 
+// Enough digits for any screen size; trailing zeros dropped.
 std::string Num(float v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v));
+    std::string s = buf;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
 }
 
 const char* KeyName(engine::Key k) {
@@ -34,13 +38,14 @@ const char* KeyName(engine::Key k) {
 }
 }  // namespace
 
-bool InputRecorder::Open(const std::filesystem::path& file) {
+bool InputRecorder::Open(const std::filesystem::path& file, const std::vector<std::string>& header) {
     out_.open(file, std::ios::trunc);
     if (!out_) {
         engine::Log::Error("无法写入录制文件 " + file.string());
         return false;
     }
-    out_ << "# recorded with --record; replay with the same --seed and --script\n";
+    out_ << "# recorded with --record\n";
+    for (const std::string& line : header) out_ << "# " << line << '\n';
     out_.flush();
     return true;
 }
@@ -51,49 +56,52 @@ engine::Vec2 InputRecorder::ToCanvas(engine::World& world, engine::Vec2 p) const
     return {p.x * kRefW / w, p.y * kRefH / h};
 }
 
-std::string InputRecorder::PressLine(engine::Vec2 from, engine::Vec2 to, int64_t begin, int64_t end) {
-    const int64_t steps = std::max<int64_t>(1, end - begin);
-    const bool still = std::fabs(to.x - from.x) < 0.5f && std::fabs(to.y - from.y) < 0.5f;
-    if (steps == 1 && still) return "tap " + Num(from.x) + " " + Num(from.y);
-    // The driver releases at the first step whose elapsed time reaches SECONDS; half a step
-    // less than the recorded hold lands the release on the recorded step.
-    char secs[32];
-    std::snprintf(secs, sizeof secs, "%.6f", (static_cast<double>(steps) - 0.5) / 60.0);
-    return "drag " + Num(from.x) + " " + Num(from.y) + " " + Num(to.x) + " " + Num(to.y) + " " + secs;
+std::string InputRecorder::PointLine(const char* command, engine::Vec2 p) {
+    return std::string(command) + " " + Num(p.x) + " " + Num(p.y);
 }
 
-void InputRecorder::Emit(int64_t step, const std::string& line, int64_t stepsTaken) {
+void InputRecorder::Emit(int64_t step, const std::string& line) {
     if (step > cursor_) out_ << "frames " << (step - cursor_) << '\n';
     out_ << line << '\n';
     out_.flush();
-    cursor_ = std::max(cursor_, step) + stepsTaken;
+    // Every recorded command takes its one frame.
+    cursor_ = std::max(cursor_, step) + 1;
+}
+
+void InputRecorder::Finish(int64_t steps) {
+    if (!out_.is_open()) return;
+    // The frames after the last input, so that the replay ends on the session's last step: the
+    // step in which a replay's script ends is still played, hence one frame less.
+    if (steps - 1 > cursor_) out_ << "frames " << (steps - 1 - cursor_) << '\n';
+    cursor_ = std::max(cursor_, steps - 1);
+    out_.flush();
 }
 
 void InputRecorder::AfterStep(engine::World& world, int64_t step) {
     if (!out_.is_open()) return;
     const engine::InputSystem* in = world.GetSystem<engine::InputSystem>();
     if (!in) return;
-    if (!in->inputString().empty()) Emit(step, "type " + in->inputString(), 1);
+    if (!in->inputString().empty()) Emit(step, "type " + in->inputString());
     for (engine::Key k : in->keysDown())
-        if (const char* name = KeyName(k)) Emit(step, std::string("key ") + name, 1);
+        if (const char* name = KeyName(k)) Emit(step, std::string("key ") + name);
     const engine::Touch* t = in->FindTouch(kMouse);
     if (!t) return;
+    // Each step's pointer as the input phase saw it: the press, every move and the release with
+    // their points, so that a replay carries the block along the same path at the same pace.
     const engine::Vec2 p = ToCanvas(world, t->position);
-    if (t->phase == engine::TouchPhase::Began) {
-        pressBegin_ = step;
-        pressFrom_ = pressLast_ = p;
-    } else if (pressBegin_) {
-        pressLast_ = p;
-    }
-    if ((t->phase == engine::TouchPhase::Ended || t->phase == engine::TouchPhase::Canceled) && pressBegin_) {
-        const int64_t begin = *pressBegin_;
-        pressBegin_.reset();
-        // A tap takes two steps (press, release); a drag one more than its hold.
-        const std::string line = PressLine(pressFrom_, pressLast_, begin, step);
-        const int64_t taken = line.rfind("tap", 0) == 0 ? 2 : (step - begin) + 1;
-        if (begin > cursor_) out_ << "frames " << (begin - cursor_) << '\n';
-        out_ << line << '\n';
-        out_.flush();
-        cursor_ = std::max(cursor_, begin) + taken;
+    switch (t->phase) {
+        case engine::TouchPhase::Began:
+            pressed_ = true;
+            Emit(step, PointLine("press", p));
+            break;
+        case engine::TouchPhase::Moved:
+            if (pressed_) Emit(step, PointLine("move", p));
+            break;
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
+            if (pressed_) Emit(step, PointLine("release", p));
+            pressed_ = false;
+            break;
+        default: break;
     }
 }

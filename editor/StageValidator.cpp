@@ -23,6 +23,14 @@ std::set<Cell> CellsOf(const IntGrid& g) {
 }
 std::string At(Cell c) { return "第 " + to_string(c.i + 1) + " 行第 " + to_string(c.j + 1) + " 列"; }
 
+// Digits only, as the level plan's ids are: no sign, no letters, within the table's int range.
+bool IsStageNumber(const std::string& id) {
+    if (id.empty() || id.size() > 10 || id.front() == '0') return false;
+    for (char c : id)
+        if (c < '0' || c > '9') return false;
+    return std::stoll(id) <= StageValidator::kMaxStageId;
+}
+
 }  // namespace
 
 bool StageValidator::HasRule(const std::vector<StageProblem>& problems, StageRule rule) {
@@ -34,6 +42,8 @@ std::vector<StageProblem> StageValidator::Validate(const CreateStageData& stage,
     auto add = [&](StageRule rule, std::string message) { out.push_back({rule, std::move(message)}); };
 
     if (stage.StageID.empty()) add(StageRule::StageId, "关卡没有 ID");
+    else if (!IsStageNumber(stage.StageID))
+        add(StageRule::StageId, "关卡 ID " + stage.StageID + " 应为 1 到 " + to_string(kMaxStageId) + " 之间的整数");
     else if (std::count(context.otherStageIds.begin(), context.otherStageIds.end(), stage.StageID))
         add(StageRule::StageId, "关卡 ID " + stage.StageID + " 已被另一个关卡使用");
     if (stage.StageName.empty()) add(StageRule::StageName, "关卡没有名字");
@@ -56,6 +66,8 @@ std::vector<StageProblem> StageValidator::Validate(const CreateStageData& stage,
     for (const auto& [id, block] : stage.blocks) {
         const std::string name = "地块 " + to_string(id);
         if (id <= 2) add(StageRule::BlockId, name + ": ID 必须大于 2 (1 是玩家岛屿, 2 是目标)");
+        if (block.clan != 1 && block.clan != 2)
+            add(StageRule::BlockClan, name + " 的阵营 " + to_string(block.clan) + " 无效 (1 是资源地块, 2 是敌方地块)");
         const auto cells = CellsOf(block.BlockDataList);
         if (cells.empty()) add(StageRule::BlockEmpty, name + " 一个格子也没有");
         bool outside = false, overlap = false;

@@ -2,6 +2,7 @@
 // The rules an island stage must keep to be playable, checked on the stage being edited before it
 // is saved or exported. Each problem names its rule (for tests and highlighting) and says in
 // plain Chinese what is wrong and where.
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "editor/CreateStageData.h"
 
 enum class StageRule {
-    StageId,          // empty, or used by another stage record
+    StageId,          // empty, not a whole number from 1 to kMaxStageId, or used by another stage record
     StageName,        // the stage select shows it
     MapEmpty,         // no target cell at all
     InitEmpty,        // no starting island
@@ -17,6 +18,7 @@ enum class StageRule {
     BlockCount,       // 2 to 6 blocks
     BlockMissing,     // listed but no record
     BlockId,          // 1, 2 or below
+    BlockClan,        // neither 1 (resource) nor 2 (enemy)
     BlockEmpty,
     BlockOutsideMap,
     BlockOverlap,     // with the starting island or another block
@@ -44,6 +46,8 @@ public:
         // The balancing point the stage will use, when known.
         std::optional<int> balancingPoint;
     };
+
+    static constexpr long long kMaxStageId = 2147483647;
 
     static std::vector<StageProblem> Validate(const CreateStageData& stage, const Context& context);
     static bool HasRule(const std::vector<StageProblem>& problems, StageRule rule);

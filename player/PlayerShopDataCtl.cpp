@@ -1,5 +1,7 @@
 #include "player/PlayerShopDataCtl.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "framework/core/MonoTools.h"
 #include "player/PlayerClock.h"
@@ -25,7 +27,7 @@ void PlayerShopDataCtl::Init() {
         return;
     }
     playerShopData = *loaded;
-    StartNewDayIfDue(now);
+    if (!StartNewDayIfDue(now) && KeepFreeChestWait(now)) Save();
 }
 
 bool PlayerShopDataCtl::StartNewDayIfDue(engine::DateTime now) {
@@ -48,7 +50,17 @@ double PlayerShopDataCtl::GetAdsBoxCdTime() const {
     return PlayerClock::Now().SecondsSince(playerShopData.GetHeroByAdsNextTime);
 }
 double PlayerShopDataCtl::GetFreeDiamondBoxCdTime() const {
-    return PlayerClock::Now().SecondsSince(playerShopData.NextFreeDiamondBoxTime);
+    // Never more than the whole wait, whatever the clock did (see KeepFreeChestWait).
+    return std::max(PlayerClock::Now().SecondsSince(playerShopData.NextFreeDiamondBoxTime), -FreeDiamondBoxDays * 86400.0);
+}
+
+bool PlayerShopDataCtl::KeepFreeChestWait(engine::DateTime now) {
+    // A clock set back would stretch the free chest's wait past its length; the wait left is then
+    // the whole wait from now, and it is kept like that.
+    const engine::DateTime latest = now.AddDays(FreeDiamondBoxDays);
+    if (!(playerShopData.NextFreeDiamondBoxTime > latest)) return false;
+    playerShopData.NextFreeDiamondBoxTime = latest;
+    return true;
 }
 
 void PlayerShopDataCtl::GetDiamonByAds() {
@@ -111,7 +123,8 @@ void PlayerShopDataCtl::StampLogOff() {
 
 void PlayerShopDataCtl::Tick(float unscaledDeltaSeconds) {
     // Midnight passing while the game runs resets at once, not at the next start.
-    StartNewDayIfDue(PlayerClock::Now());
+    const engine::DateTime now = PlayerClock::Now();
+    if (!StartNewDayIfDue(now) && KeepFreeChestWait(now)) Save();
     currentTime += unscaledDeltaSeconds;
     if (currentTime > checkTime) {
         currentTime = 0;

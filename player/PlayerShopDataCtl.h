@@ -54,6 +54,8 @@ private:
     void Init() override;
     void Save();
     void StampLogOff();
+    // True when the free chest's wait had to be brought back to its length (a clock set back).
+    bool KeepFreeChestWait(engine::DateTime now);
     // Resets for a new day when `now` is on a later date than the log-off stamp; true if it did.
     bool StartNewDayIfDue(engine::DateTime now);
     void OnFrame();

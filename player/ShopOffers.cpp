@@ -20,7 +20,8 @@ ShopOffers::Chest OpenFreeDiamondBox() {
 
 }  // namespace
 
-bool ShopOffers::IsFreeDiamondBoxReady() { return PlayerShopDataCtl::Instance().GetFreeDiamondBoxCdTime() > 0; }
+// Free once the countdown reaches zero, the moment its label reads 00:00:00.
+bool ShopOffers::IsFreeDiamondBoxReady() { return PlayerShopDataCtl::Instance().GetFreeDiamondBoxCdTime() >= 0; }
 
 ShopOffers::Result ShopOffers::DiamondsForAds(int64_t* granted) {
     auto& shop = PlayerShopDataCtl::Instance();

@@ -7,6 +7,7 @@ namespace engine {
 
 class Random {
 public:
+    static constexpr uint64_t kDefaultSeed = 20261222;
     static void Seed(uint64_t seed) { Engine().seed(seed); }
     // [min, maxExclusive); returns min when the range is empty.
     static int Range(int min, int maxExclusive) {
@@ -20,7 +21,7 @@ public:
     }
     static float Value() { return Range(0.0f, 1.0f); }
     static std::mt19937_64& Engine() {
-        static std::mt19937_64 engine(20261222);
+        static std::mt19937_64 engine(kDefaultSeed);
         return engine;
     }
 };

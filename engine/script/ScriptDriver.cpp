@@ -310,10 +310,39 @@ bool ScriptDriver::Execute(const Line& line) {
         wait_ = Wait::Drag;
         return true;
     }
+    // A press, its moves and its release on lines of their own, one frame each: a drag along
+    // any path, as `--record` writes it.
+    if (cmd == "press" || cmd == "move") {
+        if (!ParseNumbers(rest, n, 2)) {
+            Fail(line.number, cmd + " needs X Y");
+            return false;
+        }
+        if (cmd == "press" && holding_) {
+            Fail(line.number, "press: the pointer is still held; release it first");
+            return false;
+        }
+        if (cmd == "move" && !holding_) {
+            Fail(line.number, "move: nothing is held; press first");
+            return false;
+        }
+        to_ = ToScreen({static_cast<float>(n[0]), static_cast<float>(n[1])});
+        holding_ = true;
+        Pointer(static_cast<int>(cmd == "press" ? PlatformEvent::Kind::PointerDown : PlatformEvent::Kind::PointerMove), to_);
+        wait_ = Wait::Frames;
+        framesLeft_ = 1;
+        return true;
+    }
     if (cmd == "release") {
         if (!holding_) {
             Fail(line.number, "release: nothing is held");
             return false;
+        }
+        if (!rest.empty()) {
+            if (!ParseNumbers(rest, n, 2)) {
+                Fail(line.number, "release takes nothing or X Y");
+                return false;
+            }
+            to_ = ToScreen({static_cast<float>(n[0]), static_cast<float>(n[1])});
         }
         holding_ = false;
         Pointer(static_cast<int>(PlatformEvent::Kind::PointerUp), to_);

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a plain-text script against the running game, one command a line (docs/script-driver.md):
 //   frames N | wait SECONDS | click NAME | tap X Y | drag X1 Y1 X2 Y2 SECONDS | hold X1 Y1 X2 Y2 SECONDS |
-//   release | type TEXT | key KEY | scene NAME |
+//   release [X Y] | press X Y | move X Y | type TEXT | key KEY | scene NAME |
 //   shot FILE | tree | expect-text NAME TEXT | expect-active NAME | expect-inactive NAME | log TEXT
 // Coordinates are reference-canvas units (1080 x 1920, origin top-left, y down), scaled to the
 // screen. Call BeforeFrame() before every World::Step; it runs commands until one waits. A failed

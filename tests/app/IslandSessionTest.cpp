@@ -82,4 +82,38 @@ TEST(IslandSessionTest, ARecordedSessionReplaysToByteIdenticalSaves) {
     }
 }
 
+// Drags along bowed paths while the camera pans: the recording keeps every move, so the replay
+// carries the blocks the same way and ends on the same saves and the same last picture.
+TEST(IslandSessionTest, ABowedDragRecordedReplaysToTheSameSavesAndLastPicture) {
+    qftest::TempDir tmp;
+    const fs::path record = tmp / "session.script";
+    std::string log;
+    ASSERT_EQ(Play(tmp / "played", "--script " + kScripts + "bowed-drags.script --record " + record.string() +
+                                       " --screenshot " + (tmp / "played.png").string(), log), 0)
+        << log;
+    const std::string recorded = ReadAll(record);
+    EXPECT_EQ(recorded.rfind("# recorded with --record\n# replay: quillfen --seed 1 --script THIS_FILE\n"
+                             "# started from a new profile", 0), 0u) << recorded.substr(0, 300);
+    EXPECT_NE(recorded.find("\nmove "), std::string::npos);
+    ASSERT_EQ(Play(tmp / "replayed", "--script " + record.string() + " --screenshot " + (tmp / "replayed.png").string(), log), 0)
+        << log;
+    const auto played = Saves(tmp / "played"), replayed = Saves(tmp / "replayed");
+    ASSERT_NE(played.at("PlayerData.json").find("\"stageData\":{\"1\":true}"), std::string::npos) << "the session did not win";
+    ASSERT_EQ(played.size(), replayed.size());
+    for (const auto& [name, bytes] : played) {
+        ASSERT_TRUE(replayed.count(name)) << name;
+        EXPECT_EQ(bytes, replayed.at(name)) << name << " differs after the replay";
+    }
+    const std::string a = ReadAll(tmp / "played.png"), b = ReadAll(tmp / "replayed.png");
+    EXPECT_FALSE(a.empty());
+    EXPECT_TRUE(a == b) << "the last pictures differ";
+}
+
+// A headless (or recorded) run's date moves with its steps: the free chest's countdown ticks.
+TEST(IslandSessionTest, TheFreeChestCountsDownInAHeadlessRun) {
+    qftest::TempDir tmp;
+    std::string log;
+    EXPECT_EQ(Play(tmp / "profile", "--script " + kScripts + "shop-countdown.script", log), 0) << log;
+}
+
 }  // namespace

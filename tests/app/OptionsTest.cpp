@@ -96,8 +96,23 @@ TEST(ExecutableTest, ExitCodes) {
     EXPECT_EQ(RunBinary("--headless --frames 120 " + data), 0);
     EXPECT_EQ(RunBinary("--headless --frames 10 --stage 99999 " + data), 2);  // no such stage
     EXPECT_EQ(RunBinary("--headless --frames 10 --stage 2 " + data), 0);
-    EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 " + data), 0);
     EXPECT_EQ(RunBinary("--headless --frames 10 --puzzle-stage 4242 " + data), 2);
+}
+
+// A puzzle stage is fought by the line-up: a profile without a hero is told why and refused.
+TEST(ExecutableTest, APuzzleStageWantsAHeroOnTheProfile) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(QF_BINARY_DIR) / ("test-data-puzzle-hero-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    std::string out;
+    EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 --data-dir " + data.string(), &out), 2);
+    EXPECT_NE(out.find("--puzzle-stage: the profile has no hero yet"), std::string::npos) << out;
+    fs::create_directories(data / "Datas");
+    std::ofstream(data / "Datas/PlayerHeroData.json")
+        << R"({"battleHeroIDs":[8010],"playerHeroItems":[{"heroID":8010,"heroLevel":1,"heroStar":0,"breakThroughLevel":0,)"
+           R"("breakThroughTime":"2026-01-01T12:00:00.0000000+00:00"}],"haveExclusives":{}})";
+    EXPECT_EQ(RunBinary("--headless --frames 200 --puzzle-stage 2 --data-dir " + data.string(), &out), 0) << out;
+    fs::remove_all(data);
 }
 
 TEST(ExecutableTest, WithoutADisplayAWindowedRunSaysSoAndExitsOne) {

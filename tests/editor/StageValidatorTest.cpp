@@ -13,7 +13,7 @@ class StageValidatorTest : public EditorFixture {
 protected:
     StageValidator::Context Context() {
         StageValidator::Context c;
-        c.otherStageIds = {"taken"};
+        c.otherStageIds = {"77"};
         c.balancingPoint = 4;  // at most 9 soldiers
         return c;
     }
@@ -34,7 +34,13 @@ TEST_F(StageValidatorTest, EachBrokenStageIsReportedUnderItsRule) {
     auto block = [](CreateStageData& s, int n) -> BlockData& { return s.blocks[n].second; };
     const std::vector<BrokenCase> cases = {
         {"no id", StageRule::StageId, [](auto& s) { s.StageID.clear(); }},
-        {"id of another stage", StageRule::StageId, [](auto& s) { s.StageID = "taken"; }},
+        {"id of another stage", StageRule::StageId, [](auto& s) { s.StageID = "77"; }},
+        {"id of letters", StageRule::StageId, [](auto& s) { s.StageID = "abc"; }},
+        {"negative id", StageRule::StageId, [](auto& s) { s.StageID = "-5"; }},
+        {"id past the table's range", StageRule::StageId, [](auto& s) { s.StageID = "99999999999"; }},
+        {"id 0", StageRule::StageId, [](auto& s) { s.StageID = "0"; }},
+        {"id with a leading zero", StageRule::StageId, [](auto& s) { s.StageID = "07"; }},
+        {"block clan 7", StageRule::BlockClan, [&](auto& s) { block(s, 0).clan = 7; }},
         {"no name", StageRule::StageName, [](auto& s) { s.StageName.clear(); }},
         {"empty target", StageRule::MapEmpty, [](auto& s) { s.mapData = CreateStageData::EmptyGrid(); }},
         {"no starting island", StageRule::InitEmpty, [](auto& s) { s.initIslandData = CreateStageData::EmptyGrid(); }},

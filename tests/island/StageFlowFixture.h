@@ -25,6 +25,7 @@
 #include "island/TouchCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerDataTools.h"
+#include "tests/player/PlayerResets.h"
 #include "tests/support/TestWorld.h"
 
 namespace qftest {

@@ -16,6 +16,7 @@
 #include "island/IslandCompose.h"
 #include "island/IslandCreater.h"
 #include "player/PlayerDataTools.h"
+#include "tests/player/PlayerResets.h"
 #include "tests/island/StageHudStandIn.h"
 #include "tests/support/TestWorld.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
+#include "player/ShopOffers.h"
 #include "tests/player/PlayerTestEnv.h"
 
 using engine::DateTime;
@@ -138,4 +139,28 @@ TEST_F(PlayerShopDataCtlTest, MidnightDuringASessionResetsOnceAndAClockSetBackRe
     PlayerShopDataCtl::Instance().OnApplicationQuit();
     env.clock().Set(today.AddSeconds(60));
     EXPECT_EQ(Restart().GetAdsBoxNum(), 4);
+}
+
+// The free chest's wait counts down with the clock, is the same after a restart, is ready at zero,
+// and a clock set back never makes it longer than its two days (it counts on from there).
+TEST_F(PlayerShopDataCtlTest, TheFreeChestCountsDownOverRestartsAndAClockSetBack) {
+    constexpr double kWait = 2 * 86400.0;
+    auto& shop = PlayerShopDataCtl::Instance();
+    env.clock().AdvanceSeconds(1);
+    EXPECT_DOUBLE_EQ(shop.GetFreeDiamondBoxCdTime(), -kWait + 1);
+    EXPECT_DOUBLE_EQ(Restart().GetFreeDiamondBoxCdTime(), -kWait + 1);
+
+    env.clock().AdvanceSeconds(-3 * 86400.0);  // set back, while the game runs
+    PlayerShopDataCtl::Instance().Tick(1.0f / 60);
+    EXPECT_DOUBLE_EQ(PlayerShopDataCtl::Instance().GetFreeDiamondBoxCdTime(), -kWait);
+    env.clock().AdvanceSeconds(1);
+    EXPECT_DOUBLE_EQ(PlayerShopDataCtl::Instance().GetFreeDiamondBoxCdTime(), -kWait + 1);
+    EXPECT_DOUBLE_EQ(Restart().GetFreeDiamondBoxCdTime(), -kWait + 1);  // kept as counted
+
+    env.clock().AdvanceSeconds(-10 * 86400.0);  // set back while the game was closed
+    EXPECT_DOUBLE_EQ(Restart().GetFreeDiamondBoxCdTime(), -kWait);
+    env.clock().AdvanceSeconds(kWait - 1);
+    EXPECT_FALSE(ShopOffers::IsFreeDiamondBoxReady());
+    env.clock().AdvanceSeconds(1);
+    EXPECT_TRUE(ShopOffers::IsFreeDiamondBoxReady());
 }

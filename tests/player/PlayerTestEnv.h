@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "player/PlayerClock.h"
 #include "player/PlayerDataTools.h"
+#include "tests/player/PlayerResets.h"
 #include "tests/support/TempDir.h"
 
 namespace qftest {

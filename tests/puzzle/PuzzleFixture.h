@@ -29,6 +29,7 @@
 #include "puzzle/PuzzleLayers.h"
 #include "puzzle/VorlakGrid.h"
 #include "puzzle/VorlakBlockBagCtl.h"
+#include "tests/puzzle/PuzzleResets.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakBlockItem.h"
 #include "puzzle/VorlakCameraCtl.h"

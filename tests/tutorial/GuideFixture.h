@@ -25,6 +25,7 @@
 #include "tests/player/PlayerTestEnv.h"
 #include "tests/support/TestWorld.h"
 #include "tutorial/GuideCtl.h"
+#include "tests/puzzle/PuzzleResets.h"
 
 namespace guidetest {
 

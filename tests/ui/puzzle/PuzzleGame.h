@@ -25,6 +25,7 @@
 #include "puzzle/VorlakTotalBlockBagCtl.h"
 #include "tests/player/PlayerTestEnv.h"
 #include "tests/support/TestWorld.h"
+#include "tests/puzzle/PuzzleResets.h"
 
 namespace qftest {
 
