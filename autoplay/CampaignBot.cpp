@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "config/army/BlockDatas.h"
 #include "island/DragRules.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "island/IslandController.h"
 #include "island/IslandGrid.h"
 #include "island/TouchCtl.h"
@@ -31,7 +31,7 @@
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCarItem.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
 #include "puzzle/VorlakTouchCtl.h"
 #include "puzzle_battle/VorlakFightCtl.h"
 #include "puzzle_battle/VorlakFightUnitBase.h"
@@ -255,7 +255,7 @@ void CampaignBot::Decide() {
         after(DecideIsland());
         return;
     }
-    if (puzzle_.id >= 0 || (VorlakGameCtl::Instance && VorlakGameCtl::Instance->currentStageID != -1)) {
+    if (puzzle_.id >= 0 || VorlakStageView::Current().stageID() != -1) {
         after(DecidePuzzle());
         return;
     }
@@ -331,38 +331,23 @@ void CampaignBot::Decide() {
 // ---- the island mode
 
 namespace {
-float ParseClock(const std::string& text) {
-    // "m:ss", "mm:ss" or plain seconds
-    float total = 0, part = 0;
-    bool any = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            part = part * 10 + static_cast<float>(c - '0');
-            any = true;
-        } else if (c == ':') {
-            total = (total + part) * 60;
-            part = 0;
-        }
-    }
-    return any ? total + part : 0;
-}
 }  // namespace
 
 bool CampaignBot::DecideIsland() {
-    GameCtl* game = GameCtl::Instance.get();
+    const IslandStageView game = IslandStageView::Current();
     if (!game) return false;
-    if (static_cast<int>(game->currentGameStep) != lastStep_) {
-        lastStep_ = static_cast<int>(game->currentGameStep);
+    if (static_cast<int>(game.step()) != lastStep_) {
+        lastStep_ = static_cast<int>(game.step());
         lastProgress_ = frame_;
         readySince_ = -1;
         Note("island step " + std::to_string(lastStep_));
     }
-    if (auto* clock = hands_.FindText("txt_BossTime"); clock && game->currentGameStep == GameStep::BossFight)
-        island_.timeLeft = ParseClock(*clock);
-    if (game->currentGameStep == GameStep::BossFight) ReadIslandHeroes();
+    // Whole seconds, as the clock on the screen shows them.
+    if (game.step() == GameStep::BossFight) island_.timeLeft = std::max(0.0f, std::trunc(game.bossTimeLeft()));
+    if (game.step() == GameStep::BossFight) ReadIslandHeroes();
 
     const bool won = hands_.IsShown("btn_winReturn"), lost = hands_.IsShown("btn_Lose");
-    if (game->currentGameStep == GameStep::Result && (won || lost)) {
+    if (game.step() == GameStep::Result && (won || lost)) {
         StageResult r;
         r.mode = "island";
         r.stage = island_.id;
@@ -376,7 +361,7 @@ bool CampaignBot::DecideIsland() {
         if (!won) return TryAgain("island", id, true) && hands_.Click("btn_Lose");
         return hands_.Click("btn_winReturn");
     }
-    if (game->currentGameStep == GameStep::None && !hands_.IsShown("btn_Stop")) {
+    if (game.step() == GameStep::None && !hands_.IsShown("btn_Stop")) {
         // Back on a menu without a result: the stage never ran.
         if (frame_ - lastProgress_ > 60 * 20) Fail("island stage " + std::to_string(island_.id) + " did not start");
         return false;
@@ -384,7 +369,7 @@ bool CampaignBot::DecideIsland() {
     for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_ConfirmYes", "btn_Boss"})
         if (hands_.Click(name)) return true;
 
-    if (game->currentGameStep == GameStep::BossFight) {
+    if (game.step() == GameStep::BossFight) {
         // Spend the energy as it comes: hero skills first (a skill the player uses late waits
         // until it has been ready a while), then soldiers.
         std::vector<std::string> presses;
@@ -408,14 +393,14 @@ bool CampaignBot::DecideIsland() {
         if (presses.empty() || !Reacted()) return false;
         return hands_.Click(presses.front());
     }
-    if (game->currentGameStep != GameStep::Free || game->touchIsland || island_.failedDrops > 6) return false;
+    if (game.step() != GameStep::Free || game.heldBlock() || island_.failedDrops > 6) return false;
     TouchCtl* touch = TouchCtl::Instance.get();
     engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
     if (!cam) return false;
     // Each block won turns its guards into the player's soldiers: the free ones (a resource
     // block) first, then the weakest guards, so the army grows before the hard fights. Only a
     // block that touches the island can be fought: the soldiers walk on the island to reach it.
-    IslandController* player = game->GetPlayerIslandController();
+    IslandController* player = game.playerIsland();
     if (!player) return false;
     const IntGrid& built = player->GetIslandData();
     auto touches = [&](const IslandData& b) {
@@ -431,7 +416,7 @@ bool CampaignBot::DecideIsland() {
     };
     IslandData* pick = nullptr;
     std::vector<IslandData*> reachable;
-    for (const auto& block : game->freeIslandBlocks)
+    for (const auto& block : game.offeredBlocks())
         if (block && block->controller) {
             if (!pick || order(*block) < order(*pick)) pick = block.get();
             if (touches(*block)) reachable.push_back(block.get());
@@ -447,10 +432,10 @@ bool CampaignBot::DecideIsland() {
 }
 
 void CampaignBot::SteerIslandDrag() {
-    GameCtl* game = GameCtl::Instance.get();
+    const IslandStageView game = IslandStageView::Current();
     TouchCtl* touch = TouchCtl::Instance.get();
     engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
-    IslandController* player = game ? game->GetPlayerIslandController() : nullptr;
+    IslandController* player = game ? game.playerIsland() : nullptr;
     auto letGo = [&](bool ok) {
         Note(std::string("let go of the island block") + (ok ? "" : " (off its place)"));
         hands_.Up();
@@ -460,7 +445,7 @@ void CampaignBot::SteerIslandDrag() {
     };
     ++islandDrag_.frames;
     if (islandDrag_.frames < 50) return;  // the camera turns to the placing view while a block is held
-    const auto held = game ? game->touchIsland : nullptr;
+    const auto held = game ? game.heldBlock() : nullptr;
     IslandController* c = held ? held->controller.get() : nullptr;
     if (!cam || !player || !c || held->id != islandDrag_.blockID) {
         letGo(false);
@@ -473,7 +458,7 @@ void CampaignBot::SteerIslandDrag() {
         letGo(islandDrag_.frames <= 110);
         return;
     }
-    const auto under = DragRules::OnPlane(cam->ScreenPointToRay(islandDrag_.finger), game->heldHeight);
+    const auto under = DragRules::OnPlane(cam->ScreenPointToRay(islandDrag_.finger), game.heldHeight());
     if (!under) {
         letGo(false);
         return;
@@ -490,7 +475,7 @@ void CampaignBot::SteerIslandDrag() {
 // ---- the puzzle mode
 
 bool CampaignBot::DecidePuzzle() {
-    VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    const VorlakStageView game = VorlakStageView::Current();
     const VorlakFightCtl* fight = VorlakFightCtl::Instance.get();
 
     // The battle's report: the outcome of the stage in play.
@@ -521,18 +506,18 @@ bool CampaignBot::DecidePuzzle() {
     }
     for (const char* name : {"btn_OpenBox", "btn_GetReword", "btn_SelAll", "btn_CloseShow"})
         if (hands_.Click(name)) return true;
-    if (!game || game->currentStageID == -1) {
+    if (!game || game.stageID() == -1) {
         if (frame_ - lastProgress_ > 60 * 20) Fail("puzzle stage " + std::to_string(puzzle_.id) + " did not start");
         return false;
     }
-    if (puzzle_.id != game->currentStageID) {
+    if (puzzle_.id != game.stageID()) {
         puzzle_ = {};
-        puzzle_.id = game->currentStageID;
+        puzzle_.id = game.stageID();
         puzzle_.heroPower = LineUpPower();
         lastProgress_ = frame_;
         BeginTry(puzzle_.id);
     }
-    const VorlakGameStpe step = game->GetStep();
+    const VorlakGameStpe step = game.step();
     if ((step == VorlakGameStpe::Puzzle || step == VorlakGameStpe::PuzzleComplate) && !puzzle_.fightAsked && !Reacted())
         return false;
     if (step == VorlakGameStpe::Puzzle && !puzzle_.fightAsked) {
@@ -543,8 +528,8 @@ bool CampaignBot::DecidePuzzle() {
             return true;
         }
         // Nothing more fits: to battle.
-        if (game->CanStartFight() && hands_.Click("btn_StartFight")) {
-            puzzle_.boardPercent = static_cast<int>(std::lround(game->GetPuzzleStep() * 100));
+        if (game.canStartFight() && hands_.Click("btn_StartFight")) {
+            puzzle_.boardPercent = static_cast<int>(std::lround(game.boardFill() * 100));
             puzzle_.fightAsked = true;
             return true;
         }
@@ -640,8 +625,8 @@ bool CampaignBot::DecidePuzzleRoster() {
 
 bool CampaignBot::PlanPuzzleMove() {
     using namespace boardcover;
-    VorlakGameCtl* game = VorlakGameCtl::Instance.get();
-    VorlakCar* board = game ? game->baseBoard.get() : nullptr;
+    const VorlakStageView game = VorlakStageView::Current();
+    VorlakCar* board = game ? game.board() : nullptr;
     if (auto* last = lastDropped_.get(); last && !last->isInCar) {
         ++puzzle_.failedDrops;
         Note("the last drop flew back");
@@ -662,7 +647,7 @@ bool CampaignBot::PlanPuzzleMove() {
     std::optional<Move> best;
     std::vector<Offer> offers;
     for (int slot = 0; slot < 3; ++slot) {
-        VorlakBlockPtr b = game->GetOfferedBlock(slot);
+        VorlakBlockPtr b = game.offeredBlock(slot);
         if (!b || !b->blockController || b->blockController->isInCar || !hands_.IsShown(BlockButton(slot))) continue;
         offers.push_back({slot, Orientations(b->itemData.id)});
     }
@@ -705,16 +690,16 @@ bool CampaignBot::PlanPuzzleMove() {
     hands_.Down(at);
     hands_.Move(at + engine::Vec2{0, -12});
     hands_.Move(at + engine::Vec2{0, -24});
-    drag_ = {true, best->slot, game->GetOfferedBlock(best->slot)->id, engine::Ref<VorlakCarItem>(target), 0};
+    drag_ = {true, best->slot, game.offeredBlock(best->slot)->id, engine::Ref<VorlakCarItem>(target), 0};
     return true;
 }
 
 void CampaignBot::SteerPuzzleDrag() {
-    VorlakGameCtl* game = VorlakGameCtl::Instance.get();
+    const VorlakStageView game = VorlakStageView::Current();
     VorlakTouchCtl* touch = VorlakTouchCtl::Instance.get();
     VorlakCameraCtl* cams = VorlakCameraCtl::Instance.get();
     engine::Camera* cam = cams ? cams->PuzzleCamera() : nullptr;
-    VorlakBlockCotroller* held = game ? game->currentSelBlock.get() : nullptr;
+    VorlakBlockCotroller* held = game ? game.heldBlock() : nullptr;
     VorlakCarItem* target = drag_.target.get();
     auto letGo = [&](bool placedHope) {
         Note(std::string("drop the puzzle block") + (placedHope ? "" : " (off its place)"));

@@ -799,7 +799,9 @@ void GameCtl::OnBegainBossFight() {
     Rescan();
     StartBossUnits();
     if (!session_) return;
-    auto step = session_->BindAs<void(float)>("bossTime", [](float remaining) {
+    bossTimeLeft = kBossFightSeconds;
+    auto step = session_->BindAs<void(float)>("bossTime", [this](float remaining) {
+        bossTimeLeft = remaining;
         if (StageHud* hud = StageHud::Current())
             hud->SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(remaining, TimeUnit::Second, 2));
     });

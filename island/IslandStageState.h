@@ -44,6 +44,7 @@ struct IslandStageState {
     float fightIslandZPos = 0;
     std::vector<std::vector<engine::Vec3>> islandBlockPoses;  // per block: [start place, resting place]
     engine::DateTime startLoadingTime;
+    float bossTimeLeft = 0;  // seconds on the boss clock as last shown
 
     // Blocks whose guards were beaten ("FightingWin" goes out once per block).
     std::vector<int> wonBlockIDs;

@@ -10,12 +10,11 @@
 #include "framework/events/EventKey.h"
 #include "framework/timer/TimerTools.h"
 #include "engine/render/Camera.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "island/IslandController.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "player/PlayerShopDataCtl.h"
-#include "puzzle/VorlakGameCtl.h"
 #include "tutorial/GetDiamondBoxGuide.h"
 #include "tutorial/GetHeroGuide.h"
 #include "tutorial/HeroShowGuide.h"
@@ -35,7 +34,7 @@ engine::Ref<GuideCtl> GuideCtl::Instance;
 
 namespace {
 PlayerDataCtl& Profile() { return PlayerDataCtl::Instance(); }
-int CurrentIslandStage() { return GameCtl::Instance ? GameCtl::Instance->currentStageID : 0; }
+int CurrentIslandStage() { return IslandStageView::Current().stageID(); }
 // The lose report waits this long at least (the report itself may come later).
 constexpr double kHeroUpdateDelay = 1.0;
 
@@ -113,7 +112,7 @@ void GuideCtl::OnStartStage() {
 void GuideCtl::OnIslandMoveToTarget() {
     if (CurrentIslandStage() != 1) return;
     ShowPuzzleGuide();
-    if (GameCtl* g = GameCtl::Instance.get()) g->isOpenGuide = true;
+    IslandStageView::Current().OpenDropGuide();
 }
 
 void GuideCtl::LeaveIslandStage() {
@@ -162,7 +161,7 @@ bool GuideCtl::MapIsQuiet() {
     // Back on the island map with no window over it: the reward sequence is over.
     WindowBase* w = WindowBase::Instance.get();
     if (!w || !w->Tran_MainUI || !w->Tran_MainUI->activeInHierarchy() || w->maskObj) return false;
-    if (GameCtl* g = GameCtl::Instance.get(); g && g->currentGameStep != GameStep::None) return false;
+    if (const IslandStageView g = IslandStageView::Current(); g && g.step() != GameStep::None) return false;
     if (w->TipsContainer)
         for (const auto& c : w->TipsContainer->transform().children())
             if (c->activeSelf()) return false;
@@ -176,8 +175,7 @@ void GuideCtl::OnTouchSelectIsland() {
 void GuideCtl::OnTouchUnSelectIsland() {
     if (!IsRunning(puzzleGuide)) return;
     puzzleGuide->ShowGuide(1);
-    GameCtl* g = GameCtl::Instance.get();
-    const engine::Vec3 pos = g ? g->GetCurrentBlockPos() : engine::Vec3{100000, 100000, 100000};
+    const engine::Vec3 pos = IslandStageView::Current().CurrentBlockPos();
     if (pos.Length() > 10000) {
         Forget(puzzleGuide, true);
         return;
@@ -193,8 +191,8 @@ void GuideCtl::OnBegainBossFight() {
 
 void GuideCtl::OnArmDie(int) {
     if (!dieCountArmed_) return;
-    GameCtl* g = GameCtl::Instance.get();
-    if (!g || g->currentStageID != 101 || g->currentGameStep != GameStep::BossFight) return;
+    const IslandStageView g = IslandStageView::Current();
+    if (!g || g.stageID() != 101 || g.step() != GameStep::BossFight) return;
     if (BossFightDieSoldierNum++ == 1) {
         dieCountArmed_ = false;
         ShowHeroShowGuide();
@@ -225,7 +223,7 @@ void GuideCtl::Update() {
         if (item && item->activeInHierarchy()) {
             heroUpdatePending_ = false;
             ShowHeroUpdateGuide();
-        } else if (GameCtl* g = GameCtl::Instance.get(); g && g->currentGameStep == GameStep::None) {
+        } else if (const IslandStageView g = IslandStageView::Current(); g && g.step() == GameStep::None) {
             heroUpdatePending_ = false;  // the stage went without a report
         }
     }
@@ -254,8 +252,7 @@ void GuideCtl::ShowPuzzleGuide() {
     auto* g = GuideBase::LoadGuide<PuzzleGuide>("PuzzleGuide");
     puzzleGuide = engine::Ref<GuideBase>(g);
     auto* step = g->ShowGuideAs<PuzzleGuideStep>(1);
-    GameCtl* game = GameCtl::Instance.get();
-    const engine::Vec3 pos = game ? game->GetCurrentBlockPos() : engine::Vec3{100000, 100000, 100000};
+    const engine::Vec3 pos = IslandStageView::Current().CurrentBlockPos();
     if (!step || pos.Length() > 10000) {
         g->Skip("没有可拖动的岛屿");
         return;
@@ -267,10 +264,10 @@ void GuideCtl::PointAtFreeBlock(GuideStepBasse& step, engine::Vec3 blockCentre) 
     step.FollowWorld(blockCentre);
     // Then shows the way: from the block to where it belongs on the target, which is where the
     // block's grid lines up with the player's island.
-    GameCtl* g = GameCtl::Instance.get();
-    if (!g || g->freeIslandBlocks.empty() || !g->playerIsland) return;
-    IslandController* block = g->freeIslandBlocks.front()->controller.get();
-    IslandController* home = g->playerIsland->controller.get();
+    const IslandStageView g = IslandStageView::Current();
+    if (g.offeredBlocks().empty() || !g.playerIsland()) return;
+    IslandController* block = g.offeredBlocks().front()->controller.get();
+    IslandController* home = g.playerIsland();
     engine::Camera* cam = engine::Camera::main();
     if (!block || !home || !cam) return;
     engine::Vec3 shift = home->transform().position() - block->transform().position();

@@ -9,7 +9,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "framework/timer/TimerTools.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "tutorial/GuideDialog.h"
 #include "tutorial/GuideIDs.h"
@@ -52,7 +52,7 @@ void HeroShowGuideStep::SetDialog(GuideDialog* d) {
 }
 
 void HeroShowGuideStep::ShowGuideStep() {
-    if (GameCtl* g = GameCtl::Instance.get()) g->CreateGuideHero();
+    IslandStageView::Current().CreateGuideHero();
     SetTimeScale(0);
     // Real time: the fight is frozen.
     net::quillfen::TimerTools::Instance().AddTimeTask(engine::Action::Bind(this, "heroShow", [this] { BringInSkill(); }),

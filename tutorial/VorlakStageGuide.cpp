@@ -12,7 +12,7 @@
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCarItem.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
 #include "tutorial/GuideCtl.h"
 #include "tutorial/GuideDialog.h"
 #include "tutorial/GuideIDs.h"
@@ -22,7 +22,7 @@
 QF_REGISTER_COMPONENT(VorlakStageGuide);
 
 namespace {
-VorlakGameCtl* Game() { return VorlakGameCtl::Instance.get(); }
+VorlakStageView Game() { return VorlakStageView::Current(); }
 
 VorlakBlockUI* BlockButton(int k) {
     engine::GameObject* go = engine::GameObject::Find("btn_RotateBlock" + std::to_string(k));
@@ -31,8 +31,8 @@ VorlakBlockUI* BlockButton(int k) {
 }  // namespace
 
 bool VorlakStageGuide::StageIsReady() {
-    VorlakGameCtl* g = Game();
-    if (!g || g->currentStep != VorlakGameStpe::Puzzle) return false;
+    const VorlakStageView g = Game();
+    if (!g || g.step() != VorlakGameStpe::Puzzle) return false;
     if (engine::GameObject* curtain = engine::GameObject::Find("StageLoading(Clone)"); curtain && curtain->activeInHierarchy())
         return false;
     for (int k = 1; k <= 3; ++k)
@@ -108,20 +108,20 @@ engine::Vec3 VorlakStageGuideStep::FreeSpot(const VorlakCar& board, const IntGri
 }
 
 int VorlakStageGuideStep::ShapeOf(const VorlakBlockUI& button) {
-    if (VorlakGameCtl* g = Game())
+    if (const VorlakStageView g = Game())
         for (int slot = 0; slot < 3; ++slot)
-            if (auto offered = g->GetOfferedBlock(slot); offered && offered->id == button.id) return offered->itemData.id;
+            if (auto offered = g.offeredBlock(slot); offered && offered->id == button.id) return offered->itemData.id;
     return -1;
 }
 
 VorlakBlockUI* VorlakStageGuideStep::TurnableBlockButton() const {
-    VorlakGameCtl* g = Game();
+    const VorlakStageView g = Game();
     if (!g) return nullptr;
     for (int k = 1; k <= 3; ++k) {
         VorlakBlockUI* b = BlockButton(k);
         if (!b || b->IsUsed()) continue;
         for (int slot = 0; slot < 3; ++slot)
-            if (auto offered = g->GetOfferedBlock(slot); offered && offered->id == b->id && offered->itemData.Rotate != offered->itemData.id)
+            if (auto offered = g.offeredBlock(slot); offered && offered->id == b->id && offered->itemData.Rotate != offered->itemData.id)
                 return b;
     }
     return nullptr;
@@ -172,14 +172,14 @@ void VorlakStageGuideStep::Enter(Phase phase) {
         Say("轻点方块可以旋转它，换个方向更好放。");
     } else {
         // Shows the way from the block to the middle of the board.
-        VorlakGameCtl* g = Game();
+        const VorlakStageView g = Game();
         VorlakCameraCtl* cams = VorlakCameraCtl::Instance.get();
         engine::Camera* cam = cams ? cams->PuzzleCamera() : nullptr;
-        if (g && g->baseBoard && cam) {
+        if (g && g.board() && cam) {
             const IntGrid* shape = nullptr;
             for (int slot = 0; slot < 3; ++slot)
-                if (auto offered = g->GetOfferedBlock(slot); offered && offered->id == block->id) shape = &offered->itemData.BlockDataList;
-            slideTarget_ = FreeSpot(*g->baseBoard, shape);
+                if (auto offered = g.offeredBlock(slot); offered && offered->id == block->id) shape = &offered->itemData.BlockDataList;
+            slideTarget_ = FreeSpot(*g.board(), shape);
             SlideToWorld(slideTarget_, cam);
         }
         Say(phase == Phase::Drag ? "按住下面的方块，拖到棋盘上。" : "再放一块，铺满棋盘可以拿奖励。");
@@ -188,12 +188,12 @@ void VorlakStageGuideStep::Enter(Phase phase) {
 }
 
 void VorlakStageGuideStep::Tick() {
-    VorlakGameCtl* g = Game();
+    const VorlakStageView g = Game();
     if (!g || !owner()) return;
     // The hand steps aside while a block is held: it would cover the cells the block would take.
-    StepAside(static_cast<bool>(g->currentSelBlock));
-    if (g->currentStep == VorlakGameStpe::Fight || g->currentStep == VorlakGameStpe::FightWin ||
-        g->currentStep == VorlakGameStpe::FightLose) {
+    StepAside(g.heldBlock() != nullptr);
+    if (g.step() == VorlakGameStpe::Fight || g.step() == VorlakGameStpe::FightWin ||
+        g.step() == VorlakGameStpe::FightLose) {
         owner()->Finish();
         return;
     }
@@ -208,7 +208,7 @@ void VorlakStageGuideStep::Tick() {
         if (target && target != followed()) FollowControl(*target);
         return;
     }
-    if (g->CanStartFight()) {
+    if (g.canStartFight()) {
         Enter(Phase::Fight);
         return;
     }

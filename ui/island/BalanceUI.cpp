@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 
 QF_REGISTER_COMPONENT(BalanceUI);
 
@@ -27,7 +27,7 @@ void BalanceUI::Update() {
     age_ += gameObject().world().time().deltaTime;
     if (age_ < showSeconds) return;
     // The army it picks must be there to pick from.
-    if (const GameCtl* game = GameCtl::Instance.get(); game && !game->isSolderLoaded) return;
+    if (const IslandStageView game = IslandStageView::Current(); game && !game.armyLoaded()) return;
     sent_ = true;  // once: two stops would land two armies
     net::quillfen::EventCenter::Instance().EventTrigger(net::quillfen::EventKey::BalanceStop, value);
 }

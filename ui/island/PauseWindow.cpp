@@ -4,7 +4,7 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "ui/island/WindowBase.h"
 
 QF_REGISTER_COMPONENT(PauseWindow);
@@ -18,22 +18,22 @@ void PauseWindow::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<PauseWindow>(this);
     AddClickListener("btn_ContinueStage", [] {
-        if (GameCtl* g = GameCtl::Instance.get()) g->ContinueGame();
+        IslandStageView::Current().Continue();
     });
     AddClickListener("btn_RestartStage", [] {
-        GameCtl* g = GameCtl::Instance.get();
+        const IslandStageView g = IslandStageView::Current();
         if (!g) return;
         AudioMgr::Instance().PlayBGM(BGM::BGM_main);
-        g->ContinueGame();
-        const int stage = g->currentStageID;
+        g.Continue();
+        const int stage = g.stageID();
         EventCenter::Instance().EventTrigger(EventKey::ReturnToMap);
-        g->StartStage(stage);
+        g.StartStage(stage);
     });
     AddClickListener("btn_QuitStage", [] {
-        GameCtl* g = GameCtl::Instance.get();
+        const IslandStageView g = IslandStageView::Current();
         if (!g) return;
         AudioMgr::Instance().PlayBGM(BGM::BGM_main);
-        g->ContinueGame();
+        g.Continue();
         if (WindowBase* w = WindowBase::Instance.get()) {
             w->HideStageMainUI();
             w->ShowMainUI();

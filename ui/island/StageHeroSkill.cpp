@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "ui/common/SpriteTools.h"
 
@@ -74,8 +74,7 @@ void StageHeroSkill::Tick(float dt) {
 }
 
 void StageHeroSkill::Update() {
-    GameCtl* game = GameCtl::Instance.get();
-    if (game && game->currentGameStep == GameStep::BossFight) Tick(gameObject().world().time().deltaTime);
+    if (IslandStageView::Current().step() == GameStep::BossFight) Tick(gameObject().world().time().deltaTime);
 }
 
 void StageHeroSkill::OnHeroDie(int id) {

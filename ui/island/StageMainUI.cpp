@@ -14,7 +14,7 @@
 #include "framework/ui/LoadingView.h"
 #include "island/BossIsland.h"
 #include "island/IslandLoadCounter.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "config/stage/StageMgr.h"
@@ -61,10 +61,10 @@ void StageMainUI::Awake() {
 
 void StageMainUI::Start() {
     AddClickListener("btn_Boss", [] {
-        if (GameCtl* g = GameCtl::Instance.get()) g->StartChallengeBoss();
+        IslandStageView::Current().ChallengeBoss();
     });
     AddClickListener("btn_Stop", [] {
-        if (GameCtl* g = GameCtl::Instance.get()) g->PauseGame();
+        IslandStageView::Current().Pause();
     });
 }
 
@@ -91,7 +91,7 @@ void StageMainUI::ShowStageMainUI() {
     } else {
         gameObject().SetActive(true);
     }
-    const bool skills = (GameCtl::Instance ? GameCtl::Instance->currentStageID : 0) > 101 || PlayerDataCtl::Instance().IsPassGuide(4);
+    const bool skills = IslandStageView::Current().stageID() > 101 || PlayerDataCtl::Instance().IsPassGuide(4);
     if (skills) UITools::SetShown(*this, "con_Skill", true);
     else UITools::SetShown(*this, "con_Skill", false);
 }
@@ -113,14 +113,13 @@ void StageMainUI::InitUI(int stageID) {
     ShowSlots();
     SetSkillData();
     // Announced after this frame, also for a stage without blocks, so the stage never waits.
-    GameCtl* game = GameCtl::Instance.get();
-    const engine::Trackable* session = game ? game->session() : nullptr;
     auto announce = [] { EventCenter::Instance().EventTrigger(EventKey::StageUILoaded); };
-    if (session) net::quillfen::TimerTools::Instance().AddFrameTask(engine::Action::Bind(session, "uiLoaded", announce), 1);
+    if (IslandStageView::Current()) net::quillfen::TimerTools::Instance().AddFrameTask(engine::Action::Bind(shown_.get(), "uiLoaded", announce), 1);
     else announce();
 }
 
 void StageMainUI::CleatUI() {
+    shown_ = std::make_unique<engine::Trackable>();
     for (const std::string& n : blockSlots) DestroySavedComponent(n);
     blockSlots.clear();
     currentUnlockNum = 0;
@@ -215,7 +214,7 @@ void StageMainUI::OnPlayWarningFinished() {
     SetText("txt_BossHpPercentage", "100%");
     // The clock shows the whole fight from its first frame, not what the last stage left on it;
     // the countdown takes over once the boss island has come in.
-    SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(GameCtl::kBossFightSeconds, net::quillfen::TimeUnit::Second, 2));
+    SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(IslandStageView::BossFightSeconds(), net::quillfen::TimeUnit::Second, 2));
     EventCenter::Instance().EventTrigger(EventKey::InitEnergyNum);
     currentEnergy = GameSettingTools::Instance().BossFightInitEnergy();
     currentTime = 0;
@@ -248,8 +247,7 @@ float StageMainUI::BossShare(float current, float total) {
 std::string StageMainUI::BossPercent(float share) { return std::to_string(static_cast<int>(BossShare(share, 1) * 100)) + "%"; }
 
 void StageMainUI::Update() {
-    GameCtl* game = GameCtl::Instance.get();
-    if (!game || game->currentGameStep != GameStep::BossFight) return;
+    if (IslandStageView::Current().step() != GameStep::BossFight) return;
     if (isRecoveryEnergy) {
         const auto& s = GameSettingTools::Instance();
         const float M = s.BossFightMaxPower();

@@ -3,10 +3,12 @@
 // before the army lands, the boss panel with its hit points and countdown, the energy bar that
 // pays for recruits, the recruit and hero-skill buttons, and the pause button. The stage
 // controller drives it through the StageHud interface and the bus.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Trackable.h"
 #include "framework/events/EventKey.h"
 #include "framework/ui/UIBase.h"
 #include "island/StageHud.h"
@@ -71,4 +73,7 @@ private:
     engine::Ref<engine::GameObject> balanceObj_;
     engine::Ref<engine::GameObject> warningObj_;
     int stageID_ = 0;
+    // The HUD's own token for what it scheduled for the stage it shows; CleatUI (the stage's
+    // clear) renews it, so a cleared stage's announcement never reaches the next one.
+    std::unique_ptr<engine::Trackable> shown_ = std::make_unique<engine::Trackable>();
 };

@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "services/EventTools.h"
 #include "ui/island/StageMainUI.h"
 
@@ -70,20 +70,19 @@ int StageUIRecruitSoldierBtnCtl::TypeNumber() const {
 
 bool StageUIRecruitSoldierBtnCtl::Recruit() {
     StageMainUI* hud = StageMainUI::Instance.get();
-    GameCtl* game = GameCtl::Instance.get();
-    if (isLock || !hud || !game || game->currentGameStep != GameStep::BossFight) return false;
+    const IslandStageView game = IslandStageView::Current();
+    if (isLock || !hud || game.step() != GameStep::BossFight) return false;
     if (CoolDownFill() > 0 || hud->GetCurrentEnergy() < RecruitPay) return false;
     hud->UseEnergy(static_cast<float>(RecruitPay));
     SoldierFactory::Instance().CreateSoldier(soldierID);
     timer = 0;
-    EventTools::Instance().CreateArmy(game->currentStageID, TypeNumber());
+    EventTools::Instance().CreateArmy(game.stageID(), TypeNumber());
     EventCenter::Instance().EventTrigger(EventKey::CreateSoldier, soldierID);
     return true;
 }
 
 void StageUIRecruitSoldierBtnCtl::Update() {
-    GameCtl* game = GameCtl::Instance.get();
-    if (!game || game->currentGameStep != GameStep::BossFight || isLock) return;
+    if (IslandStageView::Current().step() != GameStep::BossFight || isLock) return;
     timer += gameObject().world().time().deltaTime;
     ChangeImageFillAmount(cdName_, CoolDownFill());
     const StageMainUI* hud = StageMainUI::Instance.get();

@@ -12,7 +12,7 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
-#include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "player/PlayerDataCtl.h"
 #include "config/stage/StageMgr.h"
 #include "ui/common/UITools.h"
@@ -162,7 +162,7 @@ void StageWindow::InitChapterBox() {
 
 void StageWindow::StartStage() {
     if (!isBtnGoClickAble) return;
-    GameCtl* game = GameCtl::Instance.get();
+    const IslandStageView game = IslandStageView::Current();
     if (!game) return;
     if (PlayerDataCtl::Instance().IsCampaignComplete()) {
         if (WindowBase* w = WindowBase::Instance.get()) w->ShowTips(std::string("所有关卡都已通过"));
@@ -172,7 +172,7 @@ void StageWindow::StartStage() {
     // One stage per press: a second tap while the stage comes up starts nothing.
     isBtnGoClickAble = false;
     EventCenter::Instance().EventTrigger(EventKey::StartStage);
-    if (!game->StartStage()) isBtnGoClickAble = true;
+    if (!game.StartNextStage()) isBtnGoClickAble = true;
 }
 
 void StageWindow::OnReturnToMap() {

@@ -12,6 +12,7 @@
 #include "framework/events/EventKey.h"
 #include "framework/timer/TimerTools.h"
 #include "island/GameCtl.h"
+#include "island/IslandStageView.h"
 #include "player/KnapsackCtl.h"
 #include "ui/common/UIShell.h"
 #include "ui/island/BoxWindow.h"
@@ -55,8 +56,7 @@ void WindowBase::Start() {
     // A stage asked for on the command line is up or about to come up (the stage controller may
     // start before or after the windows): then the stage screen shows and the menu waits for the
     // stage's end.
-    GameCtl* game = GameCtl::Instance.get();
-    if (GameCtl::StageRequestedAtStart() > 0 || (game && game->currentStageID > 0)) {
+    if (GameCtl::StageRequestedAtStart() > 0 || IslandStageView::Current().stageID() > 0) {
         ShowStageMainUI();
         return;
     }
@@ -123,8 +123,8 @@ void WindowBase::OnNewStage() {
 void WindowBase::OnStageOver(ReportType type) {
     // A second result of the same stage (a loss by time after a loss by defeat, say) is ignored.
     if (reportDone_ || reportTask_ != 0) return;
-    const GameCtl* game = GameCtl::Instance.get();
-    const int stageID = game ? game->currentStageID : 0;
+    const IslandStageView game = IslandStageView::Current();
+    const int stageID = game.stageID();
     // The win is kept now, not when the report is closed: nothing is lost if the game ends here.
     if (type == ReportType::Win && game)
         if (StageUIReporter* r = StageUIReporter::Instance.get()) r->KeepWin(stageID);

@@ -5,7 +5,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/timer/TimerTools.h"
 #include "puzzle/VorlakBlockCotroller.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
 #include "ui/puzzle/VorlakNewStageUI.h"
 
 using net::quillfen::EventCenter;
@@ -22,8 +22,7 @@ void VorlakBlockUI::SetIsUsed(bool used) {
 }
 
 void VorlakBlockUI::Update() {
-    auto* game = VorlakGameCtl::Instance.get();
-    VorlakBlockCotroller* held = game ? game->currentSelBlock.get() : nullptr;
+    VorlakBlockCotroller* held = VorlakStageView::Current().heldBlock();
     const bool isHeld = held && id >= 0 && held->id == id && !isUsed_;
     if (isHeld == heldShown_) return;
     heldShown_ = isHeld;
@@ -31,8 +30,8 @@ void VorlakBlockUI::Update() {
 }
 
 bool VorlakBlockUI::CanAct() const {
-    auto* game = VorlakGameCtl::Instance.get();
-    return !isUsed_ && id >= 0 && game && game->GetStep() == VorlakGameStpe::Puzzle && !game->currentSelBlock;
+    const VorlakStageView game = VorlakStageView::Current();
+    return !isUsed_ && id >= 0 && game.step() == VorlakGameStpe::Puzzle && !game.heldBlock();
 }
 
 void VorlakBlockUI::CancelHold() {
@@ -65,7 +64,7 @@ void VorlakBlockUI::OnPointerUp(engine::PointerEventData&) {
     if (!isClick) return;
     isClick = false;
     if (!CanAct()) return;
-    if (auto* game = VorlakGameCtl::Instance.get()) game->RotateBlock(id);
+    VorlakStageView::Current().RotateBlock(id);
 }
 
 void VorlakBlockUI::OnBeginDrag(engine::PointerEventData&) {
