@@ -12,11 +12,6 @@
 #include "engine/ui/UISystem.h"
 
 namespace {
-void Collect(engine::GameObject& go, const std::string& name, std::vector<engine::GameObject*>& out) {
-    if (go.name() == name && go.activeInHierarchy()) out.push_back(&go);
-    for (const auto& child : go.transform().children()) Collect(*child, name, out);
-}
-
 bool TakesPresses(engine::GameObject& go) {
     if (auto* s = go.GetComponent<engine::Selectable>()) return s->enabled() && s->IsInteractable();
     for (engine::Graphic* g : go.GetComponents<engine::Graphic>())
@@ -26,8 +21,8 @@ bool TakesPresses(engine::GameObject& go) {
 }  // namespace
 
 engine::GameObject* BotHands::FindControl(const std::string& name) const {
-    std::vector<engine::GameObject*> found;
-    world_.ForEachRoot([&](engine::GameObject& root) { Collect(root, name, found); });
+    // A copy: a raycast below must not see the index change under it.
+    const std::vector<engine::GameObject*> found = world_.FindAllActive(name);
     engine::UISystem* ui = world_.GetSystem<engine::UISystem>();
     for (engine::GameObject* g : found) {
         if (!TakesPresses(*g)) continue;
@@ -39,9 +34,7 @@ engine::GameObject* BotHands::FindControl(const std::string& name) const {
 }
 
 const std::string* BotHands::FindText(const std::string& name) const {
-    std::vector<engine::GameObject*> found;
-    world_.ForEachRoot([&](engine::GameObject& root) { Collect(root, name, found); });
-    for (engine::GameObject* g : found)
+    for (engine::GameObject* g : world_.FindAllActive(name))
         if (auto* t = g->GetComponent<engine::Text>()) return &t->text();
     return nullptr;
 }

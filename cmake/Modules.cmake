@@ -27,6 +27,9 @@ function(qf_unity target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QF_UNITY_BATCH})
+  # Pasted into a unit, a file's anonymous types meet header templates as if from another file;
+  # GCC's warning about that says nothing about the code.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   get_target_property(srcs ${target} SOURCES)
   foreach(s IN LISTS srcs)
     file(STRINGS ${s} alone REGEX "^// unity: alone" LIMIT_COUNT 1)

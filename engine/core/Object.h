@@ -14,7 +14,12 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        ++renames_;
+    }
+    // Counts renames anywhere: lists of objects by name are rebuilt after one.
+    static uint64_t renameCount() { return renames_; }
     uint64_t instanceId() const { return id_; }
 
     // True from the moment Destroy was asked for; the object goes at the end of the frame.
@@ -35,6 +40,7 @@ private:
     friend class World;
     friend class GameObject;
     std::string name_;
+    static inline uint64_t renames_ = 0;
     uint64_t id_;
     bool destroyRequested_ = false;
     bool destroyed_ = false;

@@ -79,6 +79,7 @@ void Transform::SetSiblingIndex(int index) {
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == owner_; });
     if (it == list.end()) return;
     auto self = *it;
+    owner_->world().TouchStructure();
     list.erase(it);
     const size_t at = std::min<size_t>(static_cast<size_t>(std::max(index, 0)), list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));

@@ -246,6 +246,7 @@ GameObject& World::CreateObject(std::string name, Transform* parent) {
 
 void World::AttachNew(std::shared_ptr<GameObject> object, Transform* parent) {
     GameObject& go = *object;
+    ++structureVersion_;
     bool parentActive;
     if (parent) {
         go.transform_.parent_ = parent;
@@ -272,6 +273,7 @@ void World::Reparent(GameObject& object, Transform* parent, bool worldPositionSt
     const Quat rot = t.rotation();
     const Vec3 scale = t.lossyScale();
     const bool wasActive = object.activeInHierarchy_;
+    ++structureVersion_;
 
     // Take ownership out of the old place.
     std::shared_ptr<GameObject> self;
@@ -307,6 +309,7 @@ void World::Reparent(GameObject& object, Transform* parent, bool worldPositionSt
 void World::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform_.root().gameObject();
     if (root.scene_ == persistentScene_.get()) return;
+    ++structureVersion_;
     auto& list = SiblingsOfRoot(root);
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &root; });
     if (it == list.end()) return;
@@ -320,6 +323,25 @@ void World::ForEachRoot(const std::function<void(GameObject&)>& fn) const {
     auto roots = activeScene_->roots_;
     roots.insert(roots.end(), persistentScene_->roots_.begin(), persistentScene_->roots_.end());
     for (auto& r : roots) fn(*r);
+}
+
+namespace {
+void IndexActive(GameObject& go, std::unordered_map<std::string, std::vector<GameObject*>>& out) {
+    if (go.activeInHierarchy() && !go.isDestroyed()) out[go.name()].push_back(&go);
+    for (const auto& child : go.transform().children()) IndexActive(*child, out);
+}
+}  // namespace
+
+const std::vector<GameObject*>& World::FindAllActive(const std::string& name) const {
+    if (byNameVersion_ != structureVersion()) {
+        byName_.clear();
+        for (Scene* scene : {activeScene_.get(), persistentScene_.get()})
+            for (auto& root : scene->roots_) IndexActive(*root, byName_);
+        byNameVersion_ = structureVersion();
+    }
+    static const std::vector<GameObject*> none;
+    auto it = byName_.find(name);
+    return it == byName_.end() ? none : it->second;
 }
 
 GameObject* World::Find(std::string_view path) const {
@@ -349,6 +371,7 @@ GameObject* World::Find(std::string_view path) const {
 // ---------------------------------------------------------------- activation
 
 void World::RegisterComponent(Component& c) {
+    ++structureVersion_;  // also for an object not placed yet: lists of its tree change
     if (c.registered_) return;
     if (!IsPlaced(*c.owner_)) return;  // RegisterTree picks it up when its object is placed
     c.registered_ = true;
@@ -403,6 +426,7 @@ void World::Propagate(GameObject& go, bool parentActive) {
     const bool now = parentActive && go.activeSelf_;
     if (now == go.activeInHierarchy_) return;
     go.activeInHierarchy_ = now;
+    ++structureVersion_;
     auto components = go.components_;  // callbacks may add or remove components
     if (now) {
         for (auto& c : components) {
@@ -447,6 +471,7 @@ void World::Destroy(Object& object) {
 
 void World::TearDownComponent(Component& c) {
     if (c.destroyed_) return;
+    ++structureVersion_;
     c.destroyRequested_ = true;
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -461,6 +486,7 @@ void World::TearDownComponent(Component& c) {
 
 void World::TearDown(GameObject& go, std::vector<std::shared_ptr<Object>>& graveyard) {
     if (go.destroyed_) return;
+    ++structureVersion_;
     go.destroyRequested_ = true;
     // Callbacks may add components or children to the dying object; those go with it too, so
     // keep going until a pass finds nothing left standing.
@@ -571,6 +597,7 @@ void World::ReplaceActiveScene(const std::string& name, const SceneAssetData* da
     for (auto& r : roots) Destroy(*r);
     ProcessDestroyQueue();
     auto old = std::move(activeScene_);
+    ++structureVersion_;
     activeScene_ = std::make_unique<Scene>(name);
     // Objects somebody kept in the old scene list (none should remain) move along.
     for (auto& r : old->roots_) {

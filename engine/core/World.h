@@ -59,6 +59,15 @@ public:
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
     size_t liveComponentCount() const { return components_.size(); }
+    // Changes whenever the shape of the scene changes: an object placed, moved in the tree,
+    // (de)activated or gone, a component added or gone, an object renamed, a scene switched.
+    // A list gathered by walking the scene stays good while this holds (renderers, cameras,
+    // layout elements, objects by name); enabling a component does not change it.
+    uint64_t structureVersion() const { return structureVersion_ + Object::renameCount(); }
+    void TouchStructure() { ++structureVersion_; }
+    // The active objects of this name in the scene, in tree order (active scene, then the
+    // persistent one): what the script driver's "click" and the campaign bot look controls up by.
+    const std::vector<GameObject*>& FindAllActive(const std::string& name) const;
     // Components that asked for Update/LateUpdate and are registered (idle ones cost nothing).
     size_t tickingComponentCount() const;
 
@@ -171,6 +180,10 @@ private:
     bool hasPendingScene_ = false;
     RoutineRunner routines_;
     bool shuttingDown_ = false;
+    uint64_t structureVersion_ = 0;
+    // Active objects by name, built on demand for one structure version.
+    mutable std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    mutable uint64_t byNameVersion_ = ~uint64_t{0};
 };
 
 // A scene load in progress: progress stops at 0.9 until allowSceneActivation, then the scene

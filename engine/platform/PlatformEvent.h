@@ -19,6 +19,7 @@ struct PlatformEvent {
         FocusGained, // back to the foreground: resume
         Resized,     // `x`, `y` hold the new window size
         Quit,
+        Exposed,     // the window's pixels were lost (uncovered, restored): show the frame again
     };
     Kind kind = Kind::Quit;
     int pointerId = 0;

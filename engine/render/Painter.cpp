@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawFingerprint.h"
+
 namespace engine {
 
 namespace {
@@ -13,6 +15,19 @@ int SafeRound(float v) {
 }
 }  // namespace
 
+template <class... T>
+bool Painter::Print(int op, const T&... args) const {
+    DrawFingerprint* f = DrawFingerprint::Active();
+    if (!f) return false;
+    f->Mix(op, target_, target_->id(), target_->width(), target_->height(), clip_, args...);
+    return !f->pixels();
+}
+
+void Painter::Clear(Color c) {
+    if (Print(0, c)) return;
+    target_->Clear(ToRgba8(c));
+}
+
 IntRect Painter::ToPixels(const Rect& r) {
     if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height)) return {};
     const int x0 = SafeRound(r.x), y0 = SafeRound(r.y);
@@ -21,6 +36,11 @@ IntRect Painter::ToPixels(const Rect& r) {
 }
 
 void Painter::FillRect(const Rect& r, Color c) {
+    if (Print(1, r, c)) return;
+    FillRectPixels(r, c);
+}
+
+void Painter::FillRectPixels(const Rect& r, Color c) {
     const IntRect p = ToPixels(r).Intersect(clip_);
     if (p.empty() || c.a <= 0) return;
     const Rgba8 src = ToRgba8(c);
@@ -35,6 +55,11 @@ void Painter::FillRect(const Rect& r, Color c) {
 }
 
 void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
+    if (DrawFingerprint* f = DrawFingerprint::Active()) {
+        Print(2, c);
+        f->MixBytes(pts.data(), pts.size() * sizeof(Vec2));
+        if (!f->pixels()) return;
+    }
     if (pts.size() < 3 || c.a <= 0 || clip_.empty()) return;
     for (const Vec2& p : pts)
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7f || std::fabs(p.y) > 1e7f) return;
@@ -70,6 +95,7 @@ void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
 }
 
 void Painter::DrawLine(Vec2 a, Vec2 b, Color c) {
+    if (Print(3, a, b, c)) return;
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
     a = {std::clamp(a.x, -1e5f, 1e5f), std::clamp(a.y, -1e5f, 1e5f)};
     b = {std::clamp(b.x, -1e5f, 1e5f), std::clamp(b.y, -1e5f, 1e5f)};
@@ -104,6 +130,11 @@ bool InRadial(float u, float v, const FillMask& f) {
 
 void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, Color tint, bool greyscale,
                         const FillMask& fill) {
+    // A picture is told by where it lives and its id: pictures do not change once loaded, and
+    // what a camera draws into a render texture is in the fingerprint already.
+    if (Print(4, source, source ? source->id() : 0, srcRect, dstIn, tint, greyscale, fill.method, fill.amount,
+              fill.origin, fill.clockwise))
+        return;
     if (tint.a <= 0 || dstIn.width <= 0 || dstIn.height <= 0) return;
     if (source && source->empty()) source = nullptr;
     if (source && (srcRect.width <= 0 || srcRect.height <= 0))
@@ -133,7 +164,7 @@ void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, 
     FillMask rf = fill;
     rf.amount = amount;
     if (!source && !radial && !greyscale) {
-        FillRect(dst, tint);
+        FillRectPixels(dst, tint);
         return;
     }
 

@@ -33,7 +33,7 @@ public:
         return old;
     }
 
-    void Clear(Color c) { target_->Clear(ToRgba8(c)); }
+    void Clear(Color c);
     void FillRect(const Rect& r, Color c);
     // Any simple polygon (even-odd rule), pixel centres sampled.
     void FillPolygon(const std::vector<Vec2>& points, Color c);
@@ -47,6 +47,10 @@ public:
     static IntRect ToPixels(const Rect& r);
 
 private:
+    // Mixes an operation into the open fingerprint, if any; true when it is a probe (no pixels).
+    template <class... T>
+    bool Print(int op, const T&... args) const;
+    void FillRectPixels(const Rect& r, Color c);
     Surface* target_;
     IntRect clip_;
 };

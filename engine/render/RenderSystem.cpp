@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawFingerprint.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -26,12 +27,23 @@ void RenderSystem::Run(FramePhase phase, World& world) {
     else RenderFrame(world);
 }
 
-std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
-    std::vector<Camera*> cams;
+void RenderSystem::RefreshLists(World& world) const {
+    if (listWorld_ == &world && listVersion_ == world.structureVersion()) return;
+    cameras_.clear();
+    renderers_.clear();
     world.ForEachRoot([&](GameObject& root) {
-        for (Camera* c : root.GetComponentsInChildren<Camera>())
-            if (c->enabled()) cams.push_back(c);
+        for (Camera* c : root.GetComponentsInChildren<Camera>()) cameras_.push_back(c);
+        for (Renderer* r : root.GetComponentsInChildren<Renderer>()) renderers_.push_back(r);
     });
+    listWorld_ = &world;
+    listVersion_ = world.structureVersion();
+}
+
+std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
+    RefreshLists(world);
+    std::vector<Camera*> cams;
+    for (Camera* c : cameras_)
+        if (c->enabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
         const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
         if (at != bt) return at;
@@ -41,17 +53,22 @@ std::vector<Camera*> RenderSystem::CollectCameras(World& world) const {
 }
 
 void RenderSystem::RenderFrame(World& world) {
-    if (frame_.width() != width_ || frame_.height() != height_) frame_.Resize(width_, height_);
+    DrawFingerprint* print = DrawFingerprint::Active();
+    const bool probe = print && !print->pixels();
+    if (!probe && (frame_.width() != width_ || frame_.height() != height_)) frame_.Resize(width_, height_);
+    if (print) print->Mix(width_, height_);
     const std::vector<Camera*> cams = CollectCameras(world);
     // A screen camera that clears paints every pixel anyway.
-    if (std::none_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture && c->clearColor; }))
-        frame_.Clear(ToRgba8(background));
+    if (std::none_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture && c->clearColor; })) {
+        if (print) print->Mix(background);
+        if (!probe) frame_.Clear(ToRgba8(background));
+    }
     std::vector<Renderer*> renderers;
-    world.ForEachRoot([&](GameObject& root) {
-        for (Renderer* r : root.GetComponentsInChildren<Renderer>())
-            if (r->enabled()) renderers.push_back(r);
-    });
+    renderers.reserve(renderers_.size());
+    for (Renderer* r : renderers_)
+        if (r->enabled()) renderers.push_back(r);
     for (Camera* cam : cams) RenderCamera(world, *cam, renderers);
+    if (probe) return;
     ++frames_;
     stale_ = false;
 }

@@ -39,16 +39,24 @@ public:
     std::vector<Camera*> CollectCameras(World& world) const;
     uint64_t framesRendered() const { return frames_; }
 
-    // Headless runs have nobody looking at most frames: with this on, the Render phase skips the
-    // drawing (the UI still lays out) and the frame is drawn when someone asks for it
-    // (`ScriptDriver::CurrentFrame`, used for every picture written). Game state never depends
-    // on drawing, so a run plays the same either way.
+    // With this on, the Render phase skips the drawing (the UI still lays out) and the frame is
+    // drawn when someone asks for it: the window once per shown frame (engine/script/FrameDraw.h),
+    // headless runs for every picture written (`ScriptDriver::CurrentFrame`). Game state never
+    // depends on drawing, so a run plays the same either way. Off (tests that install the
+    // systems by hand): every step draws.
     bool drawOnDemand = false;
     // True when steps have run since the frame was last drawn.
     bool stale() const { return stale_; }
 
 private:
     void RenderCamera(World& world, Camera& cam, const std::vector<Renderer*>& renderers);
+    // Cameras and renderers of the active objects, in tree order; gathered again only when the
+    // scene's shape changes (World::structureVersion), filtered by `enabled` at use.
+    void RefreshLists(World& world) const;
+    mutable std::vector<Camera*> cameras_;
+    mutable std::vector<Renderer*> renderers_;
+    mutable const World* listWorld_ = nullptr;
+    mutable uint64_t listVersion_ = 0;
     int width_ = 540, height_ = 960;
     Surface frame_;
     RenderQueue queue_;

@@ -13,6 +13,8 @@ namespace engine {
 void Surface::Resize(int width, int height, Rgba8 fill) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
+    static uint64_t nextId = 0;
+    id_ = ++nextId;
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);
 }
 

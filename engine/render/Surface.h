@@ -50,6 +50,9 @@ public:
     void set(int x, int y, Rgba8 c) { pixels_[static_cast<size_t>(y) * width_ + x] = c; }
     const std::vector<Rgba8>& pixels() const { return pixels_; }
 
+    // Changes whenever the surface is sized anew (a loaded picture, a resized frame), so a
+    // picture is told from another that later took its address.
+    uint64_t id() const { return id_; }
     PixelView view() const {
         return {reinterpret_cast<const uint8_t*>(pixels_.data()), width_, height_, width_ * 4};
     }
@@ -61,6 +64,7 @@ public:
 
 private:
     int width_ = 0, height_ = 0;
+    uint64_t id_ = 0;
     std::vector<Rgba8> pixels_;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawFingerprint.h"
 
 namespace engine {
 
@@ -308,6 +309,14 @@ Vec2 TextRenderer::Measure(std::string_view text, const TextStyle& style) {
 }
 
 void TextRenderer::Draw(Painter& painter, const Rect& box, std::string_view text, const TextStyle& style) {
+    if (DrawFingerprint* print = DrawFingerprint::Active()) {
+        const Surface& t = painter.target();
+        print->Mix(5, &t, t.id(), t.width(), t.height(), painter.clip(), box, style.pixelSize, style.color,
+                   style.alignment, style.wrap, style.lineSpacing, style.richText, style.outlineWidth,
+                   style.outlineColor);
+        print->MixText(text);
+        if (!print->pixels()) return;
+    }
     SizedFont* f = impl_->Font(style.pixelSize);
     if (!f || text.empty()) return;
     const TextLayout layout = Layout(text, style, box.width);

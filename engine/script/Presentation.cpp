@@ -34,8 +34,9 @@ bool Presentation::Open() {
     if (!platform_->Open(settings_)) return false;
     if (RenderSystem* rs = world_.GetSystem<RenderSystem>()) {
         rs->SetScreenSize(platform_->width(), platform_->height());
-        // Without a window a frame is only looked at when a picture is written.
-        rs->drawOnDemand = headless_;
+        // Steps never draw: a window draws once per shown frame (`Present`), and without a
+        // window a frame is only looked at when a picture is written.
+        rs->drawOnDemand = true;
     }
     if (headless_) AudioDevice::UseNull();
     else if (!AudioDevice::UseSdl()) Log::Info("no sound device: playing silently");
@@ -62,6 +63,7 @@ bool Presentation::PumpEvents() {
                     world_.SendApplicationPause(false);
                 }
                 break;
+            case K::Exposed: exposed_ = true; break;
             case K::Resized:
                 if (RenderSystem* rs = world_.GetSystem<RenderSystem>())
                     rs->SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y));
@@ -93,7 +95,10 @@ int Presentation::StepsDue() {
 }
 
 void Presentation::Present() {
-    if (RenderSystem* rs = world_.GetSystem<RenderSystem>()) platform_->Present(rs->frame().view());
+    if (headless_) return;
+    RenderSystem* rs = world_.GetSystem<RenderSystem>();
+    if (rs && shown_.Update(world_, exposed_)) platform_->Present(rs->frame().view());
+    exposed_ = false;
 }
 
 bool Presentation::WriteScreenshot(const std::filesystem::path& file) const {

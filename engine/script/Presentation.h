@@ -16,6 +16,7 @@
 
 #include "engine/core/FixedStep.h"
 #include "engine/platform/Platform.h"
+#include "engine/script/FrameDraw.h"
 
 namespace engine {
 
@@ -37,13 +38,16 @@ public:
     // time since the last call in whole steps (engine/core/FixedStep.h), waiting for the first
     // step when called early.
     int StepsDue();
-    // Shows the frame just drawn.
+    // Draws the frame once, after the steps of this shown frame, and shows it; a frame in which
+    // nothing visible changed is neither drawn nor shown (engine/script/FrameDraw.h). Headless:
+    // nothing (pictures are drawn when written).
     void Present();
     // Writes the last frame as PNG.
     bool WriteScreenshot(const std::filesystem::path& file) const;
 
     Platform& platform() { return *platform_; }
     bool headless() const { return headless_; }
+    const ShownFrame& shownFrame() const { return shown_; }
     bool paused() const { return paused_; }
 
 private:
@@ -56,6 +60,8 @@ private:
     std::chrono::steady_clock::time_point last_;
     bool started_ = false;
     FixedStep stepper_;
+    ShownFrame shown_;
+    bool exposed_ = false;
 };
 
 }  // namespace engine

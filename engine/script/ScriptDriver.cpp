@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/script/FrameDraw.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -91,10 +92,6 @@ void TreeOf(const GameObject& go, int depth, std::string& out) {
     for (const auto& child : go.transform().children()) TreeOf(*child, depth + 1, out);
 }
 
-void Collect(GameObject& go, const std::string& name, std::vector<GameObject*>& out) {
-    if (go.name() == name) out.push_back(&go);
-    for (const auto& child : go.transform().children()) Collect(*child, name, out);
-}
 }  // namespace
 
 ScriptDriver::ScriptDriver(World& world, const std::filesystem::path& file) : world_(world), name_(file.string()) {
@@ -163,10 +160,7 @@ void ScriptDriver::Pointer(int kind, Vec2 p) {
 }
 
 std::vector<GameObject*> ScriptDriver::FindActive(const std::string& name) const {
-    std::vector<GameObject*> all;
-    world_.ForEachRoot([&](GameObject& root) { Collect(root, name, all); });
-    std::erase_if(all, [](GameObject* g) { return !g->activeInHierarchy(); });
-    return all;
+    return world_.FindAllActive(name);
 }
 
 const Surface* ScriptDriver::CurrentFrame(World& world) {
@@ -174,11 +168,7 @@ const Surface* ScriptDriver::CurrentFrame(World& world) {
     if (!rs) return nullptr;
     if (rs->framesRendered() == 0 || rs->stale()) {
         // Nothing drawn yet, or drawing waits for demand: draw the frame as it stands.
-        rs->RenderFrame(world);
-        if (UISystem* ui = world.GetSystem<UISystem>()) {
-            ui->UpdateLayout(world);
-            ui->Draw(world, rs->frame());
-        }
+        DrawWholeFrame(world, /*layout*/ true);
     }
     return &rs->frame();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -14,20 +15,33 @@ RectTransform& RectOf(GameObject& go) {
     return go.AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::parentRect() const {
+const RectTransform::Links& RectTransform::links() const {
+    const World& world = gameObject().world();
+    if (links_.world == &world && links_.version == world.structureVersion()) return links_;
+    Links l;
+    l.world = &world;
+    l.version = world.structureVersion();
     // A plain object in between (a grouping node) passes its parent's rectangle through.
     for (Transform* p = const_cast<RectTransform*>(this)->transform().parent(); p; p = p->parent()) {
-        if (auto* rt = p->gameObject().GetComponent<RectTransform>()) return rt;
-        if (p->gameObject().GetComponent<Canvas>()) return nullptr;
+        if (auto* rt = p->gameObject().GetComponent<RectTransform>()) {
+            l.parent = rt;
+            break;
+        }
+        if (p->gameObject().GetComponent<Canvas>()) break;
     }
-    return nullptr;
+    l.canvas = gameObject().GetComponentInParent<Canvas>();
+    l.own = gameObject().GetComponent<Canvas>();
+    links_ = l;
+    return links_;
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+RectTransform* RectTransform::parentRect() const { return links().parent; }
+
+Canvas* RectTransform::canvas() const { return links().canvas; }
 
 RectTransform::Affine RectTransform::ToCanvas(Rect* localOut) const {
     // A canvas root covers the screen in canvas units.
-    if (Canvas* own = gameObject().GetComponent<Canvas>(); own && own->isRootCanvas()) {
+    if (Canvas* own = links().own; own && own->isRootCanvas()) {
         const Vec2 size = own->canvasSize();
         if (localOut) *localOut = {0, 0, size.x, size.y};
         return {};

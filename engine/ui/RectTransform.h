@@ -50,6 +50,19 @@ public:
     // One step of the same: placed in a parent whose mapping is `parentMap` and whose rectangle is
     // `parentRect` (tree walks go down with this instead of climbing for every element).
     Affine PlaceIn(const Affine& parentMap, const Rect& parentRect, Rect& localRect) const;
+
+private:
+    // Who this element hangs from, found by climbing the tree once per shape of the scene
+    // (World::structureVersion) rather than at every query.
+    struct Links {
+        const void* world = nullptr;
+        uint64_t version = 0;
+        RectTransform* parent = nullptr;
+        Canvas* canvas = nullptr;  // nearest up, this object's own included
+        Canvas* own = nullptr;     // on this object
+    };
+    const Links& links() const;
+    mutable Links links_;
 };
 
 // The RectTransform of an object, added if missing (UI code builds elements in code this way).

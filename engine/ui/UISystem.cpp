@@ -41,11 +41,13 @@ std::vector<Canvas*> UISystem::Canvases(World& world) const {
 
 namespace {
 
-void LayoutTree(GameObject& go) {
+template <class Node>
+void GatherLayout(GameObject& go, std::vector<Node>& out) {
     if (!go.activeInHierarchy()) return;
-    if (auto* f = go.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit();
-    if (auto* g = go.GetComponent<LayoutGroup>(); g && g->enabled()) g->SetLayout();
-    for (const auto& child : go.transform().children()) LayoutTree(*child);
+    auto* f = go.GetComponent<ContentSizeFitter>();
+    auto* g = go.GetComponent<LayoutGroup>();
+    if (f || g) out.push_back({f, g});
+    for (const auto& child : go.transform().children()) GatherLayout(*child, out);
 }
 
 // Where an element sits, carried down the tree so each element is placed once per walk.
@@ -175,7 +177,18 @@ void UISystem::NodeCache::Sweep() {
 }
 
 void UISystem::UpdateLayout(World& world) {
-    for (Canvas* c : Canvases(world)) LayoutTree(c->gameObject());
+    std::vector<Canvas*> canvases = Canvases(world);
+    if (layoutWorld_ != &world || layoutVersion_ != world.structureVersion() || canvases != layoutCanvases_) {
+        layoutNodes_.clear();
+        for (Canvas* c : canvases) GatherLayout(c->gameObject(), layoutNodes_);
+        layoutCanvases_ = std::move(canvases);
+        layoutWorld_ = &world;
+        layoutVersion_ = world.structureVersion();
+    }
+    for (const LayoutNode& n : layoutNodes_) {
+        if (n.fitter && n.fitter->enabled()) n.fitter->Fit();
+        if (n.group && n.group->enabled()) n.group->SetLayout();
+    }
 }
 
 void UISystem::Draw(World& world, Surface& target) {

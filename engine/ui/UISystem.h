@@ -4,6 +4,7 @@
 // way players expect: a drag that starts on a button inside a scroll view scrolls and does not
 // click. Render phase: lays out again and draws every canvas, by sorting order, over the frame
 // the cameras drew.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -17,6 +18,8 @@
 namespace engine {
 
 class Canvas;
+class ContentSizeFitter;
+class LayoutGroup;
 class CanvasGroup;
 class Component;
 class Graphic;
@@ -25,6 +28,7 @@ class RectTransform;
 class Selectable;
 class InputField;
 class Surface;
+class World;
 
 class UISystem final : public System {
 public:
@@ -86,6 +90,17 @@ private:
     std::map<int, PointerEventData> pointers_;
     Ref<InputField> focus_;
     mutable NodeCache cache_;
+    // The fitters and layout groups of the active elements under the root canvases, in the order
+    // a walk of the tree meets them; gathered again only when the scene's shape or the set of
+    // root canvases changes, so a frame lays out without walking the tree.
+    struct LayoutNode {
+        ContentSizeFitter* fitter;
+        LayoutGroup* group;
+    };
+    std::vector<LayoutNode> layoutNodes_;
+    std::vector<Canvas*> layoutCanvases_;
+    const World* layoutWorld_ = nullptr;
+    uint64_t layoutVersion_ = 0;
 };
 
 }  // namespace engine

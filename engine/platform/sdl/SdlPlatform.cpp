@@ -143,6 +143,8 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
                     }
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     out.push_back({K::FocusGained});
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    out.push_back({K::Exposed});
                 } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     PlatformEvent r{K::Resized};
                     r.x = static_cast<float>(e.window.data1);
