@@ -84,7 +84,26 @@ Vec3 StageFraming::FitPosition(const std::vector<Vec3>& points, Quat rotation, f
     // Centre the band: its middle lies `yc` of the half-height above the screen's middle.
     const float yc = 1.0f - (top + bottom);
     const float py = cy - yc * tanV * (zMean - pz);
-    return r * cx + u * py + f * pz;
+    Vec3 at = r * cx + u * py + f * pz;
+    // That fit is made at the subject's mean depth. A deep subject (its near end much nearer than
+    // the rest) can still run out of the band there: then the camera backs off, re-centring on the
+    // band, until every point is in.
+    for (int pass = 0; pass < 8; ++pass) {
+        float ya = 1e30f, yb = -1e30f, xo = 0, depth = 0;
+        for (Vec3 p : points) {
+            const Vec3 d = p - at;
+            const float z = std::max(0.1f, Vec3::Dot(d, f));
+            const float y = Vec3::Dot(d, u) / (z * tanV);
+            ya = std::min(ya, y); yb = std::max(yb, y);
+            xo = std::max(xo, std::abs(Vec3::Dot(d, r)) / (z * kx));
+            depth += z;
+        }
+        depth /= static_cast<float>(points.size());
+        const float over = std::max({xo, (yc - ya) / band, (yb - yc) / band});
+        if (over <= 1.0f + 1e-3f) break;
+        at = at + u * ((0.5f * (ya + yb) - yc) * depth * tanV) - f * (depth * (over - 1.0f));
+    }
+    return at;
 }
 
 StageFraming::Subject StageFraming::Choose(std::vector<Vec3>& points) const {

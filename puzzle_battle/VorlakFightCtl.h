@@ -39,7 +39,7 @@ class VorlakFightCtl : public engine::Component, public IVorlakBattle {
 public:
     static engine::Ref<VorlakFightCtl> Instance;
     // Shown when the line-up is empty.
-    static constexpr const char* NoHeroTip = "还没有出战的猫咪英雄, 先去招募吧";
+    static constexpr const char* NoHeroTip = "还没有出战的猫咪英雄，先去招募吧";
     static constexpr int DefaultMaxRound = 10;
 
     std::vector<PlayerHeroTransData> playerHeroTransDatas;

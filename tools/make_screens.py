@@ -639,7 +639,7 @@ def stage_main_ui():
     # Right of the pause button, which sits in the top-left corner.
     boss = root.add(Node("con_BossTitle", rect((80, -30), (840, 200), (0.5, 1), (0.5, 1), (0.5, 1))))
     boss.add(Node("Back", {"stretch": True}, [img("#3A1414CC", "Textures/UI/round_flat", sliced=True, raycast=False)]))
-    boss.add(Node("txt_BossLabel", rect((-300, 45), (180, 70)), [label("BOSS", HEADER)]))
+    boss.add(Node("txt_BossLabel", rect((-300, 45), (180, 70)), [label("Boss", HEADER)]))
     boss.add(slider("sli_BossHP", (70, 45), (520, 50), "enemy", 1))
     boss.add(text("txt_BossHpPercentage", "100%", (70, 45), (300, 50), SMALL))
     # The clock stands left of the digits, clear of the first one.
@@ -661,7 +661,7 @@ def stage_main_ui():
                                "prefab/UI/StageUI/RecruitNavy")):
         holder = fight.add(Node("Recruit%d" % i, rect(((i - 1) * 320, 110), (300, 200))))
         holder.add(nested("Recruit", tpl))
-    root.add(button("btn_Boss", "挑战BOSS", (0, 300), (420, 150), "primary", HEADER))
+    root.add(button("btn_Boss", "挑战Boss", (0, 300), (420, 150), "primary", HEADER))
     load = root.add(Node("con_LoadingContainer", {"stretch": True}, [img("#0B2440")]))
     loading_view(load, ISLAND_TIPS)
     root.add(nested("PauseWindow", "prefab/UI/StageUI/PauseWindow"))
@@ -737,7 +737,7 @@ def balance():
 def warning():
     root = Node("Warning", {"stretch": True}, [{"type": "WarningUI"}, {"type": "CanvasGroup", "blocksRaycasts": False}])
     band = root.add(Node("Band", rect((0, 200), (1080, 260)), [img("#D9493ECC", raycast=False)]))
-    band.add(text("txt_Warning", "BOSS来袭！", (0, 0), (1000, 200), 110))
+    band.add(text("txt_Warning", "Boss来袭！", (0, 0), (1000, 200), 110))
     return root
 
 

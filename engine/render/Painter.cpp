@@ -201,13 +201,12 @@ void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, 
             if (srow) {
                 const Rgba8 px = srow[columns[x - p.x]];
                 if (px.a == 0) continue;
+                s = {static_cast<uint8_t>(px.r * t8.r / 255), static_cast<uint8_t>(px.g * t8.g / 255),
+                     static_cast<uint8_t>(px.b * t8.b / 255), static_cast<uint8_t>(px.a * t8.a / 255)};
+                // Grey is taken of the tinted colour: a white picture tinted orange greys too.
                 if (greyscale) {
-                    const uint8_t l = static_cast<uint8_t>((px.r * 77 + px.g * 150 + px.b * 29) >> 8);
-                    s = {static_cast<uint8_t>(l * t8.r / 255), static_cast<uint8_t>(l * t8.g / 255),
-                         static_cast<uint8_t>(l * t8.b / 255), static_cast<uint8_t>(px.a * t8.a / 255)};
-                } else {
-                    s = {static_cast<uint8_t>(px.r * t8.r / 255), static_cast<uint8_t>(px.g * t8.g / 255),
-                         static_cast<uint8_t>(px.b * t8.b / 255), static_cast<uint8_t>(px.a * t8.a / 255)};
+                    const uint8_t l = static_cast<uint8_t>((s.r * 77 + s.g * 150 + s.b * 29) >> 8);
+                    s = {l, l, l, s.a};
                 }
             } else if (greyscale) {
                 const uint8_t l = static_cast<uint8_t>((t8.r * 77 + t8.g * 150 + t8.b * 29) >> 8);

@@ -85,6 +85,13 @@ TEST(Painter, PictureIsScaledTintedAndGreyed) {
     const Rgba8 g = s.at(2, 5);
     EXPECT_EQ(g.r, g.g);
     EXPECT_EQ(g.g, g.b);
+    // A white picture tinted orange (a button's face) greys as well: the tint is greyed too.
+    Surface white(1, 1);
+    white.set(0, 0, {255, 255, 255, 255});
+    p.DrawImage(&white, {}, {0, 0, 10, 10}, Color::RGBA8(0xF5, 0x92, 0x2F), true);
+    const Rgba8 face = s.at(5, 5);
+    EXPECT_EQ(face.r, face.g);
+    EXPECT_EQ(face.g, face.b);
 }
 
 TEST(Text, ChineseDrawsInsideItsBoxAndWraps) {

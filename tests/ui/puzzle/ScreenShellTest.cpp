@@ -4,7 +4,9 @@
 #include "engine/script/ScriptDriver.h"
 #include "tests/ui/puzzle/PuzzleGame.h"
 #include "ui/common/ScreenAudit.h"
+#include "player/PlayerDataCtl.h"
 #include "ui/common/UIShell.h"
+#include "ui/common/UITools.h"
 #include "ui/island/WindowBase.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
@@ -50,7 +52,25 @@ TEST_F(IslandPictures, EveryWindowTheyOpenIsReachableAndReadable) {
     EXPECT_EQ(error, "");
 }
 
-class ScreenShell : public PuzzleGame {};
+class ScreenShell : public Audited {};
+
+TEST_F(ScreenShell, TheIslandMapShowsAPuzzleWinWhenItComesBack) {
+    // The island map was built at start-up; a stage won in the puzzle mode moves its current tile.
+    const int before = PlayerDataCtl::Instance().GetNextStageID();
+    std::string error;
+    AuditAtShots(Scripts() / "puzzle-stage.txt", error);
+    ASSERT_EQ(error, "");
+    const int next = PlayerDataCtl::Instance().GetNextStageID();
+    ASSERT_NE(next, before);
+    ASSERT_EQ(RunText("click btn_IslandMode\nframes 3\nexpect-active btn_PuzzleMode\n"), "");
+    auto ringOn = [](int stageID) {
+        engine::GameObject* node = engine::GameObject::Find("StageNode" + std::to_string(stageID));
+        engine::GameObject* ring = node ? UITools::FindDescendant(*node, "Current") : nullptr;
+        return ring && ring->activeSelf();
+    };
+    EXPECT_TRUE(ringOn(next));
+    EXPECT_FALSE(ringOn(before));
+}
 
 TEST_F(ScreenShell, APurchaseConfirmationBlocksEverythingBelowIt) {
     // On the island's stage page, beside the mode switch: while the confirmation asks, the switch
