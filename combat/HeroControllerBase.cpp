@@ -6,6 +6,7 @@
 #include "combat/SoldierFSM.h"
 #include "config/hero/HeroDataTools.h"
 #include "config/hero/HeroSkillDataTools.h"
+#include "config/rules/BattleRules.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "framework/debug/DebugTools.h"
@@ -59,7 +60,7 @@ void HeroControllerBase::ApplySkillDamage(int heroId) {
     if (!mgr) return;
     for (SolderControllerBase* monster : mgr->LiveMonsters()) {
         if (monster->isDie || !monster->isCanAttack) continue;
-        const float damage = SoldierFSM::Damage(AttackValue, monster->DefenseValue) * skill->value1;
+        const float damage = rules::StrikeDamage(AttackValue, monster->DefenseValue) * skill->value1;
         monster->SetHP(monster->hp - damage, true);
     }
 }

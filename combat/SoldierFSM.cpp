@@ -35,12 +35,6 @@ void SoldierFSM::Deserialize(engine::FieldReader& r) {
     r("soldierAttackAudio", soldierAttackAudio);
 }
 
-float SoldierFSM::Damage(float attack, float defence) {
-    if (!(attack > 0) || !(attack + defence > 0)) return 0;
-    const float d = attack * attack / (attack + defence);
-    return std::isfinite(d) ? d : 0;
-}
-
 void SoldierFSM::ConfigFSM() {
     FSMBase::ConfigFSM();
     using C = FSMConditionID;

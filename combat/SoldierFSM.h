@@ -34,8 +34,6 @@ public:
     int ScheduleOwned(float seconds, engine::Action task);
     void CancelOwned(int pid);
 
-    // The blow's damage: A × A ÷ (A + D); nothing when A ≤ 0 or A + D ≤ 0.
-    static float Damage(float attack, float defence);
 
     void Deserialize(engine::FieldReader& r) override;
 

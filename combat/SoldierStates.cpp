@@ -8,6 +8,7 @@
 #include "combat/SolderControllerBase.h"
 #include "combat/SoldierConditions.h"
 #include "combat/SoldierFSM.h"
+#include "config/rules/BattleRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -113,7 +114,7 @@ void AttackingState::StateStay(FSMBase& fsm) {
     m.attackTime = 0;
     auto* t = m.target();
     if (!t) return;
-    const float damage = SoldierFSM::Damage(u->AttackValue, t->DefenseValue);
+    const float damage = rules::StrikeDamage(u->AttackValue, t->DefenseValue);
     if (m.soldierAttackAudio != SE::None) AudioMgr::Instance().PlaySE(m.soldierAttackAudio, false);
     if (!u->BulletName.empty()) {
         const float speed = BulletFactory::Instance().BulletMoveSpeed(u->BulletName);

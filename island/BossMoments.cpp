@@ -50,8 +50,6 @@ void BossMoments::OnEnable() {
 }
 
 void BossMoments::OnDisable() {
-    EventCenter::Instance().RemoveListener(EventKey::StageOver, this, &BossMoments::OnStageOver);
-    EventCenter::Instance().RemoveListener(EventKey::ClearStage, this, &BossMoments::OnClearStage);
     EndSlowMotion();
 }
 

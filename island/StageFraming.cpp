@@ -171,12 +171,6 @@ void StageFraming::OnEnable() {
     bus.AddListener(net::quillfen::EventKey::ClearStage, this, &StageFraming::OnClearStage);
 }
 
-void StageFraming::OnDisable() {
-    auto& bus = net::quillfen::EventCenter::Instance();
-    bus.RemoveListener(net::quillfen::EventKey::BalanceStop, this, &StageFraming::OnBalanceStop);
-    bus.RemoveListener(net::quillfen::EventKey::ClearStage, this, &StageFraming::OnClearStage);
-}
-
 void StageFraming::OnBalanceStop(float) { placing_ = true; }
 
 void StageFraming::OnClearStage() {

@@ -49,7 +49,6 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;
 

@@ -9,6 +9,7 @@
 #include "config/hero/HeroLevelCostTools.h"
 #include "config/hero/HeroStarTools.h"
 #include "config/puzzle/VorlakHeroExclusiveTools.h"
+#include "config/rules/BattleRules.h"
 #include "config/settings/GameSettingTools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -124,22 +125,21 @@ PlayerHeroTransData PlayerHeroDataCtl::MakeView(const HeroDataItem& record, int 
     v.isOnBattle = IsOnLineUp(record.id);
 
     // Without a row for the star the hero is shown plainly: no bonus, no way up, no squad.
-    float starBonus = 1;
+    float starGrow = 0;
     v.risingStarRequireFragmentNum = INT_MAX;
     if (const HeroStarItem* row = HeroStarTools::Instance().GetHeroStarItemByStar(star)) {
-        starBonus = 1 + row->Grow;
+        starGrow = row->Grow;
         v.risingStarRequireFragmentNum = row->item;
         v.HeroQuality = row->Quality;
         v.armyNum = row->ArmyValue;
     } else {
         Log::Error("英雄星级表没有 " + std::to_string(star) + " 星 (英雄 " + std::to_string(record.id) + ")");
     }
-    const float levelFactor = record.Grow * float(level - 1) + 1;
-    v.HP = std::trunc(starBonus * (record.HP * levelFactor));
-    v.AttackValue = std::trunc(starBonus * (record.AttackValue * levelFactor));
-    v.DefenseValue = std::trunc(starBonus * (record.DefenseValue * levelFactor));
-    v.fightingCapacity = engine::SaturateToInt(int64_t(double(v.HP) * 2.5 + double(v.AttackValue) * 6.5 + double(v.DefenseValue) * 6.5));
-    v.heroPower = engine::SaturateToInt(int64_t(starBonus * (v.HP * 0.5f + v.AttackValue * 6.5f + v.DefenseValue * 6.5f)));
+    v.HP = rules::HeroStat(record.HP, record.Grow, level, starGrow);
+    v.AttackValue = rules::HeroStat(record.AttackValue, record.Grow, level, starGrow);
+    v.DefenseValue = rules::HeroStat(record.DefenseValue, record.Grow, level, starGrow);
+    v.fightingCapacity = rules::FightingCapacity(v.HP, v.AttackValue, v.DefenseValue);
+    v.heroPower = rules::HeroPower(v.HP, v.AttackValue, v.DefenseValue, starGrow);
 
     auto& costs = HeroLevelCostTools::Instance();
     v.levelUpRequireGold = costs.GetLevelUpRequireGold(level);

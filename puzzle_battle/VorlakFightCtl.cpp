@@ -27,15 +27,6 @@ QF_REGISTER_COMPONENT(VorlakFightCtl);
 
 Ref<VorlakFightCtl> VorlakFightCtl::Instance;
 
-template <class F>
-engine::Action VorlakFightCtl::Step(const char* key, F&& f) {
-    const int session = session_;
-    return engine::Action::Bind(this, key, [this, session, f = std::forward<F>(f)] {
-        if (session != session_ || !fighting_) return;
-        f();
-    });
-}
-
 void VorlakFightCtl::Awake() {
     Instance = Ref<VorlakFightCtl>(this);
     VorlakGameCtl::Battle.Set(*this, *this);
@@ -89,6 +80,7 @@ void VorlakFightCtl::InitData(int id, std::function<void(bool)> loaded) {
 }
 
 void VorlakFightCtl::InitDataWithLineUp(int id, std::vector<PlayerHeroTransData> lineUp, std::function<void(bool)> loaded) {
+    StopBattle();
     ++session_;
     stageID = id;
     loadFinished = std::move(loaded);
@@ -97,6 +89,7 @@ void VorlakFightCtl::InitDataWithLineUp(int id, std::vector<PlayerHeroTransData>
     loaded_ = false;
     skillRefreshed_ = false;
     blows_.clear();
+    plan_ = {};
     enemyController = {};
     heroControllers.clear();
     CurrentAttackUnitIndex = 0;
@@ -245,92 +238,69 @@ void VorlakFightCtl::StartFight() {
         EndBattle(false);
         return;
     }
-    if (!Hero(0) || !(Hero(0)->hp > 0)) {
-        NextAttacker();
-        return;
+    std::vector<rules::Fighter> heroes;
+    for (const auto& ref : heroControllers) {
+        rules::Fighter gone;
+        gone.present = false;
+        heroes.push_back(ref ? ref->AsFighter() : gone);
     }
-    Fight(0);
+    plan_ = rules::PlanBattle(std::move(heroes), enemyController->AsFighter(), MaxRound());
+    battle_ = StartRoutine(PlayBattle());
 }
 
-void VorlakFightCtl::Record(bool byHero, int h, VorlakFightUnitBase& attacker, VorlakFightUnitBase& target) {
-    blows_.push_back(VorlakBlow{currentRoundNum, byHero, h, attacker.damageValue, attacker.isSkill, target.hp});
+void VorlakFightCtl::Record(const VorlakBlow& planned, VorlakFightUnitBase& attacker, VorlakFightUnitBase& target) {
+    const VorlakBlow landed{planned.round, planned.byHero, planned.heroIndex, attacker.damageValue, attacker.isSkill, target.hp};
+    if (!(landed == planned)) engine::Log::Error("战斗回放与计算不符: 第 " + std::to_string(blows_.size() + 1) + " 击");
+    blows_.push_back(landed);
 }
 
-void VorlakFightCtl::Fight(int h) {
-    CurrentAttackUnitIndex = h;
-    VorlakFightUnitBase* hero = Hero(h);
-    VorlakFightUnitBase* enemy = enemyController.get();
-    if (!hero || !enemy) return;
-    hero->MoveToTarget(enemy->transform().position(), Step("HeroArrived", [this, h] {
-        VorlakFightUnitBase* hero = Hero(h);
-        VorlakFightUnitBase* enemy = enemyController.get();
-        if (!hero || !enemy) return;
-        hero->AttackOrSkill(*enemy, Step("HeroStruck", [this, h] {
-            VorlakFightUnitBase* hero = Hero(h);
-            VorlakFightUnitBase* enemy = enemyController.get();
-            if (!hero || !enemy) return;
-            Record(true, h, *hero, *enemy);
-            const bool beaten = enemy->hp <= 0;
-            hero->MoveToInitPos(Step("HeroBack", [this, h, beaten] {
-                if (beaten) {
-                    EndTurn(VorlakFightStep::Win);
-                    return;
-                }
-                VorlakFightUnitBase* hero = Hero(h);
-                VorlakFightUnitBase* enemy = enemyController.get();
-                if (!hero || !enemy) return;
-                enemy->MoveToTarget(hero->transform().position(), Step("EnemyArrived", [this, h] {
-                    VorlakFightUnitBase* hero = Hero(h);
-                    VorlakFightUnitBase* enemy = enemyController.get();
-                    if (!hero || !enemy) return;
-                    enemy->AttackOrSkill(*hero, Step("EnemyStruck", [this, h] {
-                        VorlakFightUnitBase* hero = Hero(h);
-                        VorlakFightUnitBase* enemy = enemyController.get();
-                        if (!hero || !enemy) return;
-                        Record(false, h, *enemy, *hero);
-                        const bool fallen = hero->hp < 0;
-                        enemy->MoveToInitPos(Step("EnemyBack", [this, fallen] {
-                            if (fallen && !AnyHeroStanding()) EndTurn(VorlakFightStep::Lose);
-                            else EndTurn(VorlakFightStep::Normal);
-                        }));
-                    }));
-                }));
-            }));
-        }));
-    }));
+engine::WaitUntil VorlakFightCtl::Until(const char* key, const std::function<void(engine::Action)>& start) {
+    auto done = std::make_shared<bool>(false);
+    start(engine::Action::Bind(this, key, [done] { *done = true; }));
+    return engine::WaitUntil{[done] { return *done; }};
 }
 
-void VorlakFightCtl::EndTurn(VorlakFightStep step) {
-    switch (step) {
-        case VorlakFightStep::Win: EndBattle(true); return;
-        case VorlakFightStep::Lose: EndBattle(false); return;
-        case VorlakFightStep::Normal: NextAttacker(); return;
-    }
-}
-
-void VorlakFightCtl::NextAttacker() {
-    const int count = static_cast<int>(heroControllers.size());
-    // Every pass either finds a standing hero or ends the battle, so this never spins.
-    if (count == 0 || !AnyHeroStanding()) {
-        EndBattle(false);
-        return;
-    }
-    while (true) {
-        ++CurrentAttackUnitIndex;
-        if (CurrentAttackUnitIndex >= count) {
-            ++currentRoundNum;
-            CurrentAttackUnitIndex = 0;
-            // The limit first, so the label never shows a round that is not played.
-            if (currentRoundNum > MaxRound()) {
-                EndBattle(false);
-                return;
-            }
+engine::Routine VorlakFightCtl::PlayBattle() {
+    const rules::BattlePlan plan = plan_;
+    for (size_t i = 0; i < plan.blows.size(); ++i) {
+        const VorlakBlow hit = plan.blows[i];
+        const int h = hit.heroIndex;
+        CurrentAttackUnitIndex = h;
+        if (hit.round != currentRoundNum) {
+            currentRoundNum = hit.round;
             if (auto* hud = VorlakBattleHud::Instance.get()) hud->SetRoundMessage(currentRoundNum, MaxRound());
         }
-        VorlakFightUnitBase* h = Hero(CurrentAttackUnitIndex);
-        if (h && h->hp > 0) break;
+        // The fighters of this turn; a unit destroyed meanwhile leaves the battle standing still,
+        // as it did before "ClearStage" tidies up.
+        const Ref<VorlakFightUnitBase> hero = h < static_cast<int>(heroControllers.size()) ? heroControllers[h] : Ref<VorlakFightUnitBase>();
+        const Ref<VorlakFightUnitBase> enemy = enemyController;
+        auto gone = [&hero, &enemy] { return !hero || !enemy; };
+        if (gone()) co_return;
+        co_await Until("HeroArrived", [&](engine::Action done) { hero->MoveToTarget(enemy->transform().position(), std::move(done)); });
+        if (gone()) co_return;
+        co_await Until("HeroStruck", [&](engine::Action done) { hero->AttackOrSkill(*enemy, std::move(done)); });
+        if (gone()) co_return;
+        Record(hit, *hero, *enemy);
+        co_await Until("HeroBack", [&](engine::Action done) { hero->MoveToInitPos(std::move(done)); });
+        if (i + 1 >= plan.blows.size() || plan.blows[i + 1].byHero) continue;  // beaten: no answer
+        const VorlakBlow answer = plan.blows[++i];
+        if (gone()) co_return;
+        co_await Until("EnemyArrived", [&](engine::Action done) { enemy->MoveToTarget(hero->transform().position(), std::move(done)); });
+        if (gone()) co_return;
+        co_await Until("EnemyStruck", [&](engine::Action done) { enemy->AttackOrSkill(*hero, std::move(done)); });
+        if (gone()) co_return;
+        Record(answer, *enemy, *hero);
+        co_await Until("EnemyBack", [&](engine::Action done) { enemy->MoveToInitPos(std::move(done)); });
     }
-    Fight(CurrentAttackUnitIndex);
+    battle_ = 0;
+    // A standoff ends as the round after the last would begin.
+    if (!plan.won && AnyHeroStanding()) ++currentRoundNum;
+    EndBattle(plan.won);
+}
+
+void VorlakFightCtl::StopBattle() {
+    if (battle_) StopRoutine(battle_);
+    battle_ = 0;
 }
 
 void VorlakFightCtl::EndBattle(bool won) {
@@ -343,6 +313,7 @@ void VorlakFightCtl::EndBattle(bool won) {
 }
 
 void VorlakFightCtl::OnClearStage() {
+    StopBattle();
     ++session_;
     fighting_ = false;
     loaded_ = false;

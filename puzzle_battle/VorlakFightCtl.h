@@ -3,7 +3,9 @@
 // the battle roster loaded; while the player builds it keeps the heroes' stats in step with the
 // board; on "start" it runs the turns: each standing hero runs to the enemy, strikes and runs
 // back, the enemy strikes back at that hero, until the enemy falls ("StageWin"), no hero stands
-// or the round limit passes ("StageLose"). Every blow is recorded, so two runs can be compared.
+// or the round limit passes ("StageLose"). The battle is computed whole at the start by the battle
+// rules (config/rules) and then played back blow by blow as a routine; every blow is recorded as
+// it lands, so two runs (and the plan) can be compared.
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,22 +13,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "config/rules/BattleRules.h"
 #include "player/PlayerHeroTransData.h"
 #include "puzzle/VorlakStageHooks.h"
-#include "puzzle_battle/VorlakFightStep.h"
 
 class VorlakFightUnitBase;
 
 // One strike of the battle, as it landed.
-struct VorlakBlow {
-    int round = 0;
-    bool byHero = false;
-    int heroIndex = 0;  // the hero that struck or was struck
-    float damage = 0;
-    bool skill = false;
-    float targetHpAfter = 0;
-    bool operator==(const VorlakBlow&) const = default;
-};
+using VorlakBlow = rules::Blow;
 
 // What one fighter dealt and took in the battle, for the report.
 struct VorlakUnitReport {
@@ -72,6 +67,8 @@ public:
     bool IsFighting() const { return fighting_; }
     bool IsLoaded() const { return loaded_; }
     const std::vector<VorlakBlow>& blows() const { return blows_; }
+    // The battle as the rules computed it when it started; the blows played back match it.
+    const rules::BattlePlan& plan() const { return plan_; }
     // The heroes in attack order, then the enemy.
     std::vector<VorlakUnitReport> DamageReport() const;
     // Counts the battles started; a report grants its rewards once per battle.
@@ -94,17 +91,16 @@ private:
     void ShowBattle();
     void OnAddNewBlock(int totalNum);
     void Fail(const std::string& why);
-    void Fight(int h);
-    void EndTurn(VorlakFightStep step);
-    void NextAttacker();
+    // Plays the plan back: each turn's hero runs up, strikes and runs back, the enemy answers.
+    engine::Routine PlayBattle();
+    // Starts a unit's move or strike with a callback and waits for it.
+    engine::WaitUntil Until(const char* key, const std::function<void(engine::Action)>& start);
+    void StopBattle();
     void EndBattle(bool won);
     void ApplyPace();
     bool AnyHeroStanding() const;
     VorlakFightUnitBase* Hero(int h) const;
-    void Record(bool byHero, int h, VorlakFightUnitBase& attacker, VorlakFightUnitBase& target);
-    // A continuation of the running battle: dropped when the stage was cleared in between.
-    template <class F>
-    engine::Action Step(const char* key, F&& f);
+    void Record(const VorlakBlow& planned, VorlakFightUnitBase& attacker, VorlakFightUnitBase& target);
 
     int session_ = 0;
     int battleSerial_ = 0;
@@ -114,4 +110,6 @@ private:
     bool loaded_ = false;
     bool skillRefreshed_ = false;
     std::vector<VorlakBlow> blows_;
+    rules::BattlePlan plan_;
+    engine::RoutineId battle_ = 0;
 };

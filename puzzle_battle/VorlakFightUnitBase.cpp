@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/hero/HeroSkillDataTools.h"
+#include "config/settings/GameSettingTools.h"
 #include "config/puzzle/VorlakEnemyItem.h"
 #include "config/puzzle/VorlakHeroExclusiveTools.h"
 #include "engine/core/ComponentRegistry.h"
@@ -53,18 +54,24 @@ void VorlakFightUnitBase::OnDestroy() {
     ClearActionEffects();
 }
 
-float VorlakFightUnitBase::StrikeDamage(float attack, float defence) {
-    // Zero or negative sums would divide by zero and leave NaN hit points that never end a battle.
-    if (!(attack > 0) || !(attack + defence > 0)) return 0;
-    return attack * attack / (attack + defence);
+rules::Fighter VorlakFightUnitBase::AsFighter() const {
+    rules::Fighter f;
+    f.present = true;
+    f.hp = hp;
+    f.attack = RealAttackValue;
+    f.defence = RealDefenseValue;
+    f.skillUnlocked = isUnlockSkill;
+    f.hasSkill = skillData.has_value();
+    if (skillData) {
+        f.skillCd = skillData->CD;
+        f.skillValue = skillData->value1;
+    }
+    f.alwaysSkill = isAlwayseSkill;
+    f.strikes = currentRoundNum;
+    return f;
 }
 
-float VorlakFightUnitBase::SkillBarValue(int n) const {
-    if (!skillData) return 0;
-    const float cd = skillData->CD;
-    if (!(cd > 0)) return 1;  // every strike is a skill
-    return engine::Clamp01(std::fmod(static_cast<float>(n), cd + 1) / cd);
-}
+float VorlakFightUnitBase::SkillBarValue(int n) const { return skillData ? rules::SkillBarValue(n, skillData->CD) : 0; }
 
 void VorlakFightUnitBase::InitCommon() {
     isShowHitedEffect = false;
@@ -122,7 +129,7 @@ void VorlakFightUnitBase::InitWithoutData() {
 }
 
 void VorlakFightUnitBase::ChangeItemNum(int totalNum) {
-    const float factor = 1 + 0.01f * static_cast<float>(totalNum);
+    const float factor = rules::BoardBonus(totalNum, GameSettingTools::Instance().BoardBonusPerCell());
     RealMaxHp = showHp = hp = factor * maxHp;
     RealAttackValue = factor * AttackValue;
     RealDefenseValue = factor * DefenseValue;
@@ -189,16 +196,10 @@ void VorlakFightUnitBase::AttackOrSkill(VorlakFightUnitBase& target, engine::Act
     strikeOpen_ = true;
     isShowHitedEffect = false;
     const int n = ++currentRoundNum;
-    damageValue = StrikeDamage(RealAttackValue, target.RealDefenseValue);
-    bool skillTurn = false;
-    if (isUnlockSkill && skillData) {
-        const float cd = skillData->CD;
-        skillTurn = !(cd > 0) || std::fmod(static_cast<float>(n), cd + 1) == 0;
-    }
-    if (skillTurn || isAlwayseSkill) {
+    const rules::Blow blow = rules::Strike(AsFighter(), n, target.AsFighter());
+    damageValue = blow.damage;
+    if (blow.skill) {
         isSkill = true;
-        // Without a skill record the strike looks like a skill but hits like an attack.
-        if (skillData) damageValue *= skillData->value1;
         if (playerFightMsg) playerFightMsg->SetSkillCDValue(SkillBarValue(n));
         net::quillfen::DebugTools::LogError("释放了技能");
         Skill();

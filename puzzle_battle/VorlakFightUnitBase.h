@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/hero/HeroSkillData.h"
+#include "config/rules/BattleRules.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
@@ -90,8 +91,8 @@ public:
     float pace() const { return pace_; }
     // The skill bar's value after strike n.
     float SkillBarValue(int n) const;
-    // The damage of an attack A against a defence D: A * A / (A + D), 0 when that is undefined.
-    static float StrikeDamage(float attack, float defence);
+    // This unit's numbers as the battle rules see them.
+    rules::Fighter AsFighter() const;
 
     void Deserialize(engine::FieldReader& r) override;
 

@@ -321,7 +321,8 @@ def build():
         "ShowReportWindowDelay": 1.5, "MinLoadingTime": 1.0, "BossFightMaxPower": 10, "BossFightRecoveryStep": 1.0,
         "BossFightInitEnergy": 3, "WarningDelay": 1.0, "IsDebugMode": False, "UnlockSoldierLevel": 1,
         "UnlockMachineLevel": 3, "UnlockTankLevel": 5, "MaxHeroNum": 3, "AdsBoxID": 302, "ReporeSpecialBoxID": 310,
-        "GetToolBlocksNumByAds": 3, "GetReflashToolNumByAds": 3, "FightMaxRound": 10, "CatWantEatCdTime": 5}
+        "GetToolBlocksNumByAds": 3, "GetReflashToolNumByAds": 3, "FightMaxRound": 10, "CatWantEatCdTime": 5,
+        "BoardBonusPerCell": 0.01}
 
     t["mode"] = [{"pos": pos, "data": [{"value": v, "name": pos + "_" + str(v)} for v in range(8)]}
                  for pos in ("lt", "rt", "lb", "rb")]
@@ -557,7 +558,53 @@ def build():
     t["heroStar"] = [{"ID": s, "star": s, "item": (10, 20, 40, 80, 0)[s - 1], "Quality": s,
                       "CarDataID": (1, 1, 2, 2, 3)[s - 1], "ArmyValue": 2 + s, "Grow": (0, 0.1, 0.2, 0.35, 0.5)[s - 1]}
                      for s in range(1, 6)]
+    t["Guide/GuideSteps"] = guide_steps()
     return t
+
+
+# The guides' steps: the control each hand points at (with the template that holds it, which
+# --check-content checks), the bubble, its sound, and what ends the step (tutorial/GuideScriptStep.h).
+MAIN_UI = "prefab/UI/MainUI/MainUI"
+SHOP = "prefab/UI/MainUI/Shop/ShopWindow"
+STAGE_WINDOW = "prefab/UI/MainUI/Stage/StageWindow"
+PUZZLE_STAGE_UI = "Vorlak/prefab/UI/Stage/NewStageUI"
+
+
+def guide_steps():
+    def step(guide, ends, target="", screen="", text="", height=0, sound="", page=-1, unlock=False, delay=0, phase=""):
+        row = {"guide": guide, "target": target, "screen": screen, "text": text, "height": height, "sound": sound,
+               "ends": ends}
+        if phase:
+            row["phase"] = phase
+        if page >= 0:
+            row["page"] = page
+        if unlock:
+            row["unlockPages"] = True
+        if delay:
+            row["delay"] = delay
+        return row
+    free_chest = "btn_GetFreeBox|btn_GetRealFreeBox"
+    blocks = "btn_RotateBlock1|btn_RotateBlock2|btn_RotateBlock3"
+    return [
+        step(8, "stage", "btn_GO", STAGE_WINDOW, "船长，岛屿就在前方！点击“开始”出发吧。", 150),
+        step(1, "placed", text="按住海上的岛屿，把它拖到发光的目标位置上。", height=620),
+        step(2, "stage", "btn_GO", STAGE_WINDOW),
+        step(4, "skill", "btn_HeroSkill(Clone)", "prefab/UI/MainUI/Fight/btn_HeroSkill",
+             "我方英雄可以使用超强的英雄技能，快来试试看。", 300, "guide_2"),
+        step(5, "touch", "img_ChangeToPage1Icon", MAIN_UI, "加特林队长非常期待加入您的军团，现在让我们去招募他。", 200,
+             "guide_3", unlock=True),
+        step(5, "chest:301", free_chest, SHOP, page=0),
+        step(5, "press", "btn_HeroInfocClose", "prefab/UI/MainUI/heroInfoWindow", page=2, delay=0.5),
+        step(5, "press", "btn_GO", STAGE_WINDOW),
+        step(6, "touch", "btn_ReportLoseItem1", "prefab/UI/StageUI/StageUIReporter",
+             "提升英雄等级可以帮助您挑战更高难度的关卡。", 560, "guide_4"),
+        step(7, "touch", "img_ChangeToPage1Icon", MAIN_UI, sound="guide_5", unlock=True),
+        step(7, "chest:300", "btn_GetClassicBox", SHOP, page=0),
+        step(11, "placed", blocks, PUZZLE_STAGE_UI, "按住下面的方块，拖到棋盘上。", 640, phase="drag"),
+        step(11, "turned", blocks, PUZZLE_STAGE_UI, "轻点方块可以旋转它，换个方向更好放。", 640, phase="rotate"),
+        step(11, "placed", blocks, PUZZLE_STAGE_UI, "再放一块，铺满棋盘可以拿奖励。", 640, phase="dragAgain"),
+        step(11, "fight", "btn_StartFight", PUZZLE_STAGE_UI, "方块放得越多，猫咪越强！点击开战。", 640, phase="fight"),
+    ]
 
 
 def dump(value):

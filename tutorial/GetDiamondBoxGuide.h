@@ -1,24 +1,9 @@
 #pragma once
 // The free diamond chest: the shop tab, then the classic chest button (made free by the
-// controller). Collecting the chest claims the free turn and ends the guide.
-#include <functional>
-
+// controller). Collecting the chest claims the free turn and ends the guide. The steps are rows of
+// "Json/Guide/GuideSteps".
 #include "tutorial/GuideBase.h"
-
-namespace engine { class Button; }
-
-class GetDiamondBoxGuideStep : public GuideStepBasse {
-public:
-    static constexpr int kTreasureID = 300;
-
-    engine::Ref<engine::Button> handButton;
-    int currentIndex = 0;
-    std::function<void()> finishGuide;
-
-    void Init() override;
-    void ShowGuideStep() override;
-    void MoveToNextStep();
-};
+#include "tutorial/GuideScriptStep.h"
 
 class GetDiamondBoxGuide : public GuideBase {
 public:

@@ -4,7 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "player/PlayerDataCtl.h"
-#include "tutorial/GuideCtl.h"
+#include "tutorial/GuideLayers.h"
 #include "tutorial/GuideMask.h"
 
 engine::Ref<engine::GameObject> GuideBase::guideObj;
@@ -58,7 +58,7 @@ void GuideBase::Finish() {
 }
 
 void GuideBase::CreateMask() {
-    engine::GameObject* container = GuideCtl::IslandContainer();
+    engine::GameObject* container = GuideLayers::Island();
     engine::GameObject* m = engine::Instantiate(GuideMask::kTemplate, container ? &container->transform() : nullptr);
     if (!m) return;
     if (auto* rt = m->GetComponent<engine::RectTransform>()) rt->Stretch();

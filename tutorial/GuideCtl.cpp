@@ -1,5 +1,5 @@
 #include "tutorial/GuideCtl.h"
-#include "tutorial/GuideDialog.h"
+#include "config/guide/GuideStepTools.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
@@ -16,6 +16,7 @@
 #include "player/PlayerHeroDataCtl.h"
 #include "player/PlayerShopDataCtl.h"
 #include "tutorial/GetDiamondBoxGuide.h"
+#include "tutorial/GuideLayers.h"
 #include "tutorial/GetHeroGuide.h"
 #include "tutorial/HeroShowGuide.h"
 #include "tutorial/PuzzleGuide.h"
@@ -50,25 +51,16 @@ void Forget(engine::Ref<G>& guide, bool markPassed) {
 
 void GuideCtl::Deserialize(engine::FieldReader& r) { r("topContainer", topContainer); }
 
-engine::GameObject* GuideCtl::IslandContainer() {
-    if (WindowBase* w = WindowBase::Instance.get())
-        if (w->GuideContainer) return w->GuideContainer.get();
-    return TopContainer();
-}
-
-engine::GameObject* GuideCtl::TopContainer() {
-    GuideCtl* c = Instance.get();
-    return c && c->topContainer ? c->topContainer.get() : nullptr;
-}
-
 void GuideCtl::Awake() {
     Instance = engine::Ref<GuideCtl>(this);
+    GuideLayers::SetTop(topContainer.get());
     // Polls the moments no event marks: the map settling after a return, the lose report showing,
     // the puzzle stage's curtain lifting.
     EnableUpdate();
 }
 
 void GuideCtl::OnDestroy() {
+    GuideLayers::ClearTop(topContainer.get());
     if (Instance.get() == this) Instance = {};
 }
 
@@ -219,7 +211,8 @@ void GuideCtl::OnPuzzleStageLoaded() {
 void GuideCtl::Update() {
     if (armedFollowUps() > 0 && MapIsQuiet()) RunFollowUps();
     if (heroUpdatePending_ && engine::World::Current().time().unscaledTime >= heroUpdateAt_) {
-        engine::GameObject* item = engine::GameObject::Find(UpdateHeroGuideStep::kTarget);
+        const GuideStepItem* row = GuideStepTools::Instance().Find(GuideIDs::UpdateHero);
+        engine::GameObject* item = row ? engine::GameObject::Find(row->target) : nullptr;
         if (item && item->activeInHierarchy()) {
             heroUpdatePending_ = false;
             ShowHeroUpdateGuide();
@@ -279,9 +272,8 @@ void GuideCtl::ShowHeroShowGuide() {
     if (Profile().IsPassGuide(GuideIDs::HeroShow) || IsRunning(heroShowGuide)) return;
     auto* g = GuideBase::LoadGuide<HeroShowGuide>("HeroGuide");
     heroShowGuide = engine::Ref<GuideBase>(g);
-    GuideDialog* d = GuideDialog::ShowGuideDialog("我方英雄可以使用超强的英雄技能，快来试试看。");
-    if (auto* step = g->ShowGuideAs<HeroShowGuideStep>(1)) step->SetDialog(d);
-    else if (d) d->HideDialog();
+    if (auto* step = g->ShowGuideAs<HeroShowGuideStep>(1))
+        if (const GuideStepItem* row = GuideStepTools::Instance().Find(GuideIDs::HeroShow)) step->SayRow(*row);
 }
 
 void GuideCtl::ShowGetHeroGuide() {
@@ -295,7 +287,6 @@ void GuideCtl::ShowGetHeroGuide() {
 void GuideCtl::ShowFreeDiamondBox() {
     armDiamondBox_ = false;
     if (Profile().IsPassGuide(GuideIDs::DiamondBox) || IsRunning(diamondBoxGuide)) return;
-    AudioMgr::Instance().PlaySE(SE::guide_5);
     PlayerShopDataCtl::Instance().DiamonBoxFreeNow();
     auto* g = GuideBase::LoadGuide<GetDiamondBoxGuide>("GetDiamondBoxGuide");
     diamondBoxGuide = engine::Ref<GuideBase>(g);
@@ -315,7 +306,7 @@ void GuideCtl::ShowHeroUpdateGuide() {
     step->finished = [self] {
         if (self) self->Finish();
     };
-    step->SetDialog(GuideDialog::ShowGuideDialog("提升英雄等级可以帮助您挑战更高难度的关卡。"));
+    if (const GuideStepItem* row = GuideStepTools::Instance().Find(GuideIDs::UpdateHero)) step->SayRow(*row);
     g->ShowGuide(1);
 }
 

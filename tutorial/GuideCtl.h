@@ -18,9 +18,6 @@ public:
     // Parent of the puzzle mode's guides, above the puzzle screens.
     engine::Ref<engine::GameObject> topContainer;
 
-    // The island screens' guide container (under the chest windows); the top one without them.
-    static engine::GameObject* IslandContainer();
-    static engine::GameObject* TopContainer();
 
     void ShowStartStageGuide();
     void ShowPuzzleGuide();

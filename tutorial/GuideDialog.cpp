@@ -4,7 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "tutorial/GuideCtl.h"
+#include "tutorial/GuideLayers.h"
 
 QF_REGISTER_COMPONENT(GuideDialog);
 
@@ -19,7 +19,7 @@ void GuideDialog::Awake() {
 
 GuideDialog* GuideDialog::ShowGuideDialog(const std::string& guideText, engine::Transform* container) {
     if (!container)
-        if (engine::GameObject* c = GuideCtl::IslandContainer()) container = &c->transform();
+        if (engine::GameObject* c = GuideLayers::Island()) container = &c->transform();
     engine::GameObject* go = engine::Instantiate(kTemplate, container);
     GuideDialog* d = go ? go->GetComponent<GuideDialog>() : nullptr;
     if (!d) return nullptr;

@@ -10,9 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "config/guide/GuideStepItem.h"
+#include "framework/audio/AudioMgr.h"
 #include "tutorial/GuideBase.h"
-#include "tutorial/GuideCtl.h"
 #include "tutorial/GuideDialog.h"
+#include "tutorial/GuideLayers.h"
 
 GuideStepBasse::~GuideStepBasse() = default;
 
@@ -27,7 +29,7 @@ void GuideStepBasse::Setup(GuideBase& owner) {
 }
 
 void GuideStepBasse::Init() {
-    guideContainer = engine::Ref<engine::GameObject>(GuideCtl::IslandContainer());
+    guideContainer = engine::Ref<engine::GameObject>(GuideLayers::Island());
     engine::Transform* parent = guideContainer ? &guideContainer->transform() : nullptr;
     if (engine::GameObject* hand = engine::Instantiate(kHandTemplate, parent)) showGameObject = engine::Ref<engine::GameObject>(hand);
 }
@@ -111,6 +113,27 @@ engine::GameObject* GuideStepBasse::FindTarget(const std::string& name) {
         return nullptr;
     }
     return go;
+}
+
+engine::GameObject* GuideStepBasse::FindRowTarget(const GuideStepItem& row) {
+    std::string_view names = row.target;
+    while (!names.empty()) {
+        const size_t bar = names.find('|');
+        const std::string name(names.substr(0, bar));
+        if (engine::GameObject* go = engine::GameObject::Find(name); go && go->activeInHierarchy()) return go;
+        names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
+    }
+    engine::Log::Info("引导目标不存在或未显示：" + row.target);
+    return nullptr;
+}
+
+void GuideStepBasse::SayRow(const GuideStepItem& row, engine::Transform* parent) {
+    if (!row.text.empty())
+        if (GuideDialog* d = GuideDialog::ShowGuideDialog(row.text, parent)) {
+            if (row.height != 0) d->SetHeight(row.height);
+            SetDialog(d);
+        }
+    if (!row.sound.empty()) AudioMgr::Instance().PlaySE(std::string_view(row.sound));
 }
 
 engine::Vec2 GuideStepBasse::ScreenToContainer(engine::Vec2 screen) const {

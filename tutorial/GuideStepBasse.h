@@ -19,6 +19,7 @@ class Transform;
 
 class GuideBase;
 class GuideDialog;
+struct GuideStepItem;
 
 class GuideStepBasse : public engine::Trackable {
 public:
@@ -54,6 +55,10 @@ public:
     // Finds the one active control of that name; nullptr (logged) when there is none, so the
     // guide can skip itself instead of pointing at nothing.
     static engine::GameObject* FindTarget(const std::string& name);
+    // The first shown of a row's target names ("a|b"); nullptr (logged) when none is.
+    static engine::GameObject* FindRowTarget(const GuideStepItem& row);
+    // A row's bubble (when it has a text, under `parent` or the island layer) and its sound.
+    void SayRow(const GuideStepItem& row, engine::Transform* parent = nullptr);
     engine::GameObject* followed() const { return followControl_.get(); }
     bool handShown() const { return showGameObject && showGameObject->activeSelf(); }
 

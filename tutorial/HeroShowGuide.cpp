@@ -5,13 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/audio/AudioMgr.h"
+#include "config/guide/GuideStepTools.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "framework/timer/TimerTools.h"
 #include "island/IslandStageView.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "tutorial/GuideDialog.h"
 #include "tutorial/GuideIDs.h"
 #include "ui/common/UITools.h"
 #include "ui/island/StageHeroSkill.h"
@@ -45,12 +44,6 @@ void HeroShowGuide::ClearGuide() {
     GuideBase::ClearGuide();
 }
 
-void HeroShowGuideStep::SetDialog(GuideDialog* d) {
-    GuideStepBasse::SetDialog(d);
-    if (d) d->SetHeight(300);
-    AudioMgr::Instance().PlaySE(SE::guide_2);
-}
-
 void HeroShowGuideStep::ShowGuideStep() {
     IslandStageView::Current().CreateGuideHero();
     SetTimeScale(0);
@@ -74,7 +67,8 @@ void HeroShowGuideStep::BringInSkill() {
     slot->InitHeroSkill(kHeroID, true);
     if (lentHero_) roster.RemoveHero(kHeroID);
     // An empty slot hides its button: only now is there something to point at.
-    engine::GameObject* button = FindTarget(kTarget);
+    const GuideStepItem* row = GuideStepTools::Instance().Find(GuideIDs::HeroShow);
+    engine::GameObject* button = row ? FindRowTarget(*row) : nullptr;
     if (!button) {
         if (owner()) owner()->Skip("英雄技能按钮不在屏幕上");
         return;

@@ -7,11 +7,9 @@
 class HeroShowGuideStep : public GuideStepBasse {
 public:
     static constexpr int kHeroID = 8010;
-    static constexpr const char* kTarget = "btn_HeroSkill(Clone)";
     static constexpr float kWaitSeconds = 1;
 
     void ShowGuideStep() override;
-    void SetDialog(GuideDialog* d) override;
     // Whether the guide lent the player the hero (and took it back).
     bool lentHero() const { return lentHero_; }
 

@@ -1,7 +1,7 @@
 #include "tutorial/StartStageGuide.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "tutorial/GuideDialog.h"
+#include "config/guide/GuideStepTools.h"
 #include "tutorial/GuideIDs.h"
 
 QF_REGISTER_COMPONENT(StartStageGuide);
@@ -13,7 +13,8 @@ void StartStageGuide::Init() {
 }
 
 void StartStageGuide::Point() {
-    engine::GameObject* go = GuideStepBasse::FindTarget(kTarget);
+    const GuideStepItem* row = GuideStepTools::Instance().Find(GuideID);
+    engine::GameObject* go = row ? GuideStepBasse::FindRowTarget(*row) : nullptr;
     if (!go) {
         Skip("开始按钮不在屏幕上");
         return;
@@ -21,9 +22,5 @@ void StartStageGuide::Point() {
     GuideStepBasse* step = ShowGuide(1);
     if (!step) return;
     step->FollowControl(*go);
-    if (GuideID == GuideIDs::FirstStart)
-        if (GuideDialog* d = GuideDialog::ShowGuideDialog("船长，岛屿就在前方！点击“开始”出发吧。")) {
-            d->SetHeight(150);
-            step->SetDialog(d);
-        }
+    step->SayRow(*row);
 }

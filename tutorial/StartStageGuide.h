@@ -7,7 +7,6 @@ class StartStageGuideStep : public GuideStepBasse {};
 
 class StartStageGuide : public GuideBase {
 public:
-    static constexpr const char* kTarget = "btn_GO";
     void Init() override;
     // Shows the step on GO; skips the guide when GO is not on screen.
     void Point();

@@ -2,9 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
-#include "framework/audio/AudioMgr.h"
+#include "config/guide/GuideStepTools.h"
 #include "player/PlayerDataCtl.h"
-#include "tutorial/GuideDialog.h"
 #include "tutorial/GuideIDs.h"
 #include "ui/island/StageUIReporter.h"
 
@@ -23,14 +22,9 @@ void UpdateHeroGuideStep::Init() {
     if (showGameObject) handButton = engine::Ref<engine::Button>(showGameObject->GetComponentInChildren<engine::Button>(true));
 }
 
-void UpdateHeroGuideStep::SetDialog(GuideDialog* d) {
-    GuideStepBasse::SetDialog(d);
-    if (d) d->SetHeight(560);
-    AudioMgr::Instance().PlaySE(SE::guide_4);
-}
-
 void UpdateHeroGuideStep::ShowGuideStep() {
-    engine::GameObject* item = FindTarget(kTarget);
+    const GuideStepItem* row = GuideStepTools::Instance().Find(GuideIDs::UpdateHero);
+    engine::GameObject* item = row ? FindRowTarget(*row) : nullptr;
     if (!item) {
         if (owner()) owner()->Skip("失败报告不在屏幕上");
         return;

@@ -9,14 +9,11 @@ namespace engine { class Button; }
 
 class UpdateHeroGuideStep : public GuideStepBasse {
 public:
-    static constexpr const char* kTarget = "btn_ReportLoseItem1";
-
     engine::Ref<engine::Button> handButton;
     std::function<void()> finished;
 
     void Init() override;
     void ShowGuideStep() override;
-    void SetDialog(GuideDialog* d) override;
     void MoveToNextStep();
 };
 

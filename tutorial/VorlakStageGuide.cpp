@@ -7,15 +7,16 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "config/guide/GuideStepTools.h"
 #include "engine/core/Template.h"
 #include "puzzle/VorlakBlockCotroller.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCarItem.h"
 #include "puzzle/VorlakStageView.h"
-#include "tutorial/GuideCtl.h"
 #include "tutorial/GuideDialog.h"
 #include "tutorial/GuideIDs.h"
+#include "tutorial/GuideLayers.h"
 #include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakBlockUI.h"
 
@@ -23,6 +24,18 @@ QF_REGISTER_COMPONENT(VorlakStageGuide);
 
 namespace {
 VorlakStageView Game() { return VorlakStageView::Current(); }
+
+const GuideStepItem* PhaseRow(VorlakStageGuideStep::Phase phase) {
+    using P = VorlakStageGuideStep::Phase;
+    const char* name = phase == P::Drag ? "drag" : phase == P::Rotate ? "rotate" : phase == P::DragAgain ? "dragAgain" : "fight";
+    return GuideStepTools::Instance().Find(GuideIDs::VorlakStage, name);
+}
+
+// The fight button's name, as the guide table gives it.
+std::string FightButtonName() {
+    const GuideStepItem* row = PhaseRow(VorlakStageGuideStep::Phase::Fight);
+    return row ? row->target : std::string();
+}
 
 VorlakBlockUI* BlockButton(int k) {
     engine::GameObject* go = engine::GameObject::Find("btn_RotateBlock" + std::to_string(k));
@@ -61,7 +74,7 @@ void VorlakStageGuide::LateUpdate() {
 
 void VorlakStageGuideStep::Init() {
     // Above the puzzle screens.
-    guideContainer = engine::Ref<engine::GameObject>(GuideCtl::TopContainer());
+    guideContainer = engine::Ref<engine::GameObject>(GuideLayers::Top());
     if (engine::GameObject* hand = engine::Instantiate(kHandTemplate, guideContainer ? &guideContainer->transform() : nullptr))
         showGameObject = engine::Ref<engine::GameObject>(hand);
 }
@@ -127,14 +140,11 @@ VorlakBlockUI* VorlakStageGuideStep::TurnableBlockButton() const {
     return nullptr;
 }
 
-void VorlakStageGuideStep::Say(const char* text) {
+void VorlakStageGuideStep::Say(Phase phase) {
     if (dialog) dialog->HideDialog();
     dialog = {};
     engine::Transform* parent = guideContainer ? &guideContainer->transform() : nullptr;
-    if (GuideDialog* d = GuideDialog::ShowGuideDialog(text, parent)) {
-        d->SetHeight(640);
-        SetDialog(d);
-    }
+    if (const GuideStepItem* row = PhaseRow(phase)) SayRow(*row, parent);
 }
 
 void VorlakStageGuideStep::ShowGuideStep() { Enter(Phase::Drag); }
@@ -144,14 +154,14 @@ void VorlakStageGuideStep::Enter(Phase phase) {
     placedAtEnter_ = VorlakStageGuide::PlacedBlocks();
     rotating_ = {};
     if (phase == Phase::Fight) {
-        engine::GameObject* fight = FindTarget(VorlakStageGuide::kFightButton);
+        engine::GameObject* fight = FindTarget(FightButtonName());
         if (!fight) {
             if (owner()) owner()->Skip("开战按钮不在屏幕上");
             return;
         }
         fightButton_ = engine::Ref<engine::GameObject>(fight);
         FollowControl(*fight);
-        Say("方块放得越多，猫咪越强！点击开战。");
+        Say(Phase::Fight);
         GuideStepBasse::ShowGuideStep();
         return;
     }
@@ -169,7 +179,7 @@ void VorlakStageGuideStep::Enter(Phase phase) {
     if (phase == Phase::Rotate) {
         rotating_ = engine::Ref<VorlakBlockUI>(block);
         rotatingFrom_ = ShapeOf(*block);
-        Say("轻点方块可以旋转它，换个方向更好放。");
+        Say(Phase::Rotate);
     } else {
         // Shows the way from the block to the middle of the board.
         const VorlakStageView g = Game();
@@ -182,7 +192,7 @@ void VorlakStageGuideStep::Enter(Phase phase) {
             slideTarget_ = FreeSpot(*g.board(), shape);
             SlideToWorld(slideTarget_, cam);
         }
-        Say(phase == Phase::Drag ? "按住下面的方块，拖到棋盘上。" : "再放一块，铺满棋盘可以拿奖励。");
+        Say(phase);
     }
     GuideStepBasse::ShowGuideStep();
 }
@@ -202,7 +212,7 @@ void VorlakStageGuideStep::Tick() {
         engine::GameObject* target = nullptr;
         // The question is a window: while shown it sits in the screen shell's stack, not its container.
         if (engine::GameObject* box = engine::GameObject::Find("PhoneWindow(Clone)"))
-            target = UITools::FindDescendant(*box, VorlakStageGuide::kFightButton);
+            target = UITools::FindDescendant(*box, FightButtonName());
         if (target && !target->activeInHierarchy()) target = nullptr;
         if (!target) target = fightButton_.get();
         if (target && target != followed()) FollowControl(*target);

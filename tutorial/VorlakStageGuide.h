@@ -23,7 +23,7 @@ public:
 
 private:
     void Enter(Phase phase);
-    void Say(const char* text);
+    void Say(Phase phase);
     VorlakBlockUI* FreeBlockButton() const;
     VorlakBlockUI* TurnableBlockButton() const;
     // The shape the block of that button has now (turning changes it), -1 when none.
@@ -39,7 +39,6 @@ private:
 
 class VorlakStageGuide : public GuideBase {
 public:
-    static constexpr const char* kFightButton = "btn_StartFight";
     // The stage takes moves and its curtain is up.
     static bool StageIsReady();
     static int PlacedBlocks();

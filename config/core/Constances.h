@@ -24,6 +24,7 @@ struct Constances {
     static constexpr const char* BagJsonPath = "Json/bag";
     static constexpr const char* VorlakHeroExclusiveTools_JsonPath = "Json/exclusive";
     static constexpr const char* EatDialog_EatDialogJsonPath = "Json/Dialog/EatDialog";
+    static constexpr const char* GuideStep_GuideStepsJsonPath = "Json/Guide/GuideSteps";
     static constexpr const char* HeroDataTools_HeroJsonPath = "Json/hero";
     static constexpr const char* HeroLevelCostTools_HeroLevelCostJsonPath = "Json/heroLevelCost";
     static constexpr const char* HeroSkillDataTools_HeroSkillJsonPath = "Json/HeroSkill";

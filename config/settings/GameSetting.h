@@ -18,6 +18,9 @@ struct GameSetting {
     int GetReflashToolNumByAds = 0;
     float FightMaxRound = 0;
     float CatWantEatCdTime = 0;
+    // The puzzle board's bonus on every hero value per used cell; a table without the key keeps
+    // the game's own 1 % per cell.
+    float BoardBonusPerCell = 0.01f;
 
     template <class V>
     void Fields(V& v) {
@@ -38,5 +41,6 @@ struct GameSetting {
         v("GetReflashToolNumByAds", GetReflashToolNumByAds);
         v("FightMaxRound", FightMaxRound);
         v("CatWantEatCdTime", CatWantEatCdTime);
+        v("BoardBonusPerCell", BoardBonusPerCell);
     }
 };

@@ -25,6 +25,7 @@ public:
     int GetReflashToolNumByAds() const { return gameSetting_.GetReflashToolNumByAds; }
     float FightMaxRound() const { return gameSetting_.FightMaxRound; }
     float CatWantEatCdTime() const { return gameSetting_.CatWantEatCdTime; }
+    float BoardBonusPerCell() const { return gameSetting_.BoardBonusPerCell; }
 
 private:
     friend class net::quillfen::SingletonBase<GameSettingTools>;

@@ -14,6 +14,7 @@
 #include "config/core/Constances.h"
 #include "config/core/ParseTools.h"
 #include "config/core/TableLoader.h"
+#include "config/guide/GuideStepTools.h"
 #include "config/hero/HeroDataTools.h"
 #include "config/hero/HeroLevelCostTools.h"
 #include "config/hero/HeroSkillDataTools.h"
@@ -36,6 +37,7 @@
 #include "config/stage/StageBossIslandDataTools.h"
 #include "config/stage/StageDataTools.h"
 #include "config/stage/StageMapDataTools.h"
+#include "config/validate/GuideStepCheck.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -73,6 +75,7 @@ using AllTables = TableList<GameSettingTools,
                               VorlakEnemyTools,
                               VorlakHeroExclusiveTools,
                               EatDialogTools,
+                              GuideStepTools,
                               HeroDataTools,
                               HeroLevelCostTools,
                               HeroSkillDataTools,
@@ -136,6 +139,7 @@ public:
         CheckBagAndDialogs();
         CheckCorners();
         CheckResourcePaths();
+        Errors(GuideStepCheck::Run());
     }
 
 private:

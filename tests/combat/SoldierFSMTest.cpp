@@ -27,14 +27,6 @@ protected:
     std::vector<int> armDie, monsterDie;
 };
 
-TEST(SoldierDamage, FollowsTheBlowFormulaAndNeverGoesWrongOnBadNumbers) {
-    const struct { float a, d, expected; } cases[] = {
-        {10, 0, 10}, {10, 10, 5}, {3, 1, 2.25f}, {0, 5, 0}, {-5, 2, 0}, {5, -5, 0}, {5, -6, 0},
-        {std::numeric_limits<float>::quiet_NaN(), 1, 0},
-    };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(SoldierFSM::Damage(c.a, c.d), c.expected) << c.a << " vs " << c.d;
-}
-
 TEST_F(SoldierFSMTest, SeesChasesAndStrikesUntilTheEnemyDies) {
     auto& soldier = Unit(true, {0, 0, 0}, {.attack = 40, .attackSpeed = 0.5f});
     auto& monster = Unit(false, {8, 0, 0}, {.hp = 60, .attack = 0, .moveSpeed = 0});

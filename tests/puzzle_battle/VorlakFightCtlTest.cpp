@@ -94,6 +94,9 @@ TEST_F(VorlakFightCtlTest, HeroesStrikeInTurnTheEnemyAnswersEachAndTheLastBlowWi
         {3, true, 0, 100, false, -50},  // beaten: no answer
     };
     EXPECT_EQ(ctl->blows(), expected);
+    // The battle was computed whole before it was played: the plan is what landed.
+    EXPECT_EQ(ctl->plan().blows, expected);
+    EXPECT_TRUE(ctl->plan().won);
     EXPECT_EQ(RoundLabel(), "3/10");
     EXPECT_FALSE(ctl->IsFighting());
     // The fight-loading animation's end (or a second press) never starts a second battle.
@@ -118,6 +121,8 @@ TEST_F(VorlakFightCtlTest, TheRoundLimitEndsAStandoffAsLostAfterTheLastTurnOfThe
     EXPECT_EQ(losses, 1);
     const int rounds = static_cast<int>(GameSettingTools::Instance().FightMaxRound());
     ASSERT_EQ(ctl->blows().size(), static_cast<size_t>(2 * rounds));
+    EXPECT_EQ(ctl->plan().blows, ctl->blows());
+    EXPECT_FALSE(ctl->plan().won);
     EXPECT_EQ(ctl->blows().back().round, rounds);
     EXPECT_FALSE(ctl->blows().back().byHero);  // the enemy's answer of the last round is played
     EXPECT_EQ(RoundLabel(), std::to_string(rounds) + "/" + std::to_string(rounds));

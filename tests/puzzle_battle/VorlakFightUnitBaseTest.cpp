@@ -27,13 +27,6 @@ protected:
     }
 };
 
-TEST(VorlakStrikeDamage, IsAttackSquaredOverAttackPlusDefenceAndNeverUndefined) {
-    const struct { float a, d, want; } cases[] = {
-        {100, 0, 100}, {100, 100, 50}, {50, 150, 12.5f}, {0, 0, 0}, {10, -10, 0}, {-5, 20, 0},
-    };
-    for (const auto& c : cases) EXPECT_FLOAT_EQ(VorlakFightUnitBase::StrikeDamage(c.a, c.d), c.want) << c.a << " vs " << c.d;
-}
-
 TEST_F(VorlakFightUnitBaseTest, WeightedEventsSplitTheShownNumberWhileHpDropsOnceWhenTheStrikeEnds) {
     VorlakFightUnitBase& hero = Hero(0);
     VorlakFightUnitBase& enemy = Enemy();

@@ -144,10 +144,10 @@ TEST_F(GuideFixture, ANewPlayerIsLedThroughTheFirstPuzzleStageByTheHandAlone) {
     ASSERT_TRUE(StepUntil([&] { return PuzzleStep() && PuzzleStep()->phase() != VorlakStageGuideStep::Phase::Rotate; }, 5));
     if (PuzzleStep()->phase() == VorlakStageGuideStep::Phase::DragAgain) carry();
     ASSERT_TRUE(StepUntil([&] { return PuzzleStep() && PuzzleStep()->phase() == VorlakStageGuideStep::Phase::Fight; }, 5));
-    EXPECT_TRUE(HandOn(VorlakStageGuide::kFightButton));
+    EXPECT_TRUE(HandOn("btn_StartFight"));
     TapHand();
     // A board not yet full asks once more; the hand is on the yes.
-    if (Exists("PhoneWindowContainer") && Count(VorlakStageGuide::kFightButton) > 1) {
+    if (Exists("PhoneWindowContainer") && Count("btn_StartFight") > 1) {
         tw().Step(3);
         TapHand();
     }
