@@ -24,6 +24,18 @@
 #include "player/PlayerHeroDataCtl.h"
 #include "puzzle/VorlakGameCtl.h"
 
+// Everything one run holds between Start and Finish, in the order it is torn down (last first).
+struct Application::Loop {
+    std::unique_ptr<engine::FolderLock> profile;
+    engine::World world;
+    std::unique_ptr<Frontend> frontend;
+    InputRecorder recorder;
+    std::optional<CampaignBot> bot;
+    std::optional<int> pendingPuzzleStage;
+    int64_t frame = 0;
+    bool running = true;
+};
+
 Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() = default;
 
@@ -58,6 +70,13 @@ int Application::ProgressCheckAtExit(bool autoplay, int exitCode) {
 }
 
 int Application::Run() {
+    if (Start())
+        while (Frame()) {
+        }
+    return Finish();
+}
+
+bool Application::Start() {
     engine::Resources::Get().SetRoot(options_.assetsDir);
     if (options_.seed) engine::Random::Seed(*options_.seed);
     if (options_.checkContent) {
@@ -66,14 +85,16 @@ int Application::Run() {
         const auto problems = engine::CheckTemplatesAndScenes(world);
         for (const auto& p : problems) std::cout << "错误: " << p << '\n';
         std::cout << "模板与场景检查完成: " << problems.size() << " 个错误\n";
-        return tableErrors > 0 || !problems.empty() ? 1 : 0;
+        exitCode_ = tableErrors > 0 || !problems.empty() ? 1 : 0;
+        return false;
     }
     // One game per profile: a second one would tear the first one's saves.
     auto profile = engine::FolderLock::Acquire(options_.dataDir);
     if (!profile.lock) {
         if (profile.inUse) {
             engine::Log::Error("存档目录 " + options_.dataDir.string() + " 正被另一个运行中的游戏使用, 本次退出");
-            return 1;
+            exitCode_ = 1;
+            return false;
         }
         engine::Log::Error("存档目录无法加锁, 继续运行: " + profile.error);
     }
@@ -84,24 +105,29 @@ int Application::Run() {
     if (options_.stage) {
         if (!StageMgr::Instance().GetLevelplanItem(*options_.stage)) {
             std::cerr << "quillfen: --stage: no stage " << *options_.stage << " in the level plan\n";
-            return 2;
+            exitCode_ = 2;
+            return false;
         }
         GameCtl::RequestStageAtStart(*options_.stage);
     }
     if (options_.puzzleStage && !StageMgr::Instance().GetLevelplanItem(*options_.puzzleStage)) {
         std::cerr << "--puzzle-stage: no such stage: " << *options_.puzzleStage << "\n";
-        return 2;
+        exitCode_ = 2;
+        return false;
     }
     // A puzzle stage is fought by the line-up; without a hero it would only fall back to the menu.
     if (options_.puzzleStage && PlayerHeroDataCtl::Instance().GetBattleHeroDataItems().empty()) {
         std::cerr << "--puzzle-stage: the profile has no hero yet; the island mode's first stages give one\n";
-        return 2;
+        exitCode_ = 2;
+        return false;
     }
-    std::optional<int> pendingPuzzleStage = options_.puzzleStage;
     // Taken before anything of this run is written: whether the recording starts from a profile.
     const std::vector<std::string> recordHeader = options_.record.empty() ? std::vector<std::string>() : RecordHeader();
 
-    engine::World world;
+    loop_ = std::make_unique<Loop>();
+    loop_->profile = std::move(profile.lock);
+    loop_->pendingPuzzleStage = options_.puzzleStage;
+    engine::World& world = loop_->world;
     // Headless runs and recorded sessions are reproducible: the real clock moves by the step, not
     // the wall, and so does the date, so a replay writes the same saves as the session did.
     if (options_.headless || !options_.record.empty()) {
@@ -111,65 +137,90 @@ int Application::Run() {
         // (the free chest, cool-downs) tick as in a window and a replay still writes the same saves.
         world.SetLocalClock(std::make_shared<PlayedDate>(world));
     }
-    std::unique_ptr<Frontend> frontend = MakeFrontend(options_, world);
-    if (!frontend) return 1;
+    loop_->frontend = MakeFrontend(options_, world);
+    if (!loop_->frontend) {
+        exitCode_ = 1;
+        return false;
+    }
 
     // A play-test started from a headless editor would open a window nobody sees.
     PlayLauncher::enabled = !options_.headless;
     const char* firstScene = options_.editor ? kEditorScene : kStartupScene;
     if (!world.LoadSceneImmediate(firstScene)) {
         engine::Log::Error("无法打开启动场景 " + std::string(firstScene));
-        return 1;
+        exitCode_ = 1;
+        return false;
     }
 
-    InputRecorder recorder;
-    if (!options_.record.empty() && !recorder.Open(options_.record, recordHeader)) return 1;
+    if (!options_.record.empty() && !loop_->recorder.Open(options_.record, recordHeader)) {
+        exitCode_ = 1;
+        return false;
+    }
 
-    std::optional<CampaignBot> bot;
     if (auto mode = CampaignBot::ParseMode(options_.autoplay)) {
         BotPlayer::Settings player;
         player.skill = BotPlayer::ParseSkill(options_.player).value_or(BotPlayer::Skill::Expert);
         player.retries = options_.retries;
         player.upgrades = !options_.noUpgrades;
         player.seed = options_.seed.value_or(0);
-        bot.emplace(world, mode->first, mode->second, player);
+        loop_->bot.emplace(world, mode->first, mode->second, player);
         world.SetLocalClock(std::make_shared<PlayedDate>(world));
     }
+    ran_ = true;
+    return true;
+}
 
+bool Application::Frame() {
+    if (!loop_ || !ran_) return false;
+    Loop& l = *loop_;
+    engine::World& world = l.world;
+    Frontend& frontend = *l.frontend;
     // --frames counts logical steps, so a limit ends a windowed run where it ends a headless one.
-    int exitCode = 0;
-    int64_t frame = 0;
-    bool running = true;
-    auto limitReached = [&] { return options_.frames && frame >= *options_.frames; };
-    while (running && !limitReached()) {
-        if (!frontend->PumpEvents(world)) break;
-        const int steps = frontend->StepsDue();
-        for (int i = 0; i < steps && running && !limitReached(); ++i) {
-            if (bot && bot->BeforeFrame() != CampaignBot::Status::Running) {
-                exitCode = bot->exitCode();
-                running = false;
-                break;
-            }
-            frontend->BeforeStep(world);
-            world.Step(engine::FixedStep::kSeconds);
-            recorder.AfterStep(world, frame);
-            ++frame;
-            // The puzzle stage starts once the game scene (and its stage controller) is up.
-            if (pendingPuzzleStage)
-                if (auto* game = VorlakGameCtl::Instance.get()) {
-                    game->StartStage(*pendingPuzzleStage);
-                    pendingPuzzleStage.reset();
-                }
-            if (frontend->WantsExit(exitCode)) running = false;
+    auto limitReached = [&] { return options_.frames && l.frame >= *options_.frames; };
+    if (!l.running || limitReached()) return false;
+    if (!frontend.PumpEvents(world)) return false;
+    const int steps = frontend.StepsDue();
+    // Only a host that cannot wait (the browser) gets here early; there is nothing new to show.
+    if (steps <= 0) return true;
+    for (int i = 0; i < steps && l.running && !limitReached(); ++i) {
+        if (l.bot && l.bot->BeforeFrame() != CampaignBot::Status::Running) {
+            exitCode_ = l.bot->exitCode();
+            l.running = false;
+            break;
         }
-        frontend->Present(world);
+        frontend.BeforeStep(world);
+        world.Step(engine::FixedStep::kSeconds);
+        l.recorder.AfterStep(world, l.frame);
+        ++l.frame;
+        // The puzzle stage starts once the game scene (and its stage controller) is up.
+        if (l.pendingPuzzleStage)
+            if (auto* game = VorlakGameCtl::Instance.get()) {
+                game->StartStage(*l.pendingPuzzleStage);
+                l.pendingPuzzleStage.reset();
+            }
+        if (frontend.WantsExit(exitCode_)) l.running = false;
     }
-    recorder.Finish(frame);
-    if (!options_.screenshot.empty() && !frontend->WriteScreenshot(world, options_.screenshot)) {
+    frontend.Present(world);
+    return l.running && !limitReached();
+}
+
+int64_t Application::stepsRun() const { return loop_ ? loop_->frame : 0; }
+
+int Application::Finish() {
+    if (!loop_ || !ran_) {
+        loop_.reset();
+        return exitCode_;
+    }
+    Loop& l = *loop_;
+    l.recorder.Finish(l.frame);
+    if (!options_.screenshot.empty() && !l.frontend->WriteScreenshot(l.world, options_.screenshot)) {
         engine::Log::Error("截图失败: " + options_.screenshot.string());
-        exitCode = exitCode ? exitCode : 1;
+        exitCode_ = exitCode_ ? exitCode_ : 1;
     }
-    world.SendApplicationQuit();
-    world.Shutdown();
-    return ProgressCheckAtExit(bot.has_value(), exitCode);
+    l.world.SendApplicationQuit();
+    l.world.Shutdown();
+    const bool autoplay = l.bot.has_value();
+    loop_.reset();
+    ran_ = false;
+    return ProgressCheckAtExit(autoplay, exitCode_);
 }

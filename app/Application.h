@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game: sets up the world, the resource store and the save folder from the options,
 // opens the start-up scene and drives the frame loop until the frame limit or a quit.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,14 +36,28 @@ public:
     // The process exit code.
     int Run();
 
+    // The same run in parts, for a host that owns the loop (the browser calls Frame once per
+    // animation frame): Start sets up (false: the run ended already, Finish gives the code),
+    // Frame pumps input, runs the 1/60 s steps due and presents (false once the run ends),
+    // Finish writes the screenshot, shuts the world down and gives the exit code.
+    bool Start();
+    bool Frame();
+    int Finish();
+    // Logical steps run so far (what --frames counts).
+    int64_t stepsRun() const;
+
     static constexpr const char* kStartupScene = "Startup";
     static constexpr const char* kEditorScene = "MapMaker";
 
 private:
+    struct Loop;  // what lives from Start to Finish
     // The exit code once the game has quit: a profile whose progress was not kept is said on the
     // console, and fails an autoplay run.
     static int ProgressCheckAtExit(bool autoplay, int exitCode);
     // The comment lines a recording starts with: the options its replay needs and the profile.
     std::vector<std::string> RecordHeader() const;
     Options options_;
+    std::unique_ptr<Loop> loop_;
+    int exitCode_ = 0;
+    bool ran_ = false;  // Start got as far as the first frame
 };

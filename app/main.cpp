@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "app/Options.h"
+#include "app/WebHost.h"
 
 namespace {
 std::optional<std::string> Env(const char* name) {
@@ -32,5 +33,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(*parsed.options);
+    return 0;
+#else
     return Application(*parsed.options).Run();
+#endif
 }

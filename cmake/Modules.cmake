@@ -13,9 +13,11 @@ file(WRITE ${CMAKE_BINARY_DIR}/qf_pch_stub.cpp "// the precompiled headers' own 
 add_library(qf_pch_lib STATIC ${CMAKE_BINARY_DIR}/qf_pch_stub.cpp)
 target_link_libraries(qf_pch_lib PRIVATE nlohmann_json::nlohmann_json)
 target_precompile_headers(qf_pch_lib PRIVATE <nlohmann/json.hpp> ${QF_PCH_STD})
-add_library(qf_pch_test STATIC ${CMAKE_BINARY_DIR}/qf_pch_stub.cpp)
-target_link_libraries(qf_pch_test PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
-target_precompile_headers(qf_pch_test PRIVATE <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h> ${QF_PCH_STD})
+if(QF_TESTS)
+  add_library(qf_pch_test STATIC ${CMAKE_BINARY_DIR}/qf_pch_stub.cpp)
+  target_link_libraries(qf_pch_test PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+  target_precompile_headers(qf_pch_test PRIVATE <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h> ${QF_PCH_STD})
+endif()
 
 # Unity builds: in the sanitizer build (the one CI compiles) a module's or a test's sources are
 # compiled a few at a time as one translation unit, which cuts the repeated header work that was
@@ -93,7 +95,7 @@ function(qf_finalize_modules)
     endif()
     get_property(rel GLOBAL PROPERTY QF_REL_${name})
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${rel}/*.cpp)
-    if(tests)
+    if(tests AND QF_TESTS)
       add_executable(test_${name} ${tests})
       qf_use_pch(test_${name} test)
       qf_unity(test_${name})

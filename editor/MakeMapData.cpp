@@ -208,7 +208,7 @@ MakeMapData::SaveResult MakeMapData::SaveData(const CreateStageData& stage, bool
         BlockData copy = block;
         copy.id = id;
         copy.islandMonsterDatas.clear();
-        auto it = std::find_if(blockTempDatas.begin(), blockTempDatas.end(), [&](auto& b) { return b.id == id; });
+        auto it = std::find_if(blockTempDatas.begin(), blockTempDatas.end(), [&](auto& b) { return b.id == copy.id; });
         if (it != blockTempDatas.end()) *it = std::move(copy);
         else blockTempDatas.push_back(std::move(copy));
     }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -65,10 +66,20 @@ fs::path FolderOf(const fs::path& file) {
     return folder.empty() ? fs::path(".") : folder;
 }
 
+std::function<void()>& DurableHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void RunDurableHook() {
+    if (DurableHook()) DurableHook()();
+}
+
 // Makes a finished rename durable; the rename itself is already atomic.
 void SyncFolder(const fs::path& folder) {
     Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.valid()) ::fsync(fd.get());
+    RunDurableHook();
 }
 
 // "<base>.<pid>-<n>-<random>": a name no other write, in this process or another, is using.
@@ -214,8 +225,11 @@ WriteResult Files::Rename(const fs::path& from, const fs::path& to) {
 
 WriteResult Files::Remove(const fs::path& file) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT) return WriteResult::Failure(Describe("cannot remove", file, errno));
+    RunDurableHook();
     return WriteResult::Success();
 }
+
+void Files::SetDurableHook(std::function<void()> hook) { DurableHook() = std::move(hook); }
 
 fs::path Files::BackupPathOf(const fs::path& file) {
     fs::path backup = file;

@@ -4,6 +4,7 @@
 // moment leaves either the old or the new content whole. Failures come back as results; nothing
 // here throws.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +79,10 @@ public:
     // Renames within one file system, replacing `to`; the folder is synced afterwards.
     static WriteResult Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     static WriteResult Remove(const std::filesystem::path& file);
+
+    // Runs after each change has reached the local file system for good (a write, a rename, a
+    // removal). The browser build copies its in-memory files to the page's lasting storage here.
+    static void SetDurableHook(std::function<void()> hook);
 
     // "<file>.bak", and "<file>.tmp", the stem of every temp name for `file`.
     static std::filesystem::path BackupPathOf(const std::filesystem::path& file);

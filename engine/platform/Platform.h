@@ -16,6 +16,9 @@ struct WindowSettings {
     int width = 540;   // portrait phone shape
     int height = 960;
     bool resizable = true;
+    // Draw at the screen's own pixel density (a phone browser's devicePixelRatio), not at its
+    // logical size; width() and height() are then in those pixels.
+    bool highDensity = false;
 };
 
 // A read-only view of RGBA8 pixels (bytes R, G, B, A), rows `pitch` bytes apart.
@@ -43,6 +46,9 @@ public:
     virtual void StartTextInput() {}
     virtual void StopTextInput() {}
     virtual bool isHeadless() const = 0;
+    // The part of the top edge, in frame pixels, that a notch or a rounded corner hides (0 when
+    // the screen is whole); the game's top bars move below it.
+    virtual int safeAreaTop() const { return 0; }
 
     static std::unique_ptr<Platform> Create(PlatformKind kind);
 };

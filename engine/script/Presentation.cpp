@@ -88,6 +88,10 @@ int Presentation::StepsDue() {
         const int steps = stepper_.Due(std::chrono::duration<double>(now - last_).count());
         last_ = now;
         if (steps > 0) return steps;
+#ifdef __EMSCRIPTEN__
+        // The browser calls once per animation frame and must not be kept waiting: none due.
+        return 0;
+#endif
         // Early: sleep off the rest of the step rather than spin.
         const double wait = FixedStep::kSeconds - stepper_.pending();
         std::this_thread::sleep_for(std::chrono::duration<double>(wait > 0 ? wait : 0));

@@ -42,7 +42,8 @@ bool SdlPlatform::Open(const WindowSettings& settings) {
         Log::Error("没有找到显示器 (视频后端: " + (driver.empty() ? std::string("无") : driver) + ")");
         return false;
     }
-    Uint32 flags = SDL_WINDOW_SHOWN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    Uint32 flags = SDL_WINDOW_SHOWN | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                   (settings.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0);
     impl_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.width, settings.height, flags);
     if (!impl_->window) {

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class SdlPlatform final : public Platform {
+class SdlPlatform : public Platform {
 public:
     SdlPlatform();
     ~SdlPlatform() override;

@@ -1,0 +1,170 @@
+// Shared by the browser test and the benchmark: the web build served on 127.0.0.1, and Debian's
+// chromium started headless through puppeteer-core with a phone's viewport and touch.
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+const puppeteer = require(path.join(process.env.QF_NODE_MODULES, 'puppeteer-core'));
+
+export const REPO = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+
+// The browser: QF_CHROMIUM, else chromium on PATH.
+function findChromium() {
+  if (process.env.QF_CHROMIUM) return process.env.QF_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch { /* next */ }
+  }
+  throw new Error('no chromium on PATH (Debian package chromium, or set QF_CHROMIUM)');
+}
+
+// Serves `folder` with web/serve.py on a free port; resolves to { url, stop }.
+export function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const child = spawn('python3', [path.join(REPO, 'web/serve.py'), folder, '--port', '0'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    child.on('error', reject);
+    child.stdout.on('data', (chunk) => {
+      const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(chunk.toString());
+      if (m) resolve({ url: m[1], stop: () => child.kill('SIGTERM') });
+    });
+    child.on('exit', (code) => reject(new Error(`serve.py exited with ${code}`)));
+  });
+}
+
+// A phone: 360 x 640 CSS pixels (9:16) at pixel ratio 2, touch only.
+export const PHONE = { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+export async function launch() {
+  const profile = mkdtempSync(path.join(tmpdir(), 'quillfen-chromium-'));
+  const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--mute-audio', '--autoplay-policy=no-user-gesture-required'];
+  // Chromium will not start as root with its sandbox; a user's run keeps it.
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(), headless: true, userDataDir: profile, args,
+    defaultViewport: PHONE,
+  });
+  const close = async () => {
+    await browser.close().catch(() => {});
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, close };
+}
+
+// Opens the game in a new tab and waits until it runs (or was refused); returns the page.
+export async function openGame(browser, url, log = []) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: PHONE, userAgent: await browser.userAgent() + ' Mobile' });
+  page.on('console', (m) => log.push(`[${m.type()}] ${m.text()}`));
+  page.on('pageerror', (e) => log.push(`[pageerror] ${e.message}`));
+  await page.goto(url, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module && (Module.qfRunning || Module.qfRefused || Module.qfExitCode !== undefined),
+    { timeout: 120000, polling: 200 });
+  return page;
+}
+
+// Reference-canvas units (1080 x 1920) to the page's CSS pixels over the canvas.
+export async function toPage(page, x, y) {
+  const r = await page.$eval('#canvas', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+  return { x: r[0] + (x / 1080) * r[2], y: r[1] + (y / 1920) * r[3] };
+}
+
+// Touch through the DevTools protocol, as a finger would.
+export async function touchTap(page, x, y) {
+  const p = await toPage(page, x, y);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y, id: 1 }] });
+  await sleep(80);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+// Press at one point, move to the other over `duration` seconds, rest a moment (a slow page may
+// otherwise see the last moves and the release in one frame), let go.
+export async function touchDrag(page, x1, y1, x2, y2, duration) {
+  const a = await toPage(page, x1, y1), b = await toPage(page, x2, y2);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: a.x, y: a.y, id: 1 }] });
+  const moves = Math.max(2, Math.round(duration * 30));
+  for (let i = 1; i <= moves; ++i) {
+    await sleep((duration * 1000) / moves);
+    const t = i / moves;
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
+      touchPoints: [{ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t, id: 1 }] });
+  }
+  await waitSteps(page, seconds(0.3));
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+export function sleep(ms) { return new Promise((r) => setTimeout(r, ms)); }
+
+// A save file of the running game's profile (the in-memory copy IndexedDB is filled from).
+export function readSave(page, name) {
+  return page.evaluate((n) => {
+    try { return FS.readFile('/profile/Datas/' + n, { encoding: 'utf8' }); } catch { return null; }
+  }, name);
+}
+
+// Waits until every save the game made has reached IndexedDB.
+export async function waitPersisted(page) {
+  await page.waitForFunction(() => !Module.qfBusy(), { timeout: 30000, polling: 100 });
+}
+
+// Waits until the game has run `steps` more logical 1/60 s steps (its own clock: a slow machine
+// plays the same game, only later).
+export async function waitSteps(page, steps, timeoutMs = 120000) {
+  const target = (await page.evaluate(() => Module.qfSteps || 0)) + steps;
+  await page.waitForFunction((t) => (Module.qfSteps || 0) >= t, { timeout: timeoutMs, polling: 50 }, target);
+}
+export const seconds = (s) => Math.round(s * 60);
+
+export function stageWon(text) {
+  try {
+    return JSON.parse(text).stageData['1'] === true;
+  } catch {
+    return false;
+  }
+}
+
+// Waits until the page's console has said `text` more than `count` times, for at most `steps`
+// logical steps; true if it did.
+async function said(page, log, text, count, steps) {
+  const until = (await page.evaluate(() => Module.qfSteps)) + steps;
+  for (;;) {
+    if (log.filter((line) => line.includes(text)).length > count) return true;
+    if ((await page.evaluate(() => Module.qfSteps)) > until) return false;
+    await waitSteps(page, 6);
+  }
+}
+
+// A new profile's island stage 1, from the main menu to its result window, by touch: the same
+// moves as a first session on the desktop (tests/app/scripts/first-session.script), with
+// ?seed=1. `log` is the page's console (openGame). The stage says on the console when a block's
+// fight is over ("还有其他的": more to place; "胜利了": the target is full) and "Game Over" when the
+// result opens. The blocks' arrival runs partly on the wall's clock, so on a loaded machine a
+// drag may come before a block can be taken: it is tried again.
+export async function playStage1(page, log) {
+  await waitSteps(page, seconds(4));
+  await touchTap(page, 540, 1590);                       // 开始
+  if (!(await said(page, log, '士兵加载完成', 0, seconds(30)))) throw new Error('stage 1 did not load');
+  await waitSteps(page, seconds(5.2));
+  const drags = [[258, 1242, 686, 1010, '还有其他的'], [822, 1242, 840, 774, '胜利了']];
+  for (const [x1, y1, x2, y2, done] of drags) {
+    const before = log.filter((line) => line.includes(done)).length;
+    let placed = false;
+    for (let attempt = 0; attempt < 4 && !placed; ++attempt) {
+      await touchDrag(page, x1, y1, x2, y2, 1.5);
+      placed = await said(page, log, done, before, seconds(12));
+    }
+    if (!placed) throw new Error(`the block at ${x1},${y1} never went onto the target`);
+  }
+  // The merge and the boss fight.
+  if (!(await said(page, log, 'Game Over', 0, seconds(90)))) throw new Error('stage 1 did not end within 90 s of game time');
+}
