@@ -36,6 +36,7 @@
 #include "puzzle_battle/VorlakFightCtl.h"
 #include "puzzle_battle/VorlakFightUnitBase.h"
 #include "ui/island/HeroInfoWindow.h"
+#include "ui/island/ShopWindow.h"
 #include "ui/island/StageHeroSkill.h"
 #include "ui/island/WindowBase.h"
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
@@ -53,6 +54,8 @@ constexpr long kCoverBudget = 20000;
 constexpr long kPlanBudget = 4000;
 // Presses on the heroes between two stages; a loop that buys nothing stops there.
 constexpr int kRosterClicks = 150;
+// The classic chest's price when the shop was never opened.
+constexpr int64_t kClassicChestDiamonds = 160;
 
 int LineUpPower() {
     int sum = 0;
@@ -146,6 +149,9 @@ void CampaignBot::Finish() {
     line += "  heroes";
     for (const auto& h : PlayerHeroDataCtl::Instance().GetAllHeroData())
         if (h.isHaveHero) line += " " + std::to_string(h.id) + ":star" + std::to_string(h.heroStar) + ":lv" + std::to_string(h.currentLevel);
+    line += "  fragments held";
+    for (const auto& h : PlayerHeroDataCtl::Instance().GetAllHeroData())
+        if (const int64_t n = KnapsackCtl::Instance().GetItemNum(h.itemId); n > 0) line += " " + std::to_string(h.id) + ":" + std::to_string(n);
     if (print) print(line);
     else std::cout << line << std::endl;
 }
@@ -197,8 +203,9 @@ void CampaignBot::ReadIslandHeroes() {
             hp += std::max(0.f, u->hp);
             most += u->maxHp;
         }
-    // The heroes as the boss fight found them; one that falls leaves the sum.
-    if (island_.heroHpStart <= 0) island_.heroHpStart = most;
+    // The most the heroes stood with in this fight (one the guide lends comes in late); one
+    // that falls leaves the sum.
+    island_.heroHpStart = std::max(island_.heroHpStart, most);
     island_.heroHp = hp;
 }
 
@@ -275,6 +282,13 @@ void CampaignBot::Decide() {
     if (ChapterDone(next)) {
         // The last rewards go to the heroes before the run's figures are written.
         if (onIslandMenu && DecideRoster()) return after(true);
+        if (onPuzzleMenu && rosterClicks_ <= kRosterClicks) {
+            if (DecidePuzzleRoster()) return after(true);
+            if (auto want = NextRosterStep(); want && !want->puzzleWindow) {
+                ++rosterClicks_;
+                return after(hands_.Click("btn_IslandMode"));
+            }
+        }
         Finish();
         return;
     }
@@ -359,7 +373,10 @@ bool CampaignBot::DecideIsland() {
         // Spend the energy as it comes: hero skills first (a skill the player uses late waits
         // until it has been ready a while), then soldiers.
         std::vector<std::string> presses;
-        if (const std::optional<int> wait = player_.SkillWaitFrames())
+        // A guide that stops the fight and points at a skill is followed by every player.
+        const bool guided = engine::GameObject::Find("hand_click(Clone)") != nullptr;
+        const std::optional<int> wait = guided ? std::optional<int>(0) : player_.SkillWaitFrames();
+        if (wait)
             for (int k = 0; k < 5; ++k) {
                 const std::string name = std::string("btn_HeroSkill(Clone)") + (k ? std::to_string(k) : "");
                 engine::GameObject* button = hands_.FindControl(name);
@@ -478,7 +495,7 @@ bool CampaignBot::DecidePuzzle() {
             for (const auto& h : fight->heroControllers)
                 if (const VorlakFightUnitBase* u = h.get()) {
                     hp += std::max(0.f, u->hp);
-                    most += u->maxHp;
+                    most += u->RealMaxHp;
                 }
         r.heroHp = most > 0 ? hp / most : 0;
         Report(r);
@@ -550,6 +567,9 @@ std::optional<CampaignBot::RosterStep> CampaignBot::NextRosterStep() const {
                 return RosterStep{h.id, "btn_img_HeroInfoBreakThrough", true};
         }
     }
+    // Diamonds buy the shop's classic chest: fragments for the heroes' stars.
+    const ShopWindow* shop = ShopWindow::Instance.get();
+    if (bag.GetDiamond() >= (shop ? shop->classicBoxCost : kClassicChestDiamonds)) return RosterStep{0, "btn_GetClassicBox", false};
     return std::nullopt;
 }
 
@@ -568,6 +588,11 @@ bool CampaignBot::DecideRoster() {
     if (want && want->puzzleWindow) want.reset();  // the puzzle menu sees to it
     HeroInfoWindow* info = HeroInfoWindow::Instance.get();
     const bool infoOpen = hands_.IsShown("btn_HeroInfocClose");
+    if (want && want->hero == 0) {  // the shop's page, its chest and the price's confirmation
+        if (press("btn_ConfirmYes") || press(want->button)) return true;
+        if (infoOpen) return press("btn_HeroInfocClose");
+        return press("tog_ChangeToPage1");
+    }
     if (want) Note("roster: hero " + std::to_string(want->hero) + " " + want->button + (info ? " window on " + std::to_string(info->heroID) : ""));
     if (!want) return infoOpen && press("btn_HeroInfocClose");
     if (infoOpen && info && info->heroID == want->hero) return press(want->button);

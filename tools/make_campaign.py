@@ -66,10 +66,35 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
     (8080, "疾风刺客", 680, 120, 22, 2, 1002, 0.7, 2.0, ("疾风连斩", "暗影步")),
 ]
 
-# Difficulty along the campaign (i = the stage's 0-based position; tuned with the campaign bot,
-# tools/campaign_bench.py, until every stage is won and the figures rise without a wall).
-# Puzzle enemy: HP base + step * i + bend * (i - from)^2 past `from`; attack, defence: base + step * i.
-PUZZLE_HP, PUZZLE_ATK, PUZZLE_DEF = (400, 55, 1, 20), (30, 3), (8, 1)
+# Difficulty along the campaign, tuned with the campaign bot's three players (tools/campaign_bench.py,
+# docs/campaign.md): each chapter starts easy and rises to its boss stage, the next starts lower.
+# `pos` is a stage's place in its chapter (1 = the first stage); a figure runs from its value at
+# pos 1 to its value at pos 9 geometrically; the boss stage (the chapter's last) has its own.
+# Puzzle enemy per chapter: HP (first, ninth, boss stage), attack (first, ninth, boss stage);
+# defence: base + step * i over the campaign (i = the stage's 0-based position).
+PUZZLE_ENEMY = {
+    0: ((420, 420, 600), (30, 30, 220)),
+    1: ((800, 1300, 2400), (40, 170, 225)),
+    2: ((1400, 2800, 3000), (70, 210, 265)),
+    3: ((2000, 3300, 4200), (80, 290, 360)),
+}
+PUZZLE_DEF = (8, 1)
+# Island boss per chapter: the HP of each boss (first, ninth, boss stage) and its attack factor
+# over the chapter boss's base attack (first, boss stage). Every stage gets a boss record of its
+# own (ids 2201 on, one per stage) built from the chapter boss; stage 1 (the guided one) keeps the
+# base record. The chapter's boss stage brings two of them, from chapter 2 on with the previous
+# chapter's boss at its base figures.
+BOSS_FIGHT = {
+    0: ((900, 7000, 24000), (1.0, 1.5)),
+    1: ((5000, 15000, 16000), (1.0, 1.6)),
+    2: ((6500, 22000, 30000), (1.0, 1.6)),
+    3: ((9000, 27000, 35000), (1.0, 1.6)),
+}
+# The economy. Gold for 20, 60 and 150 diamonds in the shop: about 20 gold a diamond, so all the
+# diamonds of a run buy less gold than its stages pay. Diamonds are for the classic chest (160
+# diamonds, the shop), which holds hero fragments for the heroes a player has; fragments of the
+# chests go to the first heroes, so the first hero can reach three stars by chapter 3's end.
+GOLD_PACKS = (400, 1300, 3500)
 GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
 GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
 GUARD_THIRD_KIND = 31     # blocks carry a third kind of guard from this stage on
@@ -120,6 +145,31 @@ def stage_ids(chapter, count):
 
 
 STAGES = [(ch, sid) for ch, _, n, _ in CHAPTERS for sid in stage_ids(ch, n)]
+CHAPTER_SIZE = {ch: n for ch, _, n, _ in CHAPTERS}
+
+
+def stage_pos(chapter, sid):
+    """The stage's place in its chapter, 1 for the first."""
+    return sid if chapter == 0 else sid % 100
+
+
+def is_boss_stage(chapter, sid):
+    return sid % 100 == 10 or (chapter == 0 and sid == 3)
+
+
+def along(curve, pos, boss, count):
+    """A figure at `pos` of a chapter of `count` stages: geometric from curve[0] (its first stage)
+    to curve[1] (the stage before the boss); the boss stage takes curve[2]."""
+    if boss:
+        return int(round(curve[2]))
+    t = min(max((pos - 1) / max(1.0, count - 2.0), 0.0), 1.0)
+    return int(round(curve[0] * (curve[1] / curve[0]) ** t))
+
+
+def atk_factor(curve, pos, boss, count):
+    """The boss's attack factor: from curve[0] at pos 1 straight up to curve[1] at the boss stage."""
+    t = 1.0 if boss else min(max((pos - 1) / max(1.0, count - 1.0), 0.0), 1.0)
+    return curve[0] + (curve[1] - curve[0]) * t
 
 
 def bar_chest(chapter, pos):
@@ -292,15 +342,28 @@ def build():
         monsters.append({"ID": b[0], "Name": b[1], "HP": b[2], "AttackValue": b[3], "DefenseValue": b[4],
                          "AttackSpeed": 1.5, "AttackDistance": 3.0, "AttackScope": 2, "CriticalChance": 0.1,
                          "CriticalStrikeDamage": 2.0, "MoveSpeed": 2.0, "PrefabName": b[5], "ChangeSoldierID": 1001})
-    # One puzzle enemy per stage, growing through the campaign.
+    # One island boss record per stage, scaled along its chapter (stage 1 keeps the base one).
+    for i, (ch, sid) in enumerate(STAGES):
+        if i == 0:
+            continue
+        b = BOSSES[ch]
+        hp_curve, atk_curve = BOSS_FIGHT[ch]
+        pos = stage_pos(ch, sid)
+        last = is_boss_stage(ch, sid)
+        monsters.append({"ID": 2201 + i, "Name": b[1], "HP": along(hp_curve, pos, last, CHAPTER_SIZE[ch]),
+                         "AttackValue": round(b[3] * atk_factor(atk_curve, pos, last, CHAPTER_SIZE[ch])),
+                         "DefenseValue": b[4], "AttackSpeed": 1.5, "AttackDistance": 3.0, "AttackScope": 2,
+                         "CriticalChance": 0.1, "CriticalStrikeDamage": 2.0, "MoveSpeed": 2.0, "PrefabName": b[5],
+                         "ChangeSoldierID": 1001})
+    # One puzzle enemy per stage, rising along its chapter.
     for i, (ch, sid) in enumerate(STAGES):
         k = i % len(PUZZLE_ENEMY_NAMES)
         rank = i // len(PUZZLE_ENEMY_NAMES)
         name = PUZZLE_ENEMY_NAMES[k] + ("", "·精英", "·首领", "·魔王", "·传说")[rank]
-        # Steeper once the line-up fills (a third hero joins around the middle of chapter 2).
-        hp = PUZZLE_HP[0] + PUZZLE_HP[1] * i + PUZZLE_HP[2] * max(0, i - PUZZLE_HP[3]) ** 2
-        monsters.append({"ID": 3001 + i, "Name": name, "HP": hp,
-                         "AttackValue": PUZZLE_ATK[0] + PUZZLE_ATK[1] * i,
+        hp_curve, atk_curve = PUZZLE_ENEMY[ch]
+        pos, last = stage_pos(ch, sid), is_boss_stage(ch, sid)
+        monsters.append({"ID": 3001 + i, "Name": name, "HP": along(hp_curve, pos, last, CHAPTER_SIZE[ch]),
+                         "AttackValue": along(atk_curve, pos, last, CHAPTER_SIZE[ch]),
                          "DefenseValue": PUZZLE_DEF[0] + PUZZLE_DEF[1] * i, "PrefabName": 1201 + k})
     t["monsterdata"] = monsters
 
@@ -331,9 +394,9 @@ def build():
         maps.append({"id": str(sid), "name": chapter_names[ch] + " " + str(sid % 100 if ch else sid),
                      "MapData": grid_of(target), "initBlock": grid_of(init_cells),
                      "blockValue": ",".join(str(b) for b in block_ids)})
-        boss = BOSSES[ch]
-        last = sid % 100 == 10 or (ch == 0 and sid == 3)
-        boss_text = boss[0].__str__() + "," + ("2" if last and ch > 0 else "1")
+        last = is_boss_stage(ch, sid)
+        boss_id = BOSSES[ch][0] if i == 0 else 2201 + i
+        boss_text = str(boss_id) + "," + ("2" if last and ch > 0 else "1")
         if last and ch >= 2:
             boss_text += ":" + str(BOSSES[ch - 1][0]) + ",1"
         island_monsters = [rng.choice(pool)[0] for _ in range(BOSS_ISLAND_GUARDS[0] + i // BOSS_ISLAND_GUARDS[1])]
@@ -384,9 +447,9 @@ def build():
     t["BalancingPoint"] = balance
 
     t["shop"] = [
-        {"ID": 201, "name": "一袋金币", "icon": GOLD, "goodsType": 2, "priceType": 2, "priceValue": 20, "limit": 0, "award": 2000},
-        {"ID": 202, "name": "一箱金币", "icon": GOLD, "goodsType": 2, "priceType": 2, "priceValue": 60, "limit": 0, "award": 7000},
-        {"ID": 203, "name": "一车金币", "icon": GOLD, "goodsType": 2, "priceType": 2, "priceValue": 150, "limit": 0, "award": 20000},
+        {"ID": 201, "name": "一袋金币", "icon": GOLD, "goodsType": 2, "priceType": 2, "priceValue": 20, "limit": 0, "award": GOLD_PACKS[0]},
+        {"ID": 202, "name": "一箱金币", "icon": GOLD, "goodsType": 2, "priceType": 2, "priceValue": 60, "limit": 0, "award": GOLD_PACKS[1]},
+        {"ID": 203, "name": "一车金币", "icon": GOLD, "goodsType": 2, "priceType": 2, "priceValue": 150, "limit": 0, "award": GOLD_PACKS[2]},
         {"ID": 301, "name": "看广告领钻石", "icon": DIAMOND, "goodsType": 3, "priceType": 4, "priceValue": 0, "limit": 5, "award": 50}]
 
     def chest(id_, entries, num=1, type_=1):
@@ -399,7 +462,8 @@ def build():
         chest(300, [(DIAMOND, 1, 50)]),
         chest(301, [(frag[8010], 1, 10)]),
         chest(302, [(DIAMOND, 40, 30), (GOLD, 40, 1000), (frag[8020], 20, 5)], 2),
-        chest(303, [(GOLD, 60, 500), (DIAMOND, 30, 10), (frag[8020], 10, 3)]),
+        # The classic chest for diamonds (the first ten bought): star-ups for the first heroes.
+        chest(303, [(frag[8010], 70, 10), (frag[8020], 15, 10), (frag[8030], 15, 10)]),
         chest(304, [(GOLD, 50, 1000), (DIAMOND, 30, 20), (frag[8030], 20, 5)], 2),
         chest(305, [(GOLD, 40, 2000), (DIAMOND, 30, 30), (frag[8040], 30, 5)], 2),
         chest(306, [(GOLD, 40, 4000), (DIAMOND, 30, 50), (frag[8050], 15, 8), (part[8010], 15, 3)], 3),
@@ -409,29 +473,30 @@ def build():
         chest(410, [(frag[8010], 1, 10)]),
         # Two draws a stage: on one draw the second hero's fragments were down to luck.
         chest(420, [(GOLD, 70, 200), (frag[8020], 30, 2)], 2),
+        # Fragments only of the heroes a player of that chapter fields (the line-up holds three).
         chest(421, [(GOLD, 50, 300), (frag[8020], 25, 3), (frag[8030], 15, 3), (part[8010], 10, 2)], 2),
-        chest(422, [(GOLD, 40, 500), (frag[8040], 20, 3), (frag[8050], 20, 3), (part[8020], 10, 2), (part[8030], 10, 2)]),
-        chest(423, [(GOLD, 40, 800), (frag[8060], 20, 3), (frag[8070], 15, 3), (frag[8080], 15, 3),
+        chest(422, [(GOLD, 40, 500), (frag[8010], 25, 3), (frag[8020], 20, 3), (part[8020], 10, 2), (part[8030], 10, 2)]),
+        chest(423, [(GOLD, 40, 800), (frag[8010], 25, 3), (frag[8030], 20, 3), (frag[8020], 15, 3),
                     (part[8040], 10, 2)]),
         # Chests on the chapter progress bar.
         chest(500, [(DIAMOND, 1, 30)]),
         chest(502, [(GOLD, 60, 1000), (DIAMOND, 40, 30)], 2),
         chest(503, [(DIAMOND, 60, 60), (frag[8030], 40, 10)], 2),
         chest(504, [(GOLD, 60, 2000), (DIAMOND, 40, 50)], 2),
-        chest(505, [(DIAMOND, 60, 100), (frag[8050], 40, 10)], 2),
+        chest(505, [(DIAMOND, 60, 100), (frag[8020], 40, 10)], 2),
         chest(506, [(GOLD, 60, 4000), (DIAMOND, 40, 80)], 2),
-        chest(507, [(DIAMOND, 60, 150), (frag[8070], 40, 10)], 2),
+        chest(507, [(DIAMOND, 60, 150), (GOLD, 40, 3000)], 2),
         # Perfect-stage rewards of the puzzle mode (at most three entries are shown).
         chest(601, [(GOLD, 60, 300), (DIAMOND, 30, 10), (TOOL_BLOCK, 10, 1)]),
         # The puzzle mode's only other way to the second hero is the free chest's luck.
         chest(602, [(GOLD, 50, 500), (frag[8020], 30, 3), (REFRESH_TOOL, 20, 2)], 2),
-        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (part[8050], 20, 2)]),
-        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (part[8060], 20, 2)]),
+        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (frag[8010], 40, 3)]),
+        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (frag[8010], 40, 3)]),
         # Chapter chests.
         chest(701, [(DIAMOND, 50, 50), (GOLD, 50, 1000)], 2),
         chest(702, [(DIAMOND, 50, 100), (frag[8030], 50, 10)], 2),
-        chest(703, [(DIAMOND, 50, 150), (frag[8050], 50, 10)], 2),
-        chest(704, [(DIAMOND, 50, 200), (frag[8080], 50, 10)], 2),
+        chest(703, [(DIAMOND, 50, 150), (frag[8030], 50, 10)], 2),
+        chest(704, [(DIAMOND, 50, 200), (GOLD, 50, 3000)], 2),
     ]
     t["Treasure"] = treasures
 

@@ -61,7 +61,8 @@ TEST_F(UnitTemplatesTest, EveryCampaignUnitLoadsCleanlyAndPlaysItsClips) {
     for (const auto& m : MonsterDatas::Instance().GetAllMonster())
         if (m.ID < 3000) units.push_back(UnitFactory::CreateMonster(m.ID, &parent.transform(), {}));
     for (int id = 8010; id <= 8080; id += 10) units.push_back(UnitFactory::CreateHero(Hero(id, 1001, 0), &parent.transform(), {}));
-    ASSERT_EQ(units.size(), 3u + 12u + 8u);
+    // Armies; island guards, chapter bosses and every stage's own boss (all but stage 1's); heroes.
+    ASSERT_EQ(units.size(), 3u + (8u + 4u + 32u) + 8u);
     for (auto* u : units) {
         ASSERT_NE(u, nullptr);
         FightMgr::Instance().AddSoldier(*u);

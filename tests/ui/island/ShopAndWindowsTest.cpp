@@ -63,9 +63,9 @@ TEST_F(ScreensFixture, GoldPacksAskBeforeSpendingAndPayOnce) {
     yes->Click();
     tw.Step(2);
     EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), 80);
-    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 2000);
-    ASSERT_EQ(Run("expect-text txt_RewordNum ×2000\nclick btn_GetReword\nwait 0.1\n"), 0) << error;
-    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 2000);  // the window only showed it
+    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 400);
+    ASSERT_EQ(Run("expect-text txt_RewordNum ×400\nclick btn_GetReword\nwait 0.1\n"), 0) << error;
+    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 400);  // the window only showed it
 }
 
 TEST_F(ScreensFixture, ClassicChestIsFreeFirstThenCostsDiamondsAfterAsking) {
@@ -79,13 +79,19 @@ TEST_F(ScreensFixture, ClassicChestIsFreeFirstThenCostsDiamondsAfterAsking) {
     EXPECT_EQ(TextOf("txt_GetClassicBoxCost"), "160");
     KnapsackCtl::Instance().ChangeDiamond(200);
     const int64_t diamonds = KnapsackCtl::Instance().GetDiamond();  // the free chest may have held some
-    const int64_t goldBefore = KnapsackCtl::Instance().GetGold();
+    // The chest holds fragments of the first three heroes.
+    auto fragments = [] {
+        int64_t n = 0;
+        for (int id = 60001; id <= 60003; ++id) n += KnapsackCtl::Instance().GetItemNum(id);
+        return n;
+    };
+    const int64_t fragmentsBefore = fragments();
     ASSERT_EQ(Run("click btn_GetClassicBox\nexpect-text txt_ConfirmCost 160\nclick btn_ConfirmYes\nwait 0.1\n"), 0) << error;
     // Paid before the chest opens; a bought chest is counted.
     EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), diamonds - 160);
     EXPECT_EQ(PlayerShopDataCtl::Instance().GetClassicBoxNum(), 1);
     ASSERT_EQ(Run("click btn_OpenBox\nwait 0.1\n"), 0) << error;
-    EXPECT_GT(KnapsackCtl::Instance().GetGold() + KnapsackCtl::Instance().GetDiamond(), goldBefore + diamonds - 160);
+    EXPECT_GT(fragments(), fragmentsBefore);
 }
 
 TEST_F(ScreensFixture, SettingsSwitchesHoldAcrossARestart) {

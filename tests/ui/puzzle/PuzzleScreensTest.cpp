@@ -52,7 +52,7 @@ TEST_F(PuzzleScreens, ShopChestsAndGoldAreKeptOverARestart) {
     const int64_t diamonds = bag.GetDiamond(), gold = bag.GetGold();
     EXPECT_EQ(shop.GetClassicBoxNum(), 1);
     EXPECT_FALSE(shop.IsNextAdsBoxFree());
-    EXPECT_GE(gold, 5000 + 2000);  // the gold row; the chests may add more
+    EXPECT_GE(gold, 5000 + 400);  // the gold row; the chests may add more
 
     Restart();
     EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), diamonds);
@@ -97,9 +97,9 @@ TEST_F(PuzzleScreens, TheTwoModesTakeTurnsOnOneProfile) {
                       "click btn_CloseShopWindow\nframes 3\n"
                       "click btn_IslandMode\nframes 3\n"
                       "expect-inactive btn_StartStage\nexpect-active btn_PuzzleMode\n"
-                      "wait 2\nexpect-text txt_GoldNum 7000\n"
+                      "wait 2\nexpect-text txt_GoldNum 5400\n"
                       "click btn_PuzzleMode\nframes 3\n"
-                      "expect-active btn_StartStage\nexpect-text txt_GoldNum 7000\n"),
+                      "expect-active btn_StartStage\nexpect-text txt_GoldNum 5400\n"),
               "");
     // An island stage that ends returns to the map: the island menu stays, with its way over.
     ASSERT_EQ(RunText("click btn_IslandMode\nframes 3\nexpect-inactive btn_StartStage\n"), "");
