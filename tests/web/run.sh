@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser test: builds the web target (libraries from the cache), serves it and plays island
-# stage 1 by touch in headless Debian chromium. .ci/run calls it; QF_JOBS caps the build's jobs.
+# stage 1 by touch in headless Debian chromium (or runs the page script named as its argument).
+# QF_JOBS caps the build's jobs.
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$repo"
@@ -9,4 +10,4 @@ modules="$(tests/web/setup.sh | tail -1)"
 prefix="$(web/build-libs.sh | tail -1)"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DQF_WEB_PREFIX="$prefix" >/dev/null
 cmake --build build-web -j"${QF_JOBS:-$(nproc)}" --target quillfen
-QF_NODE_MODULES="$modules" node tests/web/stage1.mjs build-web/bin
+QF_NODE_MODULES="$modules" node "tests/web/${1:-stage1.mjs}" build-web/bin

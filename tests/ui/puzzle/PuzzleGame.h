@@ -23,6 +23,7 @@
 #include "player/PlayerShopDataCtl.h"
 #include "puzzle/VorlakBlockBagCtl.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
+#include "tests/player/PlayerResets.h"
 #include "tests/player/PlayerTestEnv.h"
 #include "tests/support/TestWorld.h"
 #include "tests/puzzle/PuzzleResets.h"
@@ -30,12 +31,7 @@
 namespace qftest {
 
 inline void ResetSavedRecords() {
-    PlayerDataCtl::ResetForTests();
-    PlayerHeroDataCtl::ResetForTests();
-    KnapsackCtl::ResetForTests();
-    PlayerShopDataCtl::ResetForTests();
-    AdsCounter::ResetForTests();
-    PlayerSettingsCtl::ResetForTests();
+    ResetPlayerRecords();
     VorlakTotalBlockBagCtl::ResetForTests();
     VorlakBlockBagCtl::ResetForTests();
     net::quillfen::EventCenter::Instance().ClearEvent();
