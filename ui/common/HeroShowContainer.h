@@ -27,7 +27,7 @@ class HeroShowContainer : public engine::Component {
 public:
     static constexpr const char* kTemplate = "prefab/UI/Common/HeroShowContainer";
     // The layer of the stand and the figure; the showcase camera draws this layer only.
-    static constexpr int kLayer = 12;
+    static constexpr int kLayer = 20;
 
     static engine::Ref<HeroShowContainer> Instance;
     // The showcase of the running game, made from its template the first time one is needed;
