@@ -4,13 +4,14 @@
 #include "config/army/ArmyDatas.h"
 #include "config/hero/HeroSkillDataTools.h"
 #include "engine/core/ComponentRegistry.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "ui/island/HeroStars.h"
+#include "ui/common/HeroStars.h"
 #include "ui/island/MainUI.h"
 #include "ui/common/SpriteTools.h"
 #include "ui/island/WindowBase.h"
@@ -44,14 +45,14 @@ void HeroInfoWindow::OnEnable() {
 }
 
 void HeroInfoWindow::Open(int id) {
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
     SetHeroData(id);
 }
 
 void HeroInfoWindow::HidePanel() {
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
 }
 
 HeroInfoWindow::Upgrade HeroInfoWindow::UpgradeFor(int id) {
