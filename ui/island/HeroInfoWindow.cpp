@@ -9,6 +9,9 @@
 #include "config/hero/HeroSkillDataTools.h"
 #include "config/hero/HeroStarTools.h"
 #include "engine/core/ComponentRegistry.h"
+#include "ui/common/UIShell.h"
+#include "ui/common/UITools.h"
+#include "ui/common/HeroShowContainer.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
@@ -17,11 +20,9 @@
 #include "player/PlayerHeroDataCtl.h"
 #include "ui/common/ButtonModeChange.h"
 #include "ui/common/HeroLevelUpEffect.h"
-#include "ui/common/HeroShowContainer.h"
 #include "ui/common/HeroWindowResourceLoader.h"
 #include "ui/common/SpriteTools.h"
-#include "ui/common/UITools.h"
-#include "ui/island/HeroStars.h"
+#include "ui/common/HeroStars.h"
 #include "ui/island/MainUI.h"
 #include "ui/island/WindowBase.h"
 
@@ -71,7 +72,7 @@ void HeroInfoWindow::HideFigure() {
 }
 
 void HeroInfoWindow::Open(int id) {
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
     ShowGetWay(false);
     SetHeroData(id, true);
@@ -81,7 +82,7 @@ void HeroInfoWindow::HidePanel() {
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
     ShowGetWay(false);
     HideFigure();
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
 }
 
 void HeroInfoWindow::ShowGetWay(bool shown) {

@@ -13,7 +13,7 @@
 #include "ui/common/HeroWindowResourceLoader.h"
 #include "ui/island/HeroInfoWindow.h"
 #include "ui/island/HeroSlot.h"
-#include "ui/island/HeroStars.h"
+#include "ui/common/HeroStars.h"
 #include "ui/island/HeroWindow.h"
 #include "ui/island/MainUI.h"
 #include "ui/island/WindowBase.h"

@@ -1,4 +1,4 @@
-#include "ui/island/HeroStars.h"
+#include "ui/common/HeroStars.h"
 
 #include <algorithm>
 
@@ -12,6 +12,10 @@ namespace HeroStars {
 namespace {
 void Row(engine::Transform* holder, int n, bool red, float size) {
     if (!holder) return;
+    if (size <= 0) {
+        auto* rt = holder->gameObject().GetComponent<engine::RectTransform>();
+        size = rt && rt->rect().height > 0 ? rt->rect().height : 44;
+    }
     for (const auto& c : holder->children()) engine::Object::Destroy(*c);
     auto sprite = red ? SpriteTools::Instance().GetHeroRedStar() : SpriteTools::Instance().GetHeroYellowStar();
     for (int i = 0; i < n; ++i) {
@@ -22,6 +26,7 @@ void Row(engine::Transform* holder, int n, bool red, float size) {
         auto& img = s.AddComponent<engine::Image>();
         img.sprite = sprite;
         img.raycastTarget = false;
+        img.preserveAspect = true;
     }
 }
 }  // namespace
