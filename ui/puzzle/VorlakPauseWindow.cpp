@@ -1,7 +1,7 @@
 #include "ui/puzzle/VorlakPauseWindow.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
 
 QF_REGISTER_COMPONENT(VorlakPauseWindow);
 
@@ -21,21 +21,21 @@ void VorlakPauseWindow::OnDestroy() {
 }
 
 void VorlakPauseWindow::Show() {
-    if (auto* game = VorlakGameCtl::Instance.get()) game->PauseGame();
+    VorlakStageView::Current().Pause();
     gameObject().SetActive(true);
 }
 
 void VorlakPauseWindow::Continue() {
     gameObject().SetActive(false);
-    if (auto* game = VorlakGameCtl::Instance.get()) game->ResumeGame();
+    VorlakStageView::Current().Resume();
 }
 
 void VorlakPauseWindow::Restart() {
     gameObject().SetActive(false);
-    if (auto* game = VorlakGameCtl::Instance.get()) game->RestartStage();
+    VorlakStageView::Current().Restart();
 }
 
 void VorlakPauseWindow::Quit() {
     gameObject().SetActive(false);
-    if (auto* game = VorlakGameCtl::Instance.get()) game->ExitStage();
+    VorlakStageView::Current().Exit();
 }
