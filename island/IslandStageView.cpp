@@ -1,6 +1,7 @@
 #include "island/IslandStageView.h"
 
 #include "island/GameCtl.h"
+#include "island/IslandData.h"
 
 IslandStageView::IslandStageView(GameCtl* ctl) : ctl_(ctl) {}
 
@@ -18,6 +19,10 @@ bool IslandStageView::energyRunning() const { return ctl_ && ctl_->recruitEnergy
 float IslandStageView::energyFill() const { return ctl_ ? ctl_->recruitEnergy.fill() : 0; }
 IslandController* IslandStageView::playerIsland() const { return ctl_ ? ctl_->GetPlayerIslandController() : nullptr; }
 float IslandStageView::heldHeight() const { return ctl_ ? ctl_->heldHeight : 0; }
+
+bool IslandStageView::ReachesArmy(const IslandData& block) const {
+    return ctl_ && block.sourceData && ctl_->DropReachesArmy(*block.sourceData, 0, 0);
+}
 
 const std::vector<std::shared_ptr<IslandData>>& IslandStageView::offeredBlocks() const {
     static const std::vector<std::shared_ptr<IslandData>> none;
