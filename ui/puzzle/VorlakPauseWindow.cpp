@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "puzzle/VorlakStageView.h"
+#include "ui/common/UIShell.h"
 
 QF_REGISTER_COMPONENT(VorlakPauseWindow);
 
@@ -22,20 +23,20 @@ void VorlakPauseWindow::OnDestroy() {
 
 void VorlakPauseWindow::Show() {
     VorlakStageView::Current().Pause();
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
 }
 
 void VorlakPauseWindow::Continue() {
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
     VorlakStageView::Current().Resume();
 }
 
 void VorlakPauseWindow::Restart() {
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
     VorlakStageView::Current().Restart();
 }
 
 void VorlakPauseWindow::Quit() {
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
     VorlakStageView::Current().Exit();
 }
