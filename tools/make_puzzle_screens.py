@@ -77,7 +77,7 @@ def title_bar(s, close_name=None):
 
 def top_bar():
     root = Node("TopUI", rect((0, 0), (0, 170), (0, 1), (1, 1), (0.5, 1)),
-                [img("#2A5F8F"), {"type": "VorlakTopUI"}])
+                [img("#2A5F8F"), {"type": "VorlakTopUI"}, {"type": "LiuHaiPingAdapt", "keepHeight": True}])
     lvl = root.add(Node("LevelBadge", rect((-430, 0), (150, 150)), [img("secondary", "Textures/UI/round", sliced=True)]))
     lvl.add(text("txt_PlayerLevel", "Lv.1", (0, 0), (150, 80), BODY))
     root.add(bar("img_UpgradeProgress", (-200, 0), (280, 48), "green", 0.3, with_slider=False))
@@ -143,11 +143,6 @@ def hero_slot():
     btn.add(text("txt_FragmentNum", "0/10", (0, -146), (200, 40), 28))
     btn.add(red_dot("con_HeroSlotRedPoint", (100, 140)))
     return root
-
-
-def cat_star():
-    return Node("catStar", rect((0, 0), (40, 40)), [img("gold", "Textures/hero/StarYellow", raycast=False,
-                                                        preserveAspect=True)])
 
 
 def hero_window():
@@ -558,7 +553,6 @@ def bag_item():
 SCREENS = {
     UI + "VorlakUI": vorlak_ui,
     UI + "catHeroSlot": hero_slot,
-    UI + "catStar": cat_star,
     UI + "CatheroWindow": hero_window,
     UI + "CatheroInfoWindow": hero_info_window,
     UI + "CatShopWindow": shop_window,
