@@ -477,7 +477,7 @@ def new_stage_ui():
                                         "棋盘拼得越满，猫咪越强",
                                         "出战前看看双方战力"], "准备关卡中…")
     for c in ("stageLoadingContainer", "PhoneWindowContainer", "UnlockWindowContainer", "VorlakThreeGerRewordContainer",
-              "ADWindowContainer", "PauseContainer"):
+              "StageReportContainer", "ADWindowContainer", "PauseContainer"):
         root.add(full(c))
     root.comps.append({"type": "VorlakNewStageUI", "PinTuWindow": pintu, "FightWindow": root.find("FightWindow"),
                        "stageLoadingContainer": root.find("stageLoadingContainer"), "StageLoading": loading})

@@ -25,6 +25,7 @@
 #include "puzzle/VorlakTotalBlockBagCtl.h"
 #include "puzzle_battle/VorlakCatHeadGroup.h"
 #include "puzzle_battle/VorlakFightCtl.h"
+#include "puzzle_battle/VorlakFightReport.h"
 #include "puzzle_battle/VorlakFightScene.h"
 #include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakAdWindowUI.h"
@@ -90,11 +91,14 @@ void VorlakNewStageUI::Awake() {
     catHeads_ = engine::Ref<VorlakCatHeadGroup>(gameObject().GetComponent<VorlakCatHeadGroup>());
     unlockWindow_ = LoadWindow<VorlakUnLockBagItemByAds>(gameObject(), "UnlockWindowContainer", "Vorlak/prefab/UI/UnlockWindow");
     perfectWindow_ = LoadWindow<VorlakThreeGerReword>(gameObject(), "VorlakThreeGerRewordContainer", "Vorlak/prefab/UI/threeGetWindow");
+    report_ = LoadWindow<VorlakFightReport>(gameObject(), "StageReportContainer", kReporter);
     pauseWindow_ = LoadWindow<VorlakPauseWindow>(gameObject(), "PauseContainer", "Vorlak/prefab/UI/Stage/VorlakPauseWindow");
     adWindow_ = LoadWindow<VorlakAdWindowUI>(gameObject(), "ADWindowContainer", "Vorlak/prefab/UI/ADWindow");
     BuildBag();
     HideUI<engine::Transform>("con_Bag");
 }
+
+VorlakFightReport* VorlakNewStageUI::report() const { return report_.get(); }
 
 void VorlakNewStageUI::OnEnable() {
     auto& bus = EventCenter::Instance();

@@ -170,6 +170,37 @@ TEST_F(PuzzleScreens, ReportGainsCallBackOncePerCurrencyGained) {
     }
 }
 
+// The win report of a real stage, made in the stage screen's report container: its XP and gold
+// count into the top bar shown over it (the gold label keeps the old count until its pulse).
+TEST_F(PuzzleScreens, AWinsGainsCountIntoTheTopBarOverTheReport) {
+    std::ifstream in(Scripts() / "puzzle-stage.txt");
+    std::ostringstream upToTheFight;
+    for (std::string line; std::getline(in, line) && line != "wait 30";)
+        if (line.rfind("shot ", 0) != 0) upToTheFight << line << '\n';
+    ASSERT_EQ(RunText(upToTheFight.str()), "");
+    engine::GameObject* report = engine::GameObject::Find("FightReport(Clone)");
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(report->transform().parent(), nullptr);
+    EXPECT_EQ(report->transform().parent()->gameObject().name(), "StageReportContainer");
+    auto won = [] {
+        engine::GameObject* w = engine::GameObject::Find("con_Win");
+        return w && w->activeInHierarchy();
+    };
+    for (int i = 0; i < 60 * 40 && !won(); ++i) tw->Step();
+    ASSERT_TRUE(won());
+    auto* top = VorlakTopUI::Instance.get();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->gameObject().activeInHierarchy());
+    EXPECT_TRUE(top->IsAnimating());
+    EXPECT_EQ(PlayerDataCtl::Instance().GetPlayerTotalXP(), 50);  // credited before the show
+    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 5100);
+    EXPECT_EQ(top->GetSavedComponent<engine::Text>("txt_GoldNum")->text(), "5000");
+    tw->StepSeconds(2);
+    EXPECT_FALSE(top->IsAnimating());
+    EXPECT_EQ(top->GetSavedComponent<engine::Text>("txt_GoldNum")->text(), "5100");
+    EXPECT_EQ(top->GetSavedComponent<engine::Text>("txt_PlayerExp")->text(), "50");
+}
+
 TEST(PuzzleTopBar, XpSplitsAtEveryLevelCrossed) {
     // The shipped ladder: level 1 needs 100 XP, level 2 150.
     using S = VorlakTopUI::XpStep;
