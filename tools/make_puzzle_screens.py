@@ -413,7 +413,8 @@ def unlock_window():
 
 def block_button(k, x, y):
     b = Node("btn_RotateBlock%d" % k, rect((x, y), (250, 250)),
-             [img("#FFFFFF30", "Textures/UI/round_flat", sliced=True), {"type": "VorlakBlockUI", "iconIndex": k}])
+             [img("#FFFFFF30", "Textures/UI/round_flat", sliced=True), {"type": "PressFeedback", "sinkDepth": 6},
+              {"type": "VorlakBlockUI", "iconIndex": k}])
     b.add(Node("img_CurrentBlockIcon%d" % k, rect((0, 0), (220, 220)), [img("#00000000", raycast=False)]))
     return b
 
@@ -482,6 +483,15 @@ def new_stage_ui():
     root.comps.append({"type": "VorlakNewStageUI", "PinTuWindow": pintu, "FightWindow": root.find("FightWindow"),
                        "stageLoadingContainer": root.find("stageLoadingContainer"), "StageLoading": loading})
     root.comps.append({"type": "VorlakCatHeadGroup", "catContent": root.find("con_CatContent")})
+    return root
+
+
+def table_effect():
+    """The flash over the table when a block lands (its end lets the power count up)."""
+    root = full("tableEffect", [])
+    glow = root.add(Node("Glow", rect((0, 125), (1000, 760)), [img("#FFE9A8A0", "Textures/UI/round_flat", sliced=True,
+                                                                   raycast=False)]))
+    root.comps.append({"type": "VorlakTableEffect", "glow": glow, "duration": 0.5})
     return root
 
 
@@ -577,6 +587,7 @@ SCREENS = {
     UI + "threeGetWindow": three_get_window,
     UI + "Stage/StageLoading": stage_loading,
     UI + "Stage/BagItem": bag_item,
+    "Vorlak/prefab/effect/tableEffect": table_effect,
 }
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")

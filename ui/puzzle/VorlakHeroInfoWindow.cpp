@@ -243,7 +243,10 @@ void VorlakHeroInfoWindow::OnBreakThrough() {
     const auto view = roster.GetHeroDataItem(heroID);
     if (!view || view->heroLevelUpMode != HeroLevelUpMode::NoBreakThrough) return;
     if (roster.GetBreakThrouchTimeSurplusTime(heroID) < 0) {
-        if (roster.BreakThroughByWaiting(heroID)) AfterUpgrade(Moment::Kind::LevelUp);
+        if (roster.BreakThroughByWaiting(heroID)) {
+            engine::Log::Info("时间突破");
+            AfterUpgrade(Moment::Kind::LevelUp);
+        }
         return;
     }
     const int id = heroID;

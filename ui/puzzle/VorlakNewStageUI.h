@@ -26,6 +26,9 @@ public:
     static constexpr const char* kBagItem = "Vorlak/prefab/UI/Stage/BagItem";
     static constexpr const char* kReporter = "Vorlak/prefab/UI/Stage/Reporter";
     static constexpr float kViewWidth = 1080;
+    // The power number's pulse when it counts up: out to this size and back, each way this long.
+    static constexpr float kPowerPulseScale = 3.4f;
+    static constexpr float kPowerPulseSeconds = 0.3f;
 
     engine::Ref<engine::GameObject> PinTuWindow, FightWindow, stageLoadingContainer, StageLoading;
 
