@@ -202,6 +202,8 @@ def hero_info_window():
     fx = show.add(Node("con_HeroInfoHeroEffectContainer", rect((-220, 30), (400, 400)), []))
     fx.add(Node("PortraitBG", rect((0, 0), (380, 380)), [img("secondary", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     fx.add(icon("img_HeroInfoPortrait", "Textures/hero/icon_8010", (0, 0), (360, 360)))
+    # The showcase's picture of the cat's own figure turning on its stand (the portrait without it).
+    fx.add(Node("HeroShowView", rect((0, 0), (400, 400)), [{"type": "RawImage", "raycastTarget": False}]))
     show.add(text("txt_HeroInfoName", "猫咪", (-220, 280), (460, 80), HEADER, "textOnCream", outline=False))
     show.add(stars("con_RankIcon", (-220, -220), size=(400, 60)))
     show.add(text("txt_HeroInfoLevel", "Lv.1", (-220, -290), (300, 64), BODY, "textOnCream", outline=False))
@@ -381,6 +383,9 @@ def compose_window(name, title, picture):
     p.add(ribbon(title, (0, 390), 640, "confirm"))
     p.add(Node("Glow", rect((0, 90), (360, 360)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     p.add(icon("img_rewordIcon", picture, (0, 90), (280, 280)))
+    if name == "AutoComposeHeroWindow":
+        p.add(Node("HeroShowView", rect((0, 90), (380, 380)), [{"type": "RawImage", "raycastTarget": False}],
+                   active=False))
     p.add(text("txt_RewordNum", "", (0, -150), (760, 80), HEADER, "textOnCream", outline=False))
     p.add(button("btn_GetReword", "收下", (0, -290), (420, 150), "confirm", HEADER))
     return root

@@ -17,6 +17,8 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "ui/common/UITools.h"
+#include "engine/ui/Image.h"
+#include "ui/common/HeroShowContainer.h"
 #include "ui/puzzle/VorlakHeroSlot.h"
 #include "ui/puzzle/VorlakNoResourceWindow.h"
 #include "ui/puzzle/VorlakUICtl.h"
@@ -43,6 +45,24 @@ void VorlakHeroInfoWindow::Awake() {
     AddClickListener("btn_CloseSkillMsg", [this] { CloseSkillPanel(); });
     AddClickListener("btn_HeroInfocClose", [this] { Close(); });
     CloseSkillPanel();
+    if (engine::GameObject* view = UITools::FindDescendant(gameObject(), "HeroShowView"))
+        if (auto* raw = view->GetComponent<engine::RawImage>())
+            if (HeroShowContainer* show = HeroShowContainer::Get()) show->ShowIn(*raw);
+}
+
+void VorlakHeroInfoWindow::ShowFigure(int id) {
+    HeroShowContainer* show = HeroShowContainer::Get();
+    const bool standing = show && show->ShowHero(id);
+    shownPath_ = standing ? show->CurrentPath() : std::string{};
+    // Without a figure the flat portrait stands in for it.
+    UITools::SetShown(*this, "img_HeroInfoPortrait", !standing);
+}
+
+void VorlakHeroInfoWindow::HideFigure() {
+    // The showcase is shared: another window may have put its own hero up since.
+    HeroShowContainer* show = HeroShowContainer::Instance.get();
+    if (show && !shownPath_.empty() && show->CurrentPath() == shownPath_) show->HideHero();
+    shownPath_.clear();
 }
 
 VorlakNoResourceWindow* VorlakHeroInfoWindow::NoResourceWindow() {
@@ -70,7 +90,10 @@ bool VorlakHeroInfoWindow::SetHeroData(int id, bool isReShow) {
     heroData = view;
     updateTime = 0;
     const PlayerHeroTransData& hero = *view;
-    if (isReShow) UITools::SetPicture(*this, "img_HeroInfoPortrait", UITools::ItemSprite(hero.icon));
+    if (isReShow) {
+        UITools::SetPicture(*this, "img_HeroInfoPortrait", UITools::ItemSprite(hero.icon));
+        ShowFigure(id);
+    }
 
     SetText("txt_HeroInfoName", hero.HeroName);
     VorlakHeroSlot::FillStars(GetSavedComponent<engine::Transform>("con_RankIcon"), hero.heroStar);
@@ -273,6 +296,7 @@ void VorlakHeroInfoWindow::ShowPre() {
 
 void VorlakHeroInfoWindow::Close() {
     CloseSkillPanel();
+    HideFigure();
     waitingBreakThrough_ = false;
     if (auto* ui = VorlakUICtl::Instance.get()) ui->ShowHeroUI();
 }
