@@ -1,6 +1,7 @@
 #include "island/IslandStageView.h"
 
 #include "island/GameCtl.h"
+#include "island/IslandData.h"
 
 IslandStageView::IslandStageView(GameCtl* ctl) : ctl_(ctl) {}
 
@@ -13,8 +14,15 @@ bool IslandStageView::armyLoaded() const { return ctl_ && ctl_->isSolderLoaded; 
 bool IslandStageView::holding() const { return ctl_ && ctl_->touchIsland; }
 std::shared_ptr<IslandData> IslandStageView::heldBlock() const { return ctl_ ? ctl_->touchIsland : nullptr; }
 float IslandStageView::bossTimeLeft() const { return ctl_ ? ctl_->bossTimeLeft : 0; }
+float IslandStageView::energy() const { return ctl_ ? ctl_->recruitEnergy.points() : 0; }
+bool IslandStageView::energyRunning() const { return ctl_ && ctl_->recruitEnergy.running(); }
+float IslandStageView::energyFill() const { return ctl_ ? ctl_->recruitEnergy.fill() : 0; }
 IslandController* IslandStageView::playerIsland() const { return ctl_ ? ctl_->GetPlayerIslandController() : nullptr; }
 float IslandStageView::heldHeight() const { return ctl_ ? ctl_->heldHeight : 0; }
+
+bool IslandStageView::ReachesArmy(const IslandData& block) const {
+    return ctl_ && block.sourceData && ctl_->DropReachesArmy(*block.sourceData, 0, 0);
+}
 
 const std::vector<std::shared_ptr<IslandData>>& IslandStageView::offeredBlocks() const {
     static const std::vector<std::shared_ptr<IslandData>> none;
@@ -31,6 +39,10 @@ void IslandStageView::Pause() const {
 }
 void IslandStageView::Continue() const {
     if (GameCtl* c = ctl_.get()) c->ContinueGame();
+}
+bool IslandStageView::SpendEnergy(int points) const {
+    GameCtl* c = ctl_.get();
+    return c && c->recruitEnergy.Spend(points);
 }
 void IslandStageView::OpenDropGuide() const {
     if (GameCtl* c = ctl_.get()) c->isOpenGuide = true;

@@ -8,6 +8,7 @@
 #include "ui/common/UITools.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakGameCtl.h"
+#include "framework/ui/WindowMotion.h"
 
 QF_REGISTER_COMPONENT(AutoComposeWindow);
 
@@ -51,6 +52,6 @@ void AutoComposeWindow::Close() {
             if (auto* cam = VorlakCameraCtl::Instance.get()) cam->ShowStageCamera();
     auto closed = std::move(closed_);
     closed_ = nullptr;
-    engine::Object::Destroy(&gameObject());
+    net::quillfen::WindowMotion::Close(&gameObject(), true);  // fades out, then goes
     if (closed) closed();
 }

@@ -21,6 +21,7 @@
 #include "puzzle/VorlakTotalBlockBagCtl.h"
 #include "puzzle_battle/VorlakBattleHud.h"
 #include "puzzle_battle/VorlakFightCtl.h"
+#include "framework/ui/WindowMotion.h"
 
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
@@ -50,7 +51,8 @@ void VorlakFightReport::Awake() {
     AddClickListener("btn_ReporterWinSpecialReword", [this] { SpecialReword(); });
     HideUI<engine::Transform>("con_Win");
     HideUI<engine::Transform>("con_Lose");
-    HidePanel();
+    for (const auto& c : panels_)
+        if (c) c->SetActive(false);  // hidden from the start, not faded out
 }
 
 void VorlakFightReport::OnEnable() {
@@ -69,13 +71,13 @@ void VorlakFightReport::OnDestroy() {
 // over the top bar that counts the gains in.
 void VorlakFightReport::ShowPanel() {
     for (const auto& c : panels_)
-        if (c) c->SetActive(true);
+        if (c) net::quillfen::WindowMotion::Open(c.get());
     if (auto* hud = VorlakBattleHud::Instance.get()) hud->gameObject().SetActive(false);
 }
 
 void VorlakFightReport::HidePanel() {
     for (const auto& c : panels_)
-        if (c) c->SetActive(false);
+        if (c) net::quillfen::WindowMotion::Close(c.get());
     if (auto* hud = VorlakBattleHud::Instance.get()) hud->gameObject().SetActive(true);
 }
 

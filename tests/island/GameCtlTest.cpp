@@ -8,6 +8,7 @@
 #include "island/BossIsland.h"
 #include "island/IslandItem.h"
 #include "island/IslandShadow.h"
+#include "island/IslandStageView.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "config/stage/StageMgr.h"
 
@@ -184,6 +185,35 @@ TEST_F(StageFlowTest, TheBossTimeOutLosesOnceAndNothingFollows) {
     EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
 }
 
+// The recruit energy belongs to the stage, not to the HUD: it starts at the setting when the boss
+// fight begins, grows while the fight runs, pays only what it has, and goes with the stage.
+TEST_F(StageFlowTest, TheRecruitEnergyIsTheStagesAndEndsWithIt) {
+    const GameSetting& g = GameSettingTools::Instance().gameSetting();
+    ASSERT_GT(g.BossFightRecoveryStep, 0);
+    ASSERT_LT(g.BossFightInitEnergy + 1, g.BossFightMaxPower);
+    const IslandStageView view = IslandStageView::Current();
+    WaitForPlacing();
+    EXPECT_FALSE(view.energyRunning());
+    EXPECT_FALSE(view.SpendEnergy(1));
+    PlaceAllBlocks();
+    StepUntil([&] { return game->currentGameStep == GameStep::BossFight; }, 60 * 60);
+    ASSERT_TRUE(view.energyRunning());
+    EXPECT_FLOAT_EQ(view.energy(), g.BossFightInitEnergy);
+    for (auto* u : FightMgr::Instance().LiveSoldiers()) u->isInWarZone = false;
+    for (auto* u : FightMgr::Instance().LiveMonsters()) u->isInWarZone = false;
+    tw.StepSeconds(g.BossFightRecoveryStep + 0.1f);
+    EXPECT_FLOAT_EQ(view.energy(), g.BossFightInitEnergy + 1);
+    EXPECT_GT(view.energyFill(), 0);
+    const int all = static_cast<int>(view.energy());
+    EXPECT_FALSE(view.SpendEnergy(all + 1));
+    EXPECT_FLOAT_EQ(view.energy(), static_cast<float>(all));
+    EXPECT_TRUE(view.SpendEnergy(all));
+    EXPECT_FLOAT_EQ(view.energy(), 0);
+    game->ClearStage();
+    EXPECT_FALSE(view.energyRunning());
+    EXPECT_FLOAT_EQ(view.energyFill(), 0);
+}
+
 // A landed enemy block always leads somewhere: without guards (entries that gave no unit) it is
 // won at once, and with nobody on the player's side able to fight its guards the stage is lost.
 TEST_F(StageFlowTest, AnEnemyBlockNeverLeavesTheStageHanging) {
@@ -221,6 +251,30 @@ TEST_F(StageFlowTest, AnEnemyBlockNeverLeavesTheStageHanging) {
         }
         game->ClearStage();
     }
+}
+
+// Stage 1's front block of guards lies beyond the middle block, across the sea from the island
+// while that one is loose. Let go there first it is refused with a word of why, as a fight that
+// nobody could walk to would never end; once the middle block is down it lands and is fought.
+TEST_F(StageFlowTest, ABlockOfGuardsLandsOnlyWhereTheArmyCanWalkToIt) {
+    WaitForPlacing();
+    auto middle = game->FindBlock(11), front = game->FindBlock(12);
+    ASSERT_TRUE(middle && front);
+    ASSERT_EQ(front->type, IslandType::Enemy);
+    DragBlock(*front, 0, 0);
+    tw.StepSeconds(30);
+    EXPECT_EQ(game->currentGameStep, GameStep::Free) << "the guards across the sea are being fought";
+    EXPECT_TRUE(game->composeIslands.empty());
+    EXPECT_TRUE(engine::NearlyEqual(front->controller->transform().position(), front->initPos, 1e-3f));
+    EXPECT_EQ(hud->tips, std::vector<std::string>{DragRules::OutOfReachTip});
+
+    for (const auto& block : {middle, front}) {
+        StepUntil([&] { return game->currentGameStep == GameStep::Free && !game->touchIsland; }, 60 * 60);
+        DragBlock(*block, 0, 0);
+        StepUntil([&] { return !game->touchIsland; });
+    }
+    StepUntil([&] { return events.Count("FightingWin:12") == 1; }, 60 * 60);
+    EXPECT_EQ(hud->tips.size(), 1u);
 }
 
 TEST_F(StageFlowTest, AfterTheLastStageNothingStarts) {

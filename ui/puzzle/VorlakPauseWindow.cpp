@@ -1,7 +1,8 @@
 #include "ui/puzzle/VorlakPauseWindow.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
+#include "ui/common/UIShell.h"
 
 QF_REGISTER_COMPONENT(VorlakPauseWindow);
 
@@ -21,21 +22,21 @@ void VorlakPauseWindow::OnDestroy() {
 }
 
 void VorlakPauseWindow::Show() {
-    if (auto* game = VorlakGameCtl::Instance.get()) game->PauseGame();
-    gameObject().SetActive(true);
+    VorlakStageView::Current().Pause();
+    UIShell::Open(gameObject());
 }
 
 void VorlakPauseWindow::Continue() {
-    gameObject().SetActive(false);
-    if (auto* game = VorlakGameCtl::Instance.get()) game->ResumeGame();
+    UIShell::Close(gameObject());
+    VorlakStageView::Current().Resume();
 }
 
 void VorlakPauseWindow::Restart() {
-    gameObject().SetActive(false);
-    if (auto* game = VorlakGameCtl::Instance.get()) game->RestartStage();
+    UIShell::Close(gameObject());
+    VorlakStageView::Current().Restart();
 }
 
 void VorlakPauseWindow::Quit() {
-    gameObject().SetActive(false);
-    if (auto* game = VorlakGameCtl::Instance.get()) game->ExitStage();
+    UIShell::Close(gameObject());
+    VorlakStageView::Current().Exit();
 }
