@@ -33,6 +33,7 @@ void BM_PuzzleBattleFullRounds(benchmark::State& state) {
     world.SetRealClock(std::make_shared<engine::ManualRealClock>(true));
     world.SetLocalClock(std::make_shared<engine::ManualLocalClock>());
     engine::Instantiate("Vorlak/prefab/VorlakBattle");
+    engine::Instantiate("Vorlak/prefab/UI/Stage/Reporter");  // the stage screen's, as in the game
     world.Step(1.0 / 60);
     VorlakFightCtl* ctl = VorlakFightCtl::Instance.get();
     engine::Trackable ears;

@@ -3,6 +3,9 @@
 #include "config/hero/HeroDataTools.h"
 #include "config/puzzle/VorlakHeroExclusiveTools.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "ui/common/HeroShowContainer.h"
+#include "ui/common/UITools.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "framework/ui/WindowMotion.h"
@@ -19,10 +22,30 @@ void AutoComposeWindow::Show(int id, bool isHero, std::function<void()> closed) 
         name = ex->name;
     }
     SetText("txt_RewordNum", name);
+    // A new cat stands on the showcase, turning; the flat picture stays for an exclusive, or
+    // when the figure cannot be shown.
+    bool standing = false;
+    engine::GameObject* view = UITools::FindDescendant(gameObject(), "HeroShowView");
+    if (isHero && view)
+        if (auto* raw = view->GetComponent<engine::RawImage>())
+            if (HeroShowContainer* show = HeroShowContainer::Get()) {
+                show->ShowIn(*raw);
+                standing = show->ShowHero(id);
+                shownPath_ = standing ? show->CurrentPath() : std::string{};
+            }
+    UITools::SetShown(*this, "img_rewordIcon", !standing);
+    if (view) view->SetActive(standing);
     AddClickListener("btn_GetReword", [this] { Close(); });
 }
 
+void AutoComposeWindow::HideFigure() {
+    HeroShowContainer* show = HeroShowContainer::Instance.get();
+    if (show && !shownPath_.empty() && show->CurrentPath() == shownPath_) show->HideHero();
+    shownPath_.clear();
+}
+
 void AutoComposeWindow::Close() {
+    HideFigure();
     // The hero showcase takes the puzzle camera; a stage in play gets its board view back.
     if (isHero_)
         if (auto* game = VorlakGameCtl::Instance.get(); game && game->currentStageID != -1)

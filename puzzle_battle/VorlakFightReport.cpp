@@ -19,6 +19,7 @@
 #include "puzzle/VorlakAutoCompose.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
+#include "puzzle_battle/VorlakBattleHud.h"
 #include "puzzle_battle/VorlakFightCtl.h"
 #include "framework/ui/WindowMotion.h"
 
@@ -66,14 +67,18 @@ void VorlakFightReport::OnDestroy() {
 
 // The window's root object stays active (so it keeps hearing the outcome); its "Window" child is
 // what shows.
+// The battle's round counter and pace switch are done with once the report is up; they would sit
+// over the top bar that counts the gains in.
 void VorlakFightReport::ShowPanel() {
     for (const auto& c : panels_)
         if (c) net::quillfen::WindowMotion::Open(c.get());
+    if (auto* hud = VorlakBattleHud::Instance.get()) hud->gameObject().SetActive(false);
 }
 
 void VorlakFightReport::HidePanel() {
     for (const auto& c : panels_)
         if (c) net::quillfen::WindowMotion::Close(c.get());
+    if (auto* hud = VorlakBattleHud::Instance.get()) hud->gameObject().SetActive(true);
 }
 
 int VorlakFightReport::slotCount() const {
@@ -128,16 +133,27 @@ void VorlakFightReport::ShowWinReport() {
     const ReportReward reward = StageMgr::Instance().GetReportReward(stageID_);
     // The pass first: a game ended on the report keeps the stage, then what it gave.
     if (stageID_ >= 0) PlayerDataCtl::Instance().PassStage(stageID_);
-    if (reward.xp > 0) {
-        const GameItem* xpItem = GameItemTools::Instance().GetGameItemByID(XPItemID);
-        AddSlot(XPItemID, xpItem ? xpItem->name : "经验", reward.xp);
-        // Written at once: the count-up is only a show and may be cut short.
-        PlayerDataCtl::Instance().ChangePlayerXP(reward.xp);
-    }
     bool coinSeen = false, diamondSeen = false;
     for (const ReportRewardItem& item : reward.rewardItems) {
         if (item.itemId == GoldItemID && !coinSeen) coin_ = item.num, coinSeen = true;
         if (item.itemId == DiamondItemID && !diamondSeen) diamond_ = item.num, diamondSeen = true;
+    }
+    if (reward.xp > 0) {
+        const GameItem* xpItem = GameItemTools::Instance().GetGameItemByID(XPItemID);
+        AddSlot(XPItemID, xpItem ? xpItem->name : "经验", reward.xp);
+    }
+    // The top bar credits the XP at once (the count-up is only a show and may be cut short) and
+    // holds the money labels until their pulse, so the gold granted below counts in there.
+    const int xp = reward.xp > 0 ? static_cast<int>(reward.xp) : 0;
+    if (showGains) {
+        const int stage = stageID_;
+        showGains(xp, static_cast<int>(coin_), static_cast<int>(diamond_), engine::Action::Anonymous([stage] {
+                      if (stage >= 0) PlayerDataCtl::Instance().PassStage(stage);
+                  }));
+    } else if (xp > 0) {
+        PlayerDataCtl::Instance().ChangePlayerXP(xp);
+    }
+    for (const ReportRewardItem& item : reward.rewardItems) {
         AddSlot(item.itemId, item.gameItem ? item.gameItem->name : std::string(), item.num);
         KnapsackCtl::Instance().ChangeItemNum(item.itemId, item.num);
     }

@@ -5,6 +5,7 @@
 // main menu, or to the hero window or the shop. The stage id is taken when the window opens, so
 // leaving early can never pass another stage.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     engine::ActionT<int> onCheckBlockUnlock;
     // Plays the rewarded advertisement and calls back once it was watched; none grants at once.
     engine::ActionT<engine::Action> showRewardedAd;
+    // Counts a win's XP, gold and diamonds into the top bar, which credits the XP; `addFinished`
+    // runs once per currency gained. Without it the XP is credited here.
+    std::function<void(int xp, int coin, int diamond, engine::Action addFinished)> showGains;
 
     void ShowReport(VorlakFightReportType type);
     void ReturnMainPanel();

@@ -418,15 +418,15 @@ def main():
     write("Vorlak/prefab/effect/skillGlow.prefab", effect("skillGlow", "#FFF2B3", [1.4, 0.06, 1.4], 0.6))
 
     write("prefab/UI/StageUI/DamageText.prefab", damage_text())
-    write("Vorlak/prefab/UI/Stage/FightReport.prefab", report_window())
+    # Loaded by the stage screen into its "StageReportContainer"; a bench without one makes its own.
+    write("Vorlak/prefab/UI/Stage/Reporter.prefab", report_window())
     write("Vorlak/prefab/UI/Stage/ReportItemSlot.prefab", reward_slot())
     write("Vorlak/prefab/UI/Stage/ReportStatRow.prefab", stat_row())
     write("Vorlak/prefab/VorlakBattle.prefab", {
         "name": "VorlakBattle",
         "components": [{"type": "VorlakFightCtl"},
                        {"type": "VorlakFightScene", "sceneContainer": "SceneContainer", "battleView": "BattleView"}],
-        "children": [{"name": "SceneContainer", "position": [0, 0, 1000]}, battle_view(),
-                     {"name": "FightReport", "template": "Vorlak/prefab/UI/Stage/FightReport"}]})
+        "children": [{"name": "SceneContainer", "position": [0, 0, 1000]}, battle_view()]})
 
 
 if __name__ == "__main__":

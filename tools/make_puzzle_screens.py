@@ -197,6 +197,8 @@ def hero_info_window():
     fx = show.add(Node("con_HeroInfoHeroEffectContainer", rect((-220, 30), (400, 400)), []))
     fx.add(Node("PortraitBG", rect((0, 0), (380, 380)), [img("secondary", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     fx.add(icon("img_HeroInfoPortrait", "Textures/hero/icon_8010", (0, 0), (360, 360)))
+    # The showcase's picture of the cat's own figure turning on its stand (the portrait without it).
+    fx.add(Node("HeroShowView", rect((0, 0), (400, 400)), [{"type": "RawImage", "raycastTarget": False}]))
     show.add(text("txt_HeroInfoName", "猫咪", (-220, 280), (460, 80), HEADER, "textOnCream", outline=False))
     show.add(stars("con_RankIcon", (-220, -220), size=(400, 60)))
     show.add(text("txt_HeroInfoLevel", "Lv.1", (-220, -290), (300, 64), BODY, "textOnCream", outline=False))
@@ -376,6 +378,9 @@ def compose_window(name, title, picture):
     p.add(ribbon(title, (0, 390), 640, "confirm"))
     p.add(Node("Glow", rect((0, 90), (360, 360)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     p.add(icon("img_rewordIcon", picture, (0, 90), (280, 280)))
+    if name == "AutoComposeHeroWindow":
+        p.add(Node("HeroShowView", rect((0, 90), (380, 380)), [{"type": "RawImage", "raycastTarget": False}],
+                   active=False))
     p.add(text("txt_RewordNum", "", (0, -150), (760, 80), HEADER, "textOnCream", outline=False))
     p.add(button("btn_GetReword", "收下", (0, -290), (420, 150), "confirm", HEADER))
     return root
@@ -408,7 +413,8 @@ def unlock_window():
 
 def block_button(k, x, y):
     b = Node("btn_RotateBlock%d" % k, rect((x, y), (250, 250)),
-             [img("#FFFFFF30", "Textures/UI/round_flat", sliced=True), {"type": "VorlakBlockUI", "iconIndex": k}])
+             [img("#FFFFFF30", "Textures/UI/round_flat", sliced=True), {"type": "PressFeedback", "sinkDepth": 6},
+              {"type": "VorlakBlockUI", "iconIndex": k}])
     b.add(Node("img_CurrentBlockIcon%d" % k, rect((0, 0), (220, 220)), [img("#00000000", raycast=False)]))
     return b
 
@@ -472,11 +478,20 @@ def new_stage_ui():
                                         "棋盘拼得越满，猫咪越强",
                                         "出战前看看双方战力"], "准备关卡中…")
     for c in ("stageLoadingContainer", "PhoneWindowContainer", "UnlockWindowContainer", "VorlakThreeGerRewordContainer",
-              "ADWindowContainer", "PauseContainer"):
+              "StageReportContainer", "ADWindowContainer", "PauseContainer"):
         root.add(full(c))
     root.comps.append({"type": "VorlakNewStageUI", "PinTuWindow": pintu, "FightWindow": root.find("FightWindow"),
                        "stageLoadingContainer": root.find("stageLoadingContainer"), "StageLoading": loading})
     root.comps.append({"type": "VorlakCatHeadGroup", "catContent": root.find("con_CatContent")})
+    return root
+
+
+def table_effect():
+    """The flash over the table when a block lands (its end lets the power count up)."""
+    root = full("tableEffect", [])
+    glow = root.add(Node("Glow", rect((0, 125), (1000, 760)), [img("#FFE9A8A0", "Textures/UI/round_flat", sliced=True,
+                                                                   raycast=False)]))
+    root.comps.append({"type": "VorlakTableEffect", "glow": glow, "duration": 0.5})
     return root
 
 
@@ -571,6 +586,7 @@ SCREENS = {
     UI + "threeGetWindow": three_get_window,
     UI + "Stage/StageLoading": stage_loading,
     UI + "Stage/BagItem": bag_item,
+    "Vorlak/prefab/effect/tableEffect": table_effect,
 }
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")

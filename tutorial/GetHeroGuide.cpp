@@ -31,5 +31,9 @@ void GetHeroGuide::OnChestCollected() {
     bus.EventTrigger(EventKey::AcquireHero, kHeroID);
     // Done from here on: leaving the game now does not replay the recruitment.
     PlayerDataCtl::Instance().PassGuide(GuideIDs::GetHero);
-    if (HeroInfoWindow* h = HeroInfoWindow::Instance.get()) h->Open(kHeroID);
+    // The new hero arrives with the recruit flourish over its figure.
+    if (HeroInfoWindow* h = HeroInfoWindow::Instance.get()) {
+        h->Open(kHeroID);
+        h->ShowUnlockOrUpgradeEffect(false);
+    }
 }

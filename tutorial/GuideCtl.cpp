@@ -1,4 +1,6 @@
 #include "tutorial/GuideCtl.h"
+
+#include <algorithm>
 #include "config/guide/GuideStepTools.h"
 
 #include "engine/core/ComponentRegistry.h"
@@ -208,8 +210,52 @@ void GuideCtl::OnPuzzleStageLoaded() {
     if (!Profile().IsPassGuide(GuideIDs::VorlakStage)) vorlakPending_ = true;
 }
 
+GuideBase* GuideCtl::RunningGuide() const {
+    for (const engine::Ref<GuideBase>* g : {&puzzleGuide, &startStageGuide, &heroShowGuide, &getHeroGuide, &updateHeroGuide,
+                                            &diamondBoxGuide, &vorlakStageGuide})
+        if (IsRunning(*g)) return g->get();
+    return nullptr;
+}
+
+bool GuideCtl::MayShowMapGuide(Show show, bool itsTurn) {
+    // Nobody jumps the queue: a guide asked for while others wait goes behind them.
+    if (!RunningGuide() && !startPending_ && (waiting_.empty() || itsTurn)) return true;
+    if (std::find(waiting_.begin(), waiting_.end(), show) == waiting_.end()) waiting_.push_back(show);
+    return false;
+}
+
+bool GuideCtl::MayShowStageGuide(const char* name) {
+    struct Aside {
+        engine::Ref<GuideBase>* guide;
+        Show show;
+    };
+    for (const Aside& a : {Aside{&startStageGuide, &GuideCtl::ShowStartStageGuide}, Aside{&getHeroGuide, &GuideCtl::ShowGetHeroGuide},
+                           Aside{&diamondBoxGuide, &GuideCtl::ShowFreeDiamondBox}})
+        if (IsRunning(*a.guide)) {
+            // Not passed: it comes back, first, once the map is quiet.
+            Forget(*a.guide, false);
+            if (std::find(waiting_.begin(), waiting_.end(), a.show) == waiting_.end()) waiting_.push_front(a.show);
+        }
+    if (GuideBase* other = RunningGuide()) {
+        engine::Log::Info(std::string("引导进行中，跳过: ") + name + " (" + other->gameObject().name() + ")");
+        return false;
+    }
+    return true;
+}
+
+void GuideCtl::ShowWaiting() {
+    // A map guide shows on the quiet map only: its targets are there, and a stage start would end it.
+    if (waiting_.empty() || RunningGuide() || !MapIsQuiet()) return;
+    const Show show = waiting_.front();
+    waiting_.pop_front();
+    turn_ = show;
+    (this->*show)();
+    turn_ = nullptr;
+}
+
 void GuideCtl::Update() {
     if (armedFollowUps() > 0 && MapIsQuiet()) RunFollowUps();
+    ShowWaiting();
     if (heroUpdatePending_ && engine::World::Current().time().unscaledTime >= heroUpdateAt_) {
         const GuideStepItem* row = GuideStepTools::Instance().Find(GuideIDs::UpdateHero);
         engine::GameObject* item = row ? engine::GameObject::Find(row->target) : nullptr;
@@ -231,8 +277,18 @@ void GuideCtl::Update() {
 void GuideCtl::ShowStartStageGuide() {
     const int id = Profile().IsPassStage(1) ? GuideIDs::StartStage : GuideIDs::FirstStart;
     if (Profile().IsPassGuide(id) || IsRunning(startStageGuide)) return;
+    if (startPending_ || !MayShowMapGuide(&GuideCtl::ShowStartStageGuide, turn_ == &GuideCtl::ShowStartStageGuide)) return;
+    // It comes up next frame; until then it holds its turn.
+    startPending_ = true;
     TimerTools::Instance().AddFrameTask(engine::Action::Bind(this, "startStageGuide", [this, id] {
+        startPending_ = false;
         if (Profile().IsPassGuide(id) || IsRunning(startStageGuide)) return;
+        if (RunningGuide()) {
+            // A stage's guide came up meanwhile: this one waits, first.
+            if (std::find(waiting_.begin(), waiting_.end(), &GuideCtl::ShowStartStageGuide) == waiting_.end())
+                waiting_.push_front(&GuideCtl::ShowStartStageGuide);
+            return;
+        }
         auto* g = GuideBase::LoadGuide<StartStageGuide>("StartStageGuide");
         g->GuideID = id;
         startStageGuide = engine::Ref<GuideBase>(g);
@@ -241,7 +297,7 @@ void GuideCtl::ShowStartStageGuide() {
 }
 
 void GuideCtl::ShowPuzzleGuide() {
-    if (Profile().IsPassGuide(GuideIDs::Puzzle) || IsRunning(puzzleGuide)) return;
+    if (Profile().IsPassGuide(GuideIDs::Puzzle) || IsRunning(puzzleGuide) || !MayShowStageGuide("PuzzleGuide")) return;
     auto* g = GuideBase::LoadGuide<PuzzleGuide>("PuzzleGuide");
     puzzleGuide = engine::Ref<GuideBase>(g);
     auto* step = g->ShowGuideAs<PuzzleGuideStep>(1);
@@ -269,7 +325,7 @@ void GuideCtl::PointAtFreeBlock(GuideStepBasse& step, engine::Vec3 blockCentre) 
 }
 
 void GuideCtl::ShowHeroShowGuide() {
-    if (Profile().IsPassGuide(GuideIDs::HeroShow) || IsRunning(heroShowGuide)) return;
+    if (Profile().IsPassGuide(GuideIDs::HeroShow) || IsRunning(heroShowGuide) || !MayShowStageGuide("HeroGuide")) return;
     auto* g = GuideBase::LoadGuide<HeroShowGuide>("HeroGuide");
     heroShowGuide = engine::Ref<GuideBase>(g);
     if (auto* step = g->ShowGuideAs<HeroShowGuideStep>(1))
@@ -278,7 +334,8 @@ void GuideCtl::ShowHeroShowGuide() {
 
 void GuideCtl::ShowGetHeroGuide() {
     armGetHero_ = false;
-    if (Profile().IsPassGuide(GuideIDs::GetHero) || IsRunning(getHeroGuide)) return;
+    if (Profile().IsPassGuide(GuideIDs::GetHero) || IsRunning(getHeroGuide) || !MayShowMapGuide(&GuideCtl::ShowGetHeroGuide, turn_ == &GuideCtl::ShowGetHeroGuide))
+        return;
     auto* g = GuideBase::LoadGuide<GetHeroGuide>("GetHeroGuide");
     getHeroGuide = engine::Ref<GuideBase>(g);
     g->ShowGuide(1);
@@ -286,7 +343,9 @@ void GuideCtl::ShowGetHeroGuide() {
 
 void GuideCtl::ShowFreeDiamondBox() {
     armDiamondBox_ = false;
-    if (Profile().IsPassGuide(GuideIDs::DiamondBox) || IsRunning(diamondBoxGuide)) return;
+    if (Profile().IsPassGuide(GuideIDs::DiamondBox) || IsRunning(diamondBoxGuide) ||
+        !MayShowMapGuide(&GuideCtl::ShowFreeDiamondBox, turn_ == &GuideCtl::ShowFreeDiamondBox))
+        return;
     PlayerShopDataCtl::Instance().DiamonBoxFreeNow();
     auto* g = GuideBase::LoadGuide<GetDiamondBoxGuide>("GetDiamondBoxGuide");
     diamondBoxGuide = engine::Ref<GuideBase>(g);
@@ -294,7 +353,8 @@ void GuideCtl::ShowFreeDiamondBox() {
 }
 
 void GuideCtl::ShowHeroUpdateGuide() {
-    if (Profile().IsPassGuide(GuideIDs::UpdateHero) || IsRunning(updateHeroGuide)) return;
+    if (Profile().IsPassGuide(GuideIDs::UpdateHero) || IsRunning(updateHeroGuide) || !MayShowStageGuide("UpdateHeroGuide"))
+        return;
     auto* g = GuideBase::LoadGuide<UpdateHeroGuide>("UpdateHeroGuide");
     updateHeroGuide = engine::Ref<GuideBase>(g);
     auto* step = g->GetGuideByID<UpdateHeroGuideStep>(1);
@@ -311,7 +371,8 @@ void GuideCtl::ShowHeroUpdateGuide() {
 }
 
 void GuideCtl::ShowVorlakStageGuide() {
-    if (Profile().IsPassGuide(GuideIDs::VorlakStage) || IsRunning(vorlakStageGuide)) return;
+    if (Profile().IsPassGuide(GuideIDs::VorlakStage) || IsRunning(vorlakStageGuide) || !MayShowStageGuide("VorlakStageGuide"))
+        return;
     auto* g = GuideBase::LoadGuide<VorlakStageGuide>("VorlakStageGuide");
     vorlakStageGuide = engine::Ref<GuideBase>(g);
     g->ShowGuide(1);

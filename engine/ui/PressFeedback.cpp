@@ -14,7 +14,9 @@ RectTransform* PressFeedback::Face() {
     return &RectOf(gameObject());
 }
 
-void PressFeedback::OnPointerDown(PointerEventData&) {
+void PressFeedback::OnPointerDown(PointerEventData&) { Press(); }
+
+void PressFeedback::Press() {
     if (down_) return;
     // A disabled control neither sinks nor clicks.
     if (auto* s = GetComponent<Selectable>(); s && !s->IsInteractable()) return;

@@ -22,6 +22,10 @@ public:
     std::vector<UIActionCall> onPress;
 
     bool isDown() const { return down_; }
+    // Sinks the face / lifts it back; what a press and a release do. A control may disable this
+    // component and call them itself when its own press differs from a plain touch.
+    void Press();
+    void Release();
 
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;
@@ -33,7 +37,6 @@ protected:
 
 private:
     RectTransform* Face();
-    void Release();
     bool down_ = false;
     Vec2 restPosition_;
     Vec3 restScale_;

@@ -52,7 +52,7 @@ struct AutoCompose : ProfileFixture {
         AutoComposeWindow* w = OpenWindow();
         ASSERT_NE(w, nullptr);
         w->Close();
-        tw.Step();
+        tw.StepSeconds(0.3);  // the window fades out
     }
 };
 

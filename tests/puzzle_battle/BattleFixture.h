@@ -1,6 +1,6 @@
 #pragma once
 // A puzzle battle in a test world: a fresh profile owning the given cats, the battle holder of
-// the game (controller, scene holder, battle view, report) and the outcome events counted.
+// the game (controller, scene holder, battle view) with the report and the outcome events counted.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -38,6 +38,8 @@ protected:
         bus.AddListener(net::quillfen::EventKey::StageLose, engine::Action::Bind(&ears, "lose", [this] { ++losses; }));
         holder = engine::Instantiate("Vorlak/prefab/VorlakBattle");
         ASSERT_NE(holder, nullptr);
+        // In the game the stage screen holds the report; here it stands on its own.
+        ASSERT_NE(engine::Instantiate("Vorlak/prefab/UI/Stage/Reporter"), nullptr);
         tw.Step();
         ctl = VorlakFightCtl::Instance.get();
         ASSERT_NE(ctl, nullptr);

@@ -108,7 +108,7 @@ TEST_F(VorlakFightReportTest, LeavingClearsTheStageAndRestoresNormalTime) {
     Battle(true);
     engine::World::Current().time().timeScale = 0.1f;  // the enemy's slow fall still playing
     report->ReturnMainPanel();
-    tw.Step();
+    tw.StepSeconds(0.3);  // the window fades out
     EXPECT_EQ(engine::World::Current().time().timeScale, 1);
     EXPECT_FALSE(Shown("con_Win"));
     EXPECT_FALSE(VorlakFightScene::Instance->sceneObj);
@@ -155,7 +155,7 @@ TEST_F(VorlakFightReportTest, PartsWonComposeOnceAndShowOneWindowAtATimeWhenTheP
             if (KnapsackCtl::Instance().GetItemNum(item) < 10) KnapsackCtl::Instance().ChangeItemNum(item, 10);  // as if the stage had brought them
         ears.log.clear();
         report->ReturnMainPanel();
-        tw.Step();
+        tw.StepSeconds(0.3);
         std::vector<std::string> expected;
         for (int id : c.composed) expected.push_back("AcquireHero " + std::to_string(id));  // composed
         for (size_t k = 0; k < c.composed.size(); ++k) {
@@ -163,7 +163,7 @@ TEST_F(VorlakFightReportTest, PartsWonComposeOnceAndShowOneWindowAtATimeWhenTheP
             expected.push_back("AcquireHero " + std::to_string(c.composed[k]));  // shown
             EXPECT_EQ(ears.log, expected) << "nothing more before the player confirms";
             windows().front()->Close();
-            tw.Step();
+            tw.StepSeconds(0.3);  // it fades out
         }
         EXPECT_TRUE(windows().empty());
         if (!c.composed.empty()) expected.push_back("AutoCompose");

@@ -200,3 +200,41 @@ TEST_F(GuideFixture, TheLoseGuideWaitsForTheReportAndItsHandLeadsToTheHeroPage) 
     tw().Step();
     EXPECT_FALSE(Exists("GuideHoleMask(Clone)"));
 }
+
+// At most one guide at a time. A second map guide waits for the first to end and then shows on
+// the quiet map; a stage's guide takes the screen from a map guide, which comes back afterwards.
+TEST_F(GuideFixture, AtMostOneGuideShowsAtATimeAndTheOthersWaitTheirTurn) {
+    // A profile that is owed both the first GO and the recruitment (stage 101 won elsewhere).
+    Open([] {
+        PassStages({101});
+        PlayerHeroDataCtl::Instance().AcquireHero(8010);
+        PlayerHeroDataCtl::Instance().SetBattleHeroDataItem(8010);
+    });
+    tw().Step(5);
+    ASSERT_TRUE(IsRunning(ctl().startStageGuide));
+    EXPECT_FALSE(IsRunning(ctl().getHeroGuide));
+    EXPECT_EQ(ctl().RunningGuide(), ctl().startStageGuide.get());
+    EXPECT_EQ(ctl().waitingGuides(), 1u);
+    EXPECT_EQ(Count("hand_click(Clone)"), 1);
+
+    // The puzzle stage's guide takes over; the GO guide steps aside unmarked and waits first.
+    ASSERT_EQ(Run("click btn_PuzzleMode\nframes 30\nclick btn_StartStage\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().vorlakStageGuide); }, 30));
+    EXPECT_FALSE(IsRunning(ctl().startStageGuide));
+    EXPECT_FALSE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::FirstStart));
+    EXPECT_EQ(ctl().waitingGuides(), 2u);
+    EXPECT_EQ(Count("hand_click(Clone)"), 1);
+
+    // Back on the island map: the GO guide first, the recruitment once it has ended.
+    ASSERT_EQ(Run("click btn_PauseGame\nframes 10\nclick btn_QuitStage\nframes 20\nclick btn_IslandMode\nframes 20\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().startStageGuide); }, 5))
+        << "running " << (ctl().RunningGuide() ? ctl().RunningGuide()->gameObject().name() : "none") << " waiting "
+        << ctl().waitingGuides() << " main " << (WindowBase::Instance->Tran_MainUI->activeInHierarchy()) << " mask "
+        << bool(WindowBase::Instance->maskObj);
+    EXPECT_FALSE(IsRunning(ctl().getHeroGuide));
+    EXPECT_TRUE(HandOn("btn_GO"));
+    ctl().startStageGuide->Finish();
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().getHeroGuide); }, 5));
+    EXPECT_EQ(ctl().waitingGuides(), 0u);
+    EXPECT_EQ(Count("hand_click(Clone)"), 1);
+}

@@ -19,7 +19,10 @@ TEST_F(GuideFixture, TheRecruitmentGuideLeadsFromTheShopToTheHeroAndOnToAStage) 
     ASSERT_TRUE(StepUntil([&] { return HandOn("btn_GetFreeBox") || HandOn("btn_GetRealFreeBox"); }, 3));
     TapHand();
     // The chest window is the player's own to open and collect.
-    ASSERT_EQ(Run("wait 0.5\nclick btn_OpenBox\nwait 2\nclick btn_GetReword\nwait 0.5\n"), 0) << error;
+    ASSERT_EQ(Run("wait 0.5\nclick btn_OpenBox\nwait 2\nclick btn_GetReword\nframes 2\n"), 0) << error;
+    // The hero's window opens on it with the recruit flourish.
+    EXPECT_TRUE(Exists("LevelUp(Clone)"));
+    ASSERT_EQ(Run("wait 0.5\n"), 0) << error;
     EXPECT_TRUE(PlayerHeroDataCtl::Instance().IsHaveHero(8010));
     EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::GetHero));
     ASSERT_TRUE(StepUntil([&] { return HandOn("btn_HeroInfocClose"); }, 3));

@@ -1,5 +1,6 @@
 #include "ui/puzzle/VorlakBlockUI.h"
 
+#include "engine/ui/PressFeedback.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "framework/events/EventCenter.h"
@@ -15,6 +16,18 @@ using net::quillfen::TimerTools;
 QF_REGISTER_COMPONENT(VorlakBlockUI);
 
 void VorlakBlockUI::Deserialize(engine::FieldReader& r) { r("iconIndex", iconIndex); }
+
+void VorlakBlockUI::Awake() {
+    // The press shows only for a touch the block button takes (not on a used slot or mid-fight).
+    if (auto* press = gameObject().GetComponent<engine::PressFeedback>()) {
+        press->setEnabled(false);
+        buttonDownCtl = engine::Ref<engine::PressFeedback>(press);
+    }
+}
+
+void VorlakBlockUI::EndPress() {
+    if (auto* press = buttonDownCtl.get()) press->Release();
+}
 
 void VorlakBlockUI::SetIsUsed(bool used) {
     isUsed_ = used;
@@ -42,6 +55,7 @@ void VorlakBlockUI::CancelHold() {
 void VorlakBlockUI::Select() {
     isClick = false;
     CancelHold();
+    EndPress();
     if (!CanAct()) return;
     EventCenter::Instance().EventTrigger(EventKey::SelBlock, id);
 }
@@ -51,6 +65,7 @@ void VorlakBlockUI::OnPointerDown(engine::PointerEventData&) {
     if (!CanAct()) return;
     isClick = true;
     CancelHold();
+    if (auto* press = buttonDownCtl.get()) press->Press();
     touchTimerID = TimerTools::Instance().AddTimeTask(
         engine::Action::Bind(this, "hold", [this] {
             touchTimerID = -1;
@@ -61,6 +76,7 @@ void VorlakBlockUI::OnPointerDown(engine::PointerEventData&) {
 
 void VorlakBlockUI::OnPointerUp(engine::PointerEventData&) {
     CancelHold();
+    EndPress();
     if (!isClick) return;
     isClick = false;
     if (!CanAct()) return;

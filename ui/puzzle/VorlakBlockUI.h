@@ -3,7 +3,10 @@
 // press of half a second or a drag picks it up ("SelBlock"). It acts only while the board takes
 // moves.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
+
+namespace engine { class PressFeedback; }
 
 class VorlakBlockUI : public engine::Component,
                       public engine::IPointerDownHandler,
@@ -17,6 +20,8 @@ public:
     int id = -1;        // the block shown
     int touchTimerID = -1;
     bool isClick = false;
+    // The button's sink, driven by the hold rather than by every touch.
+    engine::Ref<engine::PressFeedback> buttonDownCtl;
 
     bool IsUsed() const { return isUsed_; }
     void SetIsUsed(bool used);
@@ -28,15 +33,20 @@ public:
     void Deserialize(engine::FieldReader& r) override;
 
 protected:
+    void Awake() override;
     // The slot stands empty while its block is held: the block is on the finger, not here.
     void Update() override;
-    void OnDisable() override { CancelHold(); }
+    void OnDisable() override {
+        CancelHold();
+        EndPress();
+    }
     void OnDestroy() override { CancelHold(); }
 
 private:
     bool CanAct() const;
     void CancelHold();
     void Select();
+    void EndPress();
 
     bool isUsed_ = true;
     bool heldShown_ = false;

@@ -19,6 +19,8 @@
 #include "ui/common/Moment.h"
 #include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
+#include "engine/ui/Image.h"
+#include "ui/common/HeroShowContainer.h"
 #include "ui/puzzle/VorlakHeroSlot.h"
 #include "ui/puzzle/VorlakNoResourceWindow.h"
 #include "ui/puzzle/VorlakUICtl.h"
@@ -47,6 +49,24 @@ void VorlakHeroInfoWindow::Awake() {
     AddClickListener("btn_CloseSkillMsg", [this] { CloseSkillPanel(); });
     AddClickListener("btn_HeroInfocClose", [this] { Close(); });
     CloseSkillPanel();
+    if (engine::GameObject* view = UITools::FindDescendant(gameObject(), "HeroShowView"))
+        if (auto* raw = view->GetComponent<engine::RawImage>())
+            if (HeroShowContainer* show = HeroShowContainer::Get()) show->ShowIn(*raw);
+}
+
+void VorlakHeroInfoWindow::ShowFigure(int id) {
+    HeroShowContainer* show = HeroShowContainer::Get();
+    const bool standing = show && show->ShowHero(id);
+    shownPath_ = standing ? show->CurrentPath() : std::string{};
+    // Without a figure the flat portrait stands in for it.
+    UITools::SetShown(*this, "img_HeroInfoPortrait", !standing);
+}
+
+void VorlakHeroInfoWindow::HideFigure() {
+    // The showcase is shared: another window may have put its own hero up since.
+    HeroShowContainer* show = HeroShowContainer::Instance.get();
+    if (show && !shownPath_.empty() && show->CurrentPath() == shownPath_) show->HideHero();
+    shownPath_.clear();
 }
 
 VorlakNoResourceWindow* VorlakHeroInfoWindow::NoResourceWindow() {
@@ -74,7 +94,10 @@ bool VorlakHeroInfoWindow::SetHeroData(int id, bool isReShow) {
     heroData = view;
     updateTime = 0;
     const PlayerHeroTransData& hero = *view;
-    if (isReShow) UITools::SetPicture(*this, "img_HeroInfoPortrait", UITools::ItemSprite(hero.icon));
+    if (isReShow) {
+        UITools::SetPicture(*this, "img_HeroInfoPortrait", UITools::ItemSprite(hero.icon));
+        ShowFigure(id);
+    }
 
     SetText("txt_HeroInfoName", hero.HeroName);
     HeroStars::Fill(GetSavedComponent<engine::Transform>("con_RankIcon"), hero.heroStar, 56);
@@ -249,7 +272,10 @@ void VorlakHeroInfoWindow::OnBreakThrough() {
     const auto view = roster.GetHeroDataItem(heroID);
     if (!view || view->heroLevelUpMode != HeroLevelUpMode::NoBreakThrough) return;
     if (roster.GetBreakThrouchTimeSurplusTime(heroID) < 0) {
-        if (roster.BreakThroughByWaiting(heroID)) AfterUpgrade(Moment::Kind::LevelUp);
+        if (roster.BreakThroughByWaiting(heroID)) {
+            engine::Log::Info("时间突破");
+            AfterUpgrade(Moment::Kind::LevelUp);
+        }
         return;
     }
     const int id = heroID;
@@ -276,6 +302,7 @@ void VorlakHeroInfoWindow::ShowPre() {
 
 void VorlakHeroInfoWindow::Close() {
     CloseSkillPanel();
+    HideFigure();
     waitingBreakThrough_ = false;
     if (auto* ui = VorlakUICtl::Instance.get()) ui->ShowHeroUI();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The details of one owned cat: stats, exclusive item, and the level-up, star-rising and
 // breakthrough actions. Each action acts only in the state its button shows (a greyed button
 // stays tappable so that "not enough" can point the player to the shop, but it never spends).
@@ -37,8 +38,11 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void OnDisable() override { HideFigure(); }
 
 private:
+    void ShowFigure(int id);
+    void HideFigure();
     engine::GameObject* Portrait();
     void Refresh() { SetHeroData(heroID, false); }
     void ShowExclusive(const PlayerHeroTransData& hero);
@@ -50,4 +54,5 @@ private:
 
     engine::Ref<VorlakNoResourceWindow> noResourceWindow_;
     bool waitingBreakThrough_ = false;
+    std::string shownPath_;  // the showcase figure this window put up
 };

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "combat/EffecrFactory.h"
 #include "config/puzzle/BaseBlockDataTools.h"
 #include "config/puzzle/CarDataTools.h"
 #include "config/settings/GameSettingTools.h"
@@ -26,6 +27,7 @@
 #include "puzzle/VorlakTotalBlockBagCtl.h"
 #include "puzzle_battle/VorlakCatHeadGroup.h"
 #include "puzzle_battle/VorlakFightCtl.h"
+#include "puzzle_battle/VorlakFightReport.h"
 #include "puzzle_battle/VorlakFightScene.h"
 #include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
@@ -90,11 +92,14 @@ void VorlakNewStageUI::Awake() {
     catHeads_ = engine::Ref<VorlakCatHeadGroup>(gameObject().GetComponent<VorlakCatHeadGroup>());
     unlockWindow_ = LoadWindow<VorlakUnLockBagItemByAds>(gameObject(), "UnlockWindowContainer", "Vorlak/prefab/UI/UnlockWindow");
     perfectWindow_ = LoadWindow<VorlakThreeGerReword>(gameObject(), "VorlakThreeGerRewordContainer", "Vorlak/prefab/UI/threeGetWindow");
+    report_ = LoadWindow<VorlakFightReport>(gameObject(), "StageReportContainer", kReporter);
     pauseWindow_ = LoadWindow<VorlakPauseWindow>(gameObject(), "PauseContainer", "Vorlak/prefab/UI/Stage/VorlakPauseWindow");
     adWindow_ = LoadWindow<VorlakAdWindowUI>(gameObject(), "ADWindowContainer", "Vorlak/prefab/UI/ADWindow");
     BuildBag();
     HideUI<engine::Transform>("con_Bag");
 }
+
+VorlakFightReport* VorlakNewStageUI::report() const { return report_.get(); }
 
 void VorlakNewStageUI::OnEnable() {
     auto& bus = EventCenter::Instance();
@@ -214,7 +219,10 @@ void VorlakNewStageUI::ShowGetPrefectRewordWindow(std::function<void()> closed) 
         return;
     }
     w->ShowWindow(ShowThreeGerRewordType::Get, [this, closed] {
+        // The full board is dealt with: its light goes and the fight is what comes next.
         ShowGetPrefectRewordTag();
+        HideBoxCompleteLight();
+        ShowGoToFightEffect();
         if (closed) closed();
     });
 }
@@ -292,14 +300,10 @@ void VorlakNewStageUI::OnClearStage() {
 void VorlakNewStageUI::OnAddNewBlock(int) { ReflashFightBtnType(); }
 
 void VorlakNewStageUI::OnShowTableEffect() {
-    // The table glows briefly under the new block; its end lets the power count up.
-    engine::Transform* t = GetSavedComponent<engine::Transform>("TableEffectContainer");
-    if (engine::Image* bg = GetSavedComponent<engine::Image>("img_TableBG")) t = &bg->transform();
-    auto seq = engine::Tweens::NewSequence();
-    if (t) seq.Append(engine::Tweens::Scale(*t, 1.03f, 0.12f)).Append(engine::Tweens::Scale(*t, 1.f, 0.18f));
-    else seq.AppendInterval(0.3f);
-    seq.AppendCallback([] { EventCenter::Instance().EventTrigger(EventKey::ShowTableEffectFinished); });
-    seq.SetLink(engine::Ref<engine::Object>(this));
+    // The table flashes under the new block; the effect's end lets the power count up.
+    engine::GameObject* container = UITools::FindDescendant(gameObject(), "TableEffectContainer");
+    if (!container || !EffecrFactory::Instance().ShowTableAddBlockEffect(&container->transform()))
+        EventCenter::Instance().EventTrigger(EventKey::ShowTableEffectFinished);
 }
 
 void VorlakNewStageUI::OnTableEffectFinished() { ReflashPower(true); }
@@ -323,8 +327,8 @@ void VorlakNewStageUI::ReflashPower(bool animated) {
                                       });
         auto& t = label->transform();
         auto pulse = engine::Tweens::NewSequence();
-        pulse.Append(engine::Tweens::Scale(t, 1.3f, 0.15f).SetEase(engine::Ease::Linear))
-            .Append(engine::Tweens::Scale(t, 1.f, 0.15f).SetEase(engine::Ease::Linear));
+        pulse.Append(engine::Tweens::Scale(t, kPowerPulseScale, kPowerPulseSeconds).SetEase(engine::Ease::Linear))
+            .Append(engine::Tweens::Scale(t, 1.f, kPowerPulseSeconds).SetEase(engine::Ease::Linear));
         pulse.SetLink(engine::Ref<engine::Object>(this));
     } else {
         SetText("txt_PlayerPower", std::to_string(target));

@@ -16,6 +16,7 @@ class VorlakPauseWindow;
 class VorlakAdWindowUI;
 class VorlakUnLockBagItemByAds;
 class VorlakCatHeadGroup;
+class VorlakFightReport;
 
 class VorlakNewStageUI : public net::quillfen::UIBase, public IVorlakStageView {
 public:
@@ -23,7 +24,11 @@ public:
     static constexpr const char* kPhoneWindow = "Vorlak/prefab/UI/Stage/PhoneWindow";
     static constexpr const char* kStageLoading = "Vorlak/prefab/UI/Stage/StageLoading";
     static constexpr const char* kBagItem = "Vorlak/prefab/UI/Stage/BagItem";
+    static constexpr const char* kReporter = "Vorlak/prefab/UI/Stage/Reporter";
     static constexpr float kViewWidth = 1080;
+    // The power number's pulse when it counts up: out to this size and back, each way this long.
+    static constexpr float kPowerPulseScale = 3.4f;
+    static constexpr float kPowerPulseSeconds = 0.3f;
 
     engine::Ref<engine::GameObject> PinTuWindow, FightWindow, stageLoadingContainer, StageLoading;
 
@@ -57,6 +62,7 @@ public:
     // cover and the count, each as three decimal digits.
     static std::string BagName(const char* prefix, int number);
     bool fightRequested() const { return fightRequested_; }
+    VorlakFightReport* report() const;
     bool isBagShow = false;
 
     void Deserialize(engine::FieldReader& r) override;
@@ -85,6 +91,7 @@ private:
     std::array<engine::Ref<VorlakBlockUI>, 3> blockButtons_;
     engine::Ref<VorlakThreeGerReword> perfectWindow_;
     engine::Ref<VorlakPauseWindow> pauseWindow_;
+    engine::Ref<VorlakFightReport> report_;
     engine::Ref<VorlakAdWindowUI> adWindow_;
     engine::Ref<VorlakUnLockBagItemByAds> unlockWindow_;
     engine::Ref<VorlakCatHeadGroup> catHeads_;

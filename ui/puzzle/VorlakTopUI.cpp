@@ -1,6 +1,7 @@
 #include "ui/puzzle/VorlakTopUI.h"
 
 #include <string>
+#include <string_view>
 
 #include "config/shop/UserLevelTools.h"
 #include "engine/core/ComponentRegistry.h"
@@ -58,8 +59,8 @@ void VorlakTopUI::ReflashTopUI() {
     auto& fmt = GoldFormatTools::Instance();
     auto& bag = KnapsackCtl::Instance();
     auto& profile = PlayerDataCtl::Instance();
-    SetText("txt_GoldNum", fmt.GetNumberFormat(bag.GetGold()));
-    SetText("txt_DiamondNum", fmt.GetNumberFormat(bag.GetDiamond()));
+    if (!holdGold_) SetText("txt_GoldNum", fmt.GetNumberFormat(bag.GetGold()));
+    if (!holdDiamond_) SetText("txt_DiamondNum", fmt.GetNumberFormat(bag.GetDiamond()));
     // While the gains play, the bar and the level belong to the animation.
     if (animating_) return;
     SetText("txt_PlayerLevel", "Lv." + std::to_string(profile.GetPlayerLevel()));
@@ -75,6 +76,8 @@ void VorlakTopUI::SetReportReword(int xp, int coin, int diamond, engine::Action 
     shownXP_ = before;
     coin_ = coin;
     diamond_ = diamond;
+    holdGold_ = coin > 0;
+    holdDiamond_ = diamond > 0;
     addFinished_ = std::move(addFinished);
     animating_ = true;
     PlayStep(0);
@@ -131,7 +134,9 @@ void VorlakTopUI::AfterXp() {
 
 void VorlakTopUI::PulseMoney(const char* label, float seconds, engine::Action done) {
     engine::Text* text = GetSavedComponent<engine::Text>(label);
-    auto finish = [this, done] {
+    const bool gold = std::string_view(label) == "txt_GoldNum";
+    auto finish = [this, done, gold] {
+        (gold ? holdGold_ : holdDiamond_) = false;
         ReflashTopUI();
         done();
     };

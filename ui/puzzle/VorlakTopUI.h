@@ -45,4 +45,6 @@ private:
     int coin_ = 0, diamond_ = 0;
     engine::Action addFinished_;
     bool animating_ = false;
+    // A money label waiting for its pulse keeps the count it had before the gains came in.
+    bool holdGold_ = false, holdDiamond_ = false;
 };

@@ -12,6 +12,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/ui/UIBase.h"
 #include "player/KnapsackCtl.h"
+#include "player/PlayerDataCtl.h"
 #include "puzzle/VorlakAutoCompose.h"
 #include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
@@ -79,6 +80,18 @@ void VorlakUICtl::WireReport() {
     };
     report->onJumpToHero = leaveTo(Screen::Hero);
     report->onJumpToShop = leaveTo(Screen::Shop);
+    // A win's gains count into the top bar, shown over the report for it.
+    engine::Ref<VorlakUICtl> self(this);
+    report->showGains = [self](int xp, int coin, int diamond, engine::Action addFinished) {
+        VorlakUICtl* ui = self.get();
+        VorlakTopUI* top = ui ? ui->vorlakTopUI.get() : nullptr;
+        if (!top) {
+            if (xp > 0) PlayerDataCtl::Instance().ChangePlayerXP(xp);
+            return;
+        }
+        ui->ShowTopUI();
+        top->SetReportReword(xp, coin, diamond, std::move(addFinished));
+    };
     if (!report->showRewardedAd) {
         engine::Ref<VorlakFightReport> owner(report);
         report->showRewardedAd = engine::ActionT<engine::Action>::Bind(report, "reportAd", [owner](engine::Action grant) {

@@ -8,7 +8,9 @@
 #include "player/ShopOffers.h"
 #include "puzzle/VorlakGameCtl.h"
 #include "tests/ui/puzzle/PuzzleGame.h"
+#include "engine/ui/PressFeedback.h"
 #include "ui/puzzle/VorlakBoxOpen.h"
+#include "ui/puzzle/VorlakNewStageUI.h"
 #include "ui/puzzle/VorlakTopUI.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
@@ -168,6 +170,102 @@ TEST_F(PuzzleScreens, ReportGainsCallBackOncePerCurrencyGained) {
         EXPECT_FALSE(top->IsAnimating());
         EXPECT_EQ(finished, c.calls) << c.coin << " gold, " << c.diamond << " diamonds";
     }
+}
+
+// The win report of a real stage, made in the stage screen's report container: its XP and gold
+// count into the top bar shown over it (the gold label keeps the old count until its pulse).
+TEST_F(PuzzleScreens, AWinsGainsCountIntoTheTopBarOverTheReport) {
+    std::ifstream in(Scripts() / "puzzle-stage.txt");
+    std::ostringstream upToTheFight;
+    for (std::string line; std::getline(in, line) && line != "wait 30";)
+        if (line.rfind("shot ", 0) != 0) upToTheFight << line << '\n';
+    ASSERT_EQ(RunText(upToTheFight.str()), "");
+    engine::GameObject* report = engine::GameObject::Find("FightReport(Clone)");
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(report->transform().parent(), nullptr);
+    EXPECT_EQ(report->transform().parent()->gameObject().name(), "StageReportContainer");
+    auto won = [] {
+        engine::GameObject* w = engine::GameObject::Find("con_Win");
+        return w && w->activeInHierarchy();
+    };
+    for (int i = 0; i < 60 * 40 && !won(); ++i) tw->Step();
+    ASSERT_TRUE(won());
+    auto* top = VorlakTopUI::Instance.get();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->gameObject().activeInHierarchy());
+    EXPECT_TRUE(top->IsAnimating());
+    EXPECT_EQ(PlayerDataCtl::Instance().GetPlayerTotalXP(), 50);  // credited before the show
+    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 5100);
+    EXPECT_EQ(top->GetSavedComponent<engine::Text>("txt_GoldNum")->text(), "5000");
+    tw->StepSeconds(2);
+    EXPECT_FALSE(top->IsAnimating());
+    EXPECT_EQ(top->GetSavedComponent<engine::Text>("txt_GoldNum")->text(), "5100");
+    EXPECT_EQ(top->GetSavedComponent<engine::Text>("txt_PlayerExp")->text(), "50");
+}
+
+// What a placement shows: the block button sinks while pressed (a used one does not), the table
+// flashes, and when the flash ends the power counts up with its pulse out to 3.4 times and back.
+TEST_F(PuzzleScreens, APlacementPressesTheButtonFlashesTheTableAndPulsesThePower) {
+    ASSERT_EQ(RunText("wait 4\nclick btn_PuzzleMode\nframes 3\nclick btn_StartStage\nwait 4\n"), "");
+    auto* press = Find<engine::PressFeedback>("btn_RotateBlock2");
+    ASSERT_NE(press, nullptr);
+    EXPECT_FALSE(press->enabled());  // the block button drives it, not every touch
+    // Whether the button is down, frame by frame, while a script plays.
+    auto downs = [&](const char* script) {
+        engine::ScriptDriver d(tw->world, script, "test");
+        std::vector<bool> seen;
+        for (int i = 0; i < 600 && d.BeforeFrame() == engine::ScriptDriver::Status::Running; ++i) {
+            tw->world.Step(1.0 / 60.0);
+            view->Present();
+            seen.push_back(press->isDown());
+        }
+        return seen;
+    };
+    const std::vector<bool> drag = downs("press 540 1740\nframes 3\nmove 540 1400\nmove 540 940\nframes 3\nrelease\nframes 2\n");
+    ASSERT_FALSE(drag.empty());
+    EXPECT_TRUE(drag.front()) << "pressed: the button sinks";
+    EXPECT_FALSE(drag.back()) << "picked up and placed: the button is back";
+    ASSERT_EQ(VorlakGameCtl::Instance->totalBlocks, 1);
+    const std::vector<bool> used = downs("press 540 1740\nframes 3\nrelease\nframes 2\n");
+    EXPECT_EQ(std::count(used.begin(), used.end(), true), 0) << "a used button does not sink";
+
+    engine::GameObject* container = engine::GameObject::Find("TableEffectContainer");
+    ASSERT_NE(container, nullptr);
+    auto flash = [&] {
+        for (const auto& c : container->transform().children())
+            if (!c->isDestroying()) return true;
+        return false;
+    };
+    auto* power = Find<engine::Text>("txt_PlayerPower");
+    ASSERT_NE(power, nullptr);
+    bool flashed = false;
+    float peak = 1;
+    for (int i = 0; i < 120; ++i) {
+        tw->Step();
+        flashed = flashed || flash();
+        peak = std::max(peak, power->transform().localScale().x);
+    }
+    EXPECT_TRUE(flashed);
+    EXPECT_FALSE(flash()) << "the flash goes when it has played";
+    EXPECT_NEAR(peak, VorlakNewStageUI::kPowerPulseScale, 0.1f);
+    EXPECT_FLOAT_EQ(power->transform().localScale().x, 1);
+    EXPECT_GT(std::stoi(power->text()), 0);
+}
+
+// Closing the perfect-board reward puts the full board's light out and points at the fight.
+TEST_F(PuzzleScreens, ClosingThePerfectRewardHidesTheBoxLightAndShowsTheGoToFightHint) {
+    ASSERT_EQ(RunText("wait 4\nclick btn_PuzzleMode\nframes 3\nclick btn_StartStage\nwait 4\n"), "");
+    auto* stage = VorlakNewStageUI::Instance.get();
+    ASSERT_NE(stage, nullptr);
+    stage->ShowUI<engine::Image>("img_BoxCompleteLight");
+    stage->HideUI<engine::Transform>("con_goToFight");
+    bool closed = false;
+    stage->ShowGetPrefectRewordWindow([&closed] { closed = true; });
+    tw->Step(30);
+    ASSERT_EQ(RunText("click btn_SelAll\nframes 5\n"), "");
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(stage->GetSavedComponent<engine::Image>("img_BoxCompleteLight")->gameObject().activeSelf());
+    EXPECT_TRUE(stage->GetSavedComponent<engine::Transform>("con_goToFight")->gameObject().activeSelf());
 }
 
 TEST(PuzzleTopBar, XpSplitsAtEveryLevelCrossed) {
