@@ -7,6 +7,7 @@
 // A started stage is one StageSession (its timer tasks, tweens, routines, loads, boss clock) and
 // one IslandStageState (its islands, lists and step): StartStage makes both, ClearStage destroys
 // the session and puts a fresh state in place, so nothing of a cleared stage survives or fires.
+// The held block's handling is in GameCtlTouch.cpp, the units' in GameCtlUnits.cpp.
 #include <memory>
 #include <vector>
 

@@ -6,7 +6,7 @@
 //
 // A started stage is one StageSession (timer tasks, the fly-back, loads) and one VorlakStageState
 // (board, blocks, step): StartStage makes both, ClearStage destroys the session and puts a fresh
-// state in place.
+// state in place. The held block's handling is in VorlakGameCtlTouch.cpp.
 #include <memory>
 #include <vector>
 
