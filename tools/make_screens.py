@@ -506,11 +506,46 @@ def stage_window():
     head.add(Node("con_StageBoxContainer", rect((-40, -40), (760, 60))))
     head.add(text("txt_StagePer", "0/3", (-40, -40), (300, 50), SMALL))
     b = head.add(button("btn_Box", "", (420, -40), (130, 130), "secondary", BODY, "Textures/box/box_close"))
+    # The chapter pictures, then the stage nodes over them.
     root.add(Node("con_StageBlock", rect((0, -20), (900, 1200))))
+    root.add(Node("con_StageNodes", rect((0, -20), (900, 1200))))
+    ship = root.add(Node("con_ShipShow", rect((0, -20), (960, 960)), [], active=False))
+    ship.add(Node("img_ShipShow", {"stretch": True}, [img("white", "Textures/UI/round_flat", sliced=True, raycast=False,
+                                                           borderScale=0.3)]))
+    ship.add(text("txt_ShipShow", "我的战船", (0, -430), (600, 70), HEADER))
+    root.add(toggle("tog_ShowOrHideShip", "战船", (430, PAGE_H / 2 - 350), (150, 110), False))
     root.add(button("btn_left", "<", (-450, 0), (120, 160), "secondary", TITLE))
     root.add(button("btn_Right", ">", (450, 0), (120, 160), "secondary", TITLE))
     root.add(button("btn_GO", "开始", (0, -PAGE_H / 2 + 120), (460, 170), "primary", TITLE))
     root.find("btn_GO").find("txt_GOLabel")
+    fly = root.add(Node("GetBlockWindow", {"stretch": True}, [{"type": "GetBlockWindow"}]))
+    fly.add(Node("img_GetBlockDim", {"stretch": True}, [img("#00000066", raycast=False)]))
+    fly.add(Node("BlockMove", rect((0, 0), (10, 10))))
+    return root
+
+
+def chapter_picture():
+    """A chapter's picture: a sea plate of 10 x 10 cells that every passed stage fills in."""
+    return Node("ChapterPicture", rect((0, 0), (740, 740)),
+                [img("#1F5C8FAA", "Textures/UI/round_flat", sliced=True, raycast=False, borderScale=0.4),
+                 {"type": "StageBlockShow", "cellSize": 72}])
+
+
+def chapter_cell():
+    return Node("stage_block", rect((0, 0), (68, 68)), [img("white", "Textures/UI/round_flat", sliced=True,
+                                                           raycast=False, borderScale=0.12)])
+
+
+def fly_key():
+    """The key that flies to the ship: a ring, a shaft and two teeth in gold."""
+    root = Node("Key", rect((0, 0), (150, 150)), [])
+    root.add(Node("Ring", rect((-38, 0), (74, 74)), [img("gold", "Textures/UI/round_flat", sliced=True, raycast=False,
+                                                           borderScale=1.0)]))
+    root.add(Node("Hole", rect((-38, 0), (30, 30)), [img("brown", "Textures/UI/round_flat", sliced=True, raycast=False,
+                                                           borderScale=1.0)]))
+    root.add(Node("Shaft", rect((28, 0), (86, 20)), [img("gold", raycast=False)]))
+    root.add(Node("Tooth1", rect((60, -18), (16, 24)), [img("gold", raycast=False)]))
+    root.add(Node("Tooth2", rect((36, -14), (14, 18)), [img("gold", raycast=False)]))
     return root
 
 
@@ -870,6 +905,13 @@ SCREENS = {
     "prefab/UI/StageUI/StageUIReporter": reporter,
     "prefab/UI/MainUI/reporterItemSlot": reporter_item_slot,
     "prefab/UI/MainUI/block": report_block,
+    "prefab/chapter/chapter_0": chapter_picture,
+    "prefab/chapter/chapter_1": chapter_picture,
+    "prefab/chapter/chapter_2": chapter_picture,
+    "prefab/chapter/chapter_3": chapter_picture,
+    "prefab/chapter/chapter_4": chapter_picture,
+    "prefab/chapter/stage_block": chapter_cell,
+    "prefab/UI/FlyImages/Key": fly_key,
 }
 
 if __name__ == "__main__":
