@@ -771,8 +771,8 @@ def stage_puzzle_block_slot():
     root.add(Node("img_SlotBG", {"stretch": True}, [img("#0B2440AA", "Textures/UI/round_flat", sliced=True,
                                                          raycast=False, borderScale=0.3)]))
     root.add(Node("con_BlockContents", rect((0, 24), (170, 120)), [{"type": "StagePuzzleBlock", "cellSize": 24}]))
-    root.add(icon("img_PowerIcon", "Textures/UI/sword", (-34, -70), (44, 44)))
-    root.add(text("txt_PowerValue", "0", (24, -70), (110, 48), BODY, align=LEFT))
+    root.add(icon("img_PowerIcon", "Textures/UI/sword", (-46, -70), (44, 44)))
+    root.add(text("txt_PowerValue", "0", (38, -70), (100, 48), BODY, align=LEFT))
     root.add(icon("img_BlockDone", "Textures/hero/StarYellow", (70, 70), (56, 56)))
     return root
 
