@@ -536,19 +536,6 @@ def chapter_cell():
                                                            raycast=False, borderScale=0.12)])
 
 
-def fly_key():
-    """The key that flies to the ship: a ring, a shaft and two teeth in gold."""
-    root = Node("Key", rect((0, 0), (150, 150)), [])
-    root.add(Node("Ring", rect((-38, 0), (74, 74)), [img("gold", "Textures/UI/round_flat", sliced=True, raycast=False,
-                                                           borderScale=1.0)]))
-    root.add(Node("Hole", rect((-38, 0), (30, 30)), [img("brown", "Textures/UI/round_flat", sliced=True, raycast=False,
-                                                           borderScale=1.0)]))
-    root.add(Node("Shaft", rect((28, 0), (86, 20)), [img("gold", raycast=False)]))
-    root.add(Node("Tooth1", rect((60, -18), (16, 24)), [img("gold", raycast=False)]))
-    root.add(Node("Tooth2", rect((36, -14), (14, 18)), [img("gold", raycast=False)]))
-    return root
-
-
 def stage_node():
     root = Node("StageNode", rect((0, 0), (200, 220)))
     root.add(Node("Current", rect((0, 20), (190, 190)), [img("#FFFFFF", "Textures/UI/round_flat", sliced=True,
@@ -911,7 +898,6 @@ SCREENS = {
     "prefab/chapter/chapter_3": chapter_picture,
     "prefab/chapter/chapter_4": chapter_picture,
     "prefab/chapter/stage_block": chapter_cell,
-    "prefab/UI/FlyImages/Key": fly_key,
 }
 
 if __name__ == "__main__":

@@ -21,6 +21,7 @@
 #include "island/ShipCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "config/stage/StageMgr.h"
+#include "ui/common/FlyImage.h"
 #include "ui/common/UITools.h"
 #include "ui/common/SpriteTools.h"
 #include "config/items/GameItemTools.h"
@@ -358,41 +359,16 @@ void StageWindow::EndReturn(int stageID, bool finishedChapter) {
 }
 
 void StageWindow::FlyKey(std::function<void()> arrived) {
-    WindowBase* w = WindowBase::Instance.get();
-    engine::GameObject* fly = w && w->FlyContainer ? w->FlyContainer.get() : nullptr;
-    auto* flyRect = fly ? fly->GetComponent<engine::RectTransform>() : nullptr;
-    engine::GameObject* key = flyRect ? UITools::LoadAt(kKeyFly, &fly->transform()) : nullptr;
-    auto* keyRect = key ? key->GetComponent<engine::RectTransform>() : nullptr;
-    engine::GameObject* toggle = UITools::FindDescendant(gameObject(), "tog_ShowOrHideShip");
-    auto* toRect = toggle ? toggle->GetComponent<engine::RectTransform>() : nullptr;
     StageBlockShow* show = ChapterPicture(currentChapterID);
-    auto* fromRect = show ? show->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (!keyRect || !toRect || !fromRect) {
-        if (key) engine::Object::Destroy(*key);
-        arrived();
-        return;
-    }
-    // Canvas points relative to the fly layer's middle, where its children's origin is.
-    const engine::Rect box = flyRect->CanvasRect();
-    const engine::Vec2 mid{box.x + box.width / 2, box.y + box.height / 2};
-    const engine::Rect a = fromRect->CanvasRect(), b = toRect->CanvasRect();
-    const engine::Vec2 from{a.x + a.width / 2 - mid.x, a.y + a.height / 2 - mid.y};
-    const engine::Vec2 to{b.x + b.width / 2 - mid.x, b.y + b.height / 2 - mid.y};
-    keyRect->anchoredPosition = from;
-    engine::Ref<engine::RectTransform> moving(keyRect);
-    engine::Ref<engine::GameObject> keyObj(key);
-    engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(this), 0.0f, 1.0f, keyFlyTime,
-                                  [moving, from, to](const float& t) {
-                                      // A little arc: up first, then down onto the toggle.
-                                      const float lift = 160 * 4 * t * (1 - t);
-                                      if (moving) moving->anchoredPosition = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t + lift};
-                                  })
-        .SetEase(engine::Ease::InOutQuad)
-        .SetUnscaled()
-        .OnComplete([keyObj, arrived] {
-            if (keyObj) engine::Object::Destroy(*keyObj);
-            arrived();
-        });
+    engine::GameObject* toggle = UITools::FindDescendant(gameObject(), "tog_ShowOrHideShip");
+    FlyImage::Options o;
+    o.count = 1;
+    o.size = 120;
+    o.seconds = keyFlyTime;
+    o.sprite = UITools::Sprite(kKey);
+    o.onDone = std::move(arrived);
+    // Without a picture or a toggle nothing flies and the key is simply there.
+    FlyImage::Fly(show ? &show->gameObject() : nullptr, toggle, o);
 }
 
 void StageWindow::HandOutStageChest(int stageID, bool finishedChapter) {

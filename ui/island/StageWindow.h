@@ -20,7 +20,7 @@ public:
     static engine::Ref<StageWindow> Instance;
     static constexpr const char* kStageNode = "prefab/UI/MainUI/Stage/StageNode";
     static constexpr const char* kBoxButton = "prefab/UI/MainUI/Stage/btn_Box";
-    static constexpr const char* kKeyFly = "prefab/UI/FlyImages/Key";
+    static constexpr const char* kKey = "Textures/UI/key";
     static constexpr const char* kGuideDialog = "prefab/UI/Guide/GuideDialog";
     static constexpr int kKeyStage = 3;  // its win brings the key that opens the ship
 
