@@ -764,6 +764,14 @@ def stage_puzzle_block_slot():
     return root
 
 
+def tool_block_ui():
+    """The tool blocks held, on a small button that refills an empty stock."""
+    root = Node("ToolBlockUI", rect((0, 0), (200, 200)), [{"type": "ToolBlockUI"}])
+    root.add(button("btn_ToolBlock", "", (0, 0), (180, 180), "secondary", BODY, "Textures/icon/toolblock",
+                    extra=[Node("txt_ToolBlockNum", rect((40, -50), (100, 50)), [label("0", BODY, align=RIGHT)])]))
+    return root
+
+
 def block_cell():
     return Node("blockCell", rect((0, 0), (24, 24)), [img("white", "Textures/UI/round_flat", sliced=True, raycast=False,
                                                          borderScale=0.08)])
@@ -886,6 +894,7 @@ SCREENS = {
     "prefab/UI/StageUI/BlockUI": block_ui,
     "prefab/UI/StageUI/stagePuzzleBlockSlot": stage_puzzle_block_slot,
     "prefab/UI/StageUI/blockCell": block_cell,
+    "prefab/UI/StageUI/ToolBlockUI": tool_block_ui,
     "prefab/UI/Balance/Balance": balance,
     "prefab/UI/MainUI/Warning": warning,
     "prefab/UI/StageUI/PauseWindow": pause_window,

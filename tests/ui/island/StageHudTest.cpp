@@ -10,6 +10,10 @@
 #include "ui/island/BlockUI.h"
 #include "ui/island/StageHeroSkill.h"
 #include "ui/island/StageUIRecruitSoldierBtnCtl.h"
+#include "ui/island/StageUICtl.h"
+#include "ui/island/ToolBlockUI.h"
+#include "engine/core/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/ui/LoadingView.h"
 #include "ui/island/StageMainUI.h"
 #include "ui/island/WindowBase.h"
@@ -136,4 +140,34 @@ TEST_F(ScreensFixture, RecruitIconsFollowTheEnergyAndALockedButtonStaysCovered) 
     EXPECT_FALSE(army->Recruit());
     army->UnLockCreatArmyButton();
     EXPECT_FLOAT_EQ(cover(), 0);
+}
+
+TEST_F(ScreensFixture, AToolBlockRefillOnlyWhenNoneIsLeft) {
+    engine::GameObject* go = engine::Instantiate("prefab/UI/StageUI/ToolBlockUI", &WindowBase::Instance->transform());
+    ASSERT_NE(go, nullptr);
+    auto* tools = go->GetComponent<ToolBlockUI>();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_EQ(KnapsackCtl::Instance().GetToolBlockNum(), 0);
+    ASSERT_EQ(Run("click btn_ToolBlock\nwait 0.1\nexpect-text txt_ToolBlockNum 10\n"), 0) << error;
+    EXPECT_FALSE(tools->Refill());  // ten held: nothing more
+    EXPECT_EQ(KnapsackCtl::Instance().GetToolBlockNum(), ToolBlockUI::kRefill);
+}
+
+TEST_F(ScreensFixture, TheStandAloneBalanceHolderStandsBackForTheHud) {
+    engine::GameObject& holder = engine::GameObject::Create("BalanceHolder", &WindowBase::Instance->transform());
+    engine::RectOf(holder).Stretch();
+    auto& ctl = holder.AddComponent<StageUICtl>();
+    ctl.BalanceContainer = engine::Ref<engine::GameObject>(&holder);
+    EventCenter::Instance().EventTrigger(EventKey::HelicopterShowFinish);
+    EXPECT_FALSE(ctl.balanceShown());  // the HUD shows its own
+    // Without the HUD it shows one panel, gone when the balance reports.
+    StageMainUI::Instance->gameObject().SetActive(false);
+    auto hud = StageMainUI::Instance;
+    StageMainUI::Instance = nullptr;
+    EventCenter::Instance().EventTrigger(EventKey::HelicopterShowFinish);
+    EventCenter::Instance().EventTrigger(EventKey::HelicopterShowFinish);
+    EXPECT_TRUE(ctl.balanceShown());
+    EventCenter::Instance().EventTrigger(EventKey::BalanceStop, 5.0f);
+    EXPECT_FALSE(ctl.balanceShown());
+    StageMainUI::Instance = hud;
 }
