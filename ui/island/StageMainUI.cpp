@@ -178,17 +178,17 @@ StageHeroSkill* StageMainUI::GetSkillItem(int index) const {
     return heroSkillBtnCtls[index].get();
 }
 
-namespace {
-void LightIcon(net::quillfen::UIBase& hud, const char* name, bool enabled) {
-    // The picture is found below the recruit buttons, which register their own controls.
-    if (engine::GameObject* go = UITools::FindDescendant(hud.gameObject(), name))
-        if (auto* img = go->GetComponent<engine::Image>()) img->setEnabled(enabled);
+void StageMainUI::LightIcon(int kind, const char* name, bool enabled) {
+    // Found once below the recruit buttons, which register their own controls.
+    engine::Ref<engine::Image>& icon = recruitIcons_[kind];
+    if (!icon)
+        if (engine::GameObject* go = UITools::FindDescendant(gameObject(), name)) icon = engine::Ref<engine::Image>(go->GetComponent<engine::Image>());
+    if (icon && icon->enabled() != enabled) icon->setEnabled(enabled);
 }
-}  // namespace
 
-void StageMainUI::ChangeCreateArmyIcon(bool enabled) { LightIcon(*this, "img_CreatArmyIcon", enabled); }
-void StageMainUI::ChangeCreateAirIcon(bool enabled) { LightIcon(*this, "img_CreateAirIcon", enabled); }
-void StageMainUI::ChangeCreateNvayIcon(bool enabled) { LightIcon(*this, "img_CreateNavyIcon", enabled); }
+void StageMainUI::ChangeCreateArmyIcon(bool enabled) { LightIcon(0, "img_CreatArmyIcon", enabled); }
+void StageMainUI::ChangeCreateAirIcon(bool enabled) { LightIcon(1, "img_CreateAirIcon", enabled); }
+void StageMainUI::ChangeCreateNvayIcon(bool enabled) { LightIcon(2, "img_CreateNavyIcon", enabled); }
 
 void StageMainUI::SetSkillData() {
     // Highest level first; at most as many heroes as there are buttons.

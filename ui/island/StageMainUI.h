@@ -14,6 +14,7 @@
 #include "island/StageHud.h"
 
 class StageHeroSkill;
+namespace engine { class Image; }
 class BlockUI;
 
 class StageMainUI : public net::quillfen::UIBase, public StageHud {
@@ -81,6 +82,8 @@ private:
     void OnStartChallangeBoss();
     void OnPlayWarningFinished();
     void ShowSlots();
+    void LightIcon(int kind, const char* name, bool enabled);
+    engine::Ref<engine::Image> recruitIcons_[3];
     engine::Ref<engine::GameObject> balanceObj_;
     engine::Ref<engine::GameObject> warningObj_;
     engine::Ref<engine::GameObject> blockUIObj_;
