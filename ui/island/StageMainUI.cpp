@@ -19,6 +19,7 @@
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "config/stage/StageMgr.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "ui/island/BlockUI.h"
 #include "ui/island/PauseWindow.h"
@@ -148,7 +149,7 @@ void StageMainUI::ShowTip(const std::string& text) {
 }
 
 void StageMainUI::ShowPauseWindow(bool shown) {
-    if (PauseWindow* p = PauseWindow::Instance.get()) p->gameObject().SetActive(shown);
+    if (PauseWindow* p = PauseWindow::Instance.get()) UIShell::SetShown(&p->gameObject(), shown);
 }
 
 void StageMainUI::ShowBlockUI() {

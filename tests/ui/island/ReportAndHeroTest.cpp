@@ -5,6 +5,7 @@
 #include "config/settings/GameSettingTools.h"
 #include "config/stage/StageMgr.h"
 #include "framework/timer/TimerTools.h"
+#include "ui/common/UIShell.h"
 #include "ui/island/BoxWindow.h"
 #include "ui/island/MainUI.h"
 #include "ui/island/StageUIReporter.h"
@@ -16,9 +17,10 @@ using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
 
 namespace {
+// Shown for the player: open and not fading out.
 bool ReportShown() {
     WindowBase* w = WindowBase::Instance.get();
-    return w && w->stageUIReporter && w->stageUIReporter->activeSelf();
+    return w && w->stageUIReporter && UIShell::IsShown(*w->stageUIReporter);
 }
 }  // namespace
 
