@@ -113,3 +113,19 @@ TEST_F(StageMap, PassedStagesAreDrawnOnTheirChapterAndAStageWithoutAPictureStill
     EXPECT_FALSE(root()->maskObj);
     EXPECT_TRUE(map()->isBtnGoClickAble);
 }
+
+TEST_F(StageMap, AFinishedChapterPutsItsPieceOnTheShipThenItsChestLeadsToTheNextChapter) {
+    ASSERT_NE(map(), nullptr);
+    for (int s : {1, 2, 3, 101, 102, 103, 104, 105, 106, 107, 108, 109}) PlayerDataCtl::Instance().PassStage(s);
+    ReturnFrom(110);
+    EXPECT_EQ(map()->currentChapterID, 1);  // the map shows the chapter the stage belongs to
+    tw.StepSeconds(2.0);                    // the cells in flight: no ship yet
+    EXPECT_FALSE(Active("con_ShipShow"));
+    tw.StepSeconds(1.0 + map()->chapterShipDelay + 0.3);  // landed, then a second on
+    EXPECT_TRUE(Active("con_ShipShow"));
+    EXPECT_FALSE(root()->maskObj);
+    ASSERT_TRUE(ChestOpen());
+    ASSERT_EQ(Run("click btn_OpenBox\nwait 0.2\nclick btn_GetReword\nwait 0.5\n"), 0) << error;
+    EXPECT_EQ(map()->currentChapterID, 2);
+    EXPECT_TRUE(PlayerDataCtl::Instance().IsPassChapter(1));
+}
