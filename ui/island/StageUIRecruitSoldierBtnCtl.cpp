@@ -13,7 +13,6 @@
 #include "framework/events/EventKey.h"
 #include "island/IslandStageView.h"
 #include "services/EventTools.h"
-#include "ui/island/StageMainUI.h"
 
 QF_REGISTER_COMPONENT(StageUIRecruitSoldierBtnCtl);
 
@@ -106,11 +105,9 @@ int StageUIRecruitSoldierBtnCtl::TypeNumber() const {
 }
 
 bool StageUIRecruitSoldierBtnCtl::Recruit() {
-    StageMainUI* hud = StageMainUI::Instance.get();
     const IslandStageView game = IslandStageView::Current();
-    if (isLock || !hud || game.step() != GameStep::BossFight) return false;
-    if (CoolDownFill() > 0 || hud->GetCurrentEnergy() < RecruitPay) return false;
-    hud->UseEnergy(static_cast<float>(RecruitPay));
+    if (isLock || game.step() != GameStep::BossFight) return false;
+    if (CoolDownFill() > 0 || !game.SpendEnergy(RecruitPay)) return false;
     SoldierFactory::Instance().CreateSoldier(soldierID);
     timer = 0;
     EventTools::Instance().CreateArmy(game.stageID(), TypeNumber());
@@ -119,10 +116,10 @@ bool StageUIRecruitSoldierBtnCtl::Recruit() {
 }
 
 void StageUIRecruitSoldierBtnCtl::Update() {
-    if (IslandStageView::Current().step() != GameStep::BossFight || isLock) return;
+    const IslandStageView game = IslandStageView::Current();
+    if (game.step() != GameStep::BossFight || isLock) return;
     timer += gameObject().world().time().deltaTime;
-    const StageMainUI* hud = StageMainUI::Instance.get();
-    const bool enough = hud && hud->GetCurrentEnergy() >= RecruitPay;
+    const bool enough = static_cast<int>(game.energy()) >= RecruitPay;
     ChangeImageFillAmount(cdName_, enough ? CoolDownFill() : 1.0f);
     ShowAffordable(enough && CoolDownFill() <= 0);
 }
