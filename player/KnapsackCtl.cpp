@@ -82,6 +82,26 @@ bool KnapsackCtl::ChangeItemNum(int itemID, int64_t changeNum) {
     return true;
 }
 
+bool KnapsackCtl::Exchange(int payID, int64_t pay, int getID, int64_t get) {
+    const auto& catalog = GameItemTools::Instance();
+    const GameItem* gainItem = catalog.GetGameItemByID(getID);
+    if (pay <= 0 || get <= 0 || payID == getID || !catalog.GetGameItemByID(payID) || !gainItem) return false;
+    KnapsackItem* paid = Find(payID);
+    if (!paid || paid->num < pay) return false;
+    const KnapsackItem* had = Find(getID);
+    int64_t sum = 0;
+    if (__builtin_add_overflow(had ? had->num : 0, get, &sum)) return false;
+    paid->num -= pay;
+    if (KnapsackItem* gained = Find(getID)) gained->num = sum;
+    else knapsackItems.push_back({getID, gainItem->name, get, gainItem->desc});
+    SaveUserknapsack();
+    auto& bus = EventCenter::Instance();
+    bus.EventTrigger(EventKey::GoldOrDiamondChange);
+    bus.EventTrigger(EventKey::PackageItemChange);
+    bus.EventTrigger(EventKey::CheckAutoCompose);
+    return true;
+}
+
 bool KnapsackCtl::ChangeGold(int64_t num) {
     if (!ChangeItemNum(GoldID, num)) return false;
     EventCenter::Instance().EventTrigger(EventKey::GoldOrDiamondChange);

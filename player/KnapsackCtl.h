@@ -24,6 +24,12 @@ public:
     // for a change of 0 or less on an item never held.
     bool ChangeItemNum(int itemID, int64_t changeNum);
 
+    // Pays `pay` of one catalog item for `get` of another in one change and one save, so a game
+    // closed at any moment has either both or neither. False, with nothing changed, when the
+    // payment is not held, either amount is not above 0, an id is not a catalog item or the
+    // gain would overflow.
+    bool Exchange(int payID, int64_t pay, int getID, int64_t get);
+
     bool ChangeGold(int64_t num);
     bool ChangeDiamond(int64_t num);
     int64_t GetGold() const { return GetItemNum(GoldID); }

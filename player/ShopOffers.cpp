@@ -41,11 +41,12 @@ ShopOffers::Result ShopOffers::GoldForDiamonds(int shopItemID) {
     const ShopItem* row = ShopTools::Instance().GetShopItem(shopItemID);
     if (!row) return Result::NotAvailable;
     auto& knapsack = KnapsackCtl::Instance();
-    if (knapsack.GetDiamond() < row->priceValue || !knapsack.ChangeDiamond(-int64_t(row->priceValue))) {
+    // Both sides in one save: a game closed right after the purchase has the gold and has paid.
+    if (knapsack.GetDiamond() < row->priceValue ||
+        !knapsack.Exchange(KnapsackCtl::DiamondID, row->priceValue, KnapsackCtl::GoldID, row->award)) {
         Log::Info("钻石数量不足");
         return Result::NoDiamond;
     }
-    knapsack.ChangeGold(row->award);
     return Result::Done;
 }
 

@@ -209,6 +209,14 @@ def lock(c):
     c.rrect(59, 80, 69, 102, 4, rgb("brown"))
 
 
+def key(c):
+    """The ship's key: a gold bow with a hole, a shaft and two teeth."""
+    c.ring(36, 64, 26, 11, rgb("gold"))
+    c.capsule(58, 64, 114, 64, 8, rgb("gold"))
+    c.rrect(92, 68, 102, 92, 3, rgb("gold"))
+    c.rrect(76, 68, 86, 84, 3, rgb("gold"))
+
+
 def clock(c):
     c.circle(64, 64, 56, rgb("brown"))
     c.circle(64, 64, 48, rgb("white"))
@@ -521,6 +529,7 @@ if __name__ == "__main__":
     make("box/box_open2", chest, 128, True)
     make("UI/lock", lock)
     make("UI/clock", clock)
+    make("UI/key", key)
     make("UI/sword", sword)
     make("UI/shield", shield)
     make("UI/heart", heart)

@@ -409,6 +409,21 @@ def unlock_window():
     return root
 
 
+def fresh_window():
+    """The bag's pick: three blocks to take one of, and a refresh for three new ones."""
+    root = full("FreshWindow", [{"type": "FreshWindowUI"}])
+    shell_window(root)
+    p = root.add(panel("FreshPanel", (0, 0), (900, 760)))
+    p.add(text("txt_FreshTitle", "选一个方块", (0, 290), (700, 90), HEADER, "textOnCream", outline=False))
+    for k in range(1, 4):
+        p.add(Node("btn_img_FreshBlock%d" % k, rect(((k - 2) * 270, 40), (240, 240)),
+                   [img("white", "Textures/UI/round_flat", sliced=True, preserveAspect=True), {"type": "Button"}]))
+    fresh = p.add(button("btn_FreshBlock", "换一批", (0, -240), (420, 150), "confirm", icon_sprite="Textures/icon/refresh"))
+    p.add(text("txt_FreshWindowToolNum", "×0", (300, -240), (140, 70), BODY, "textOnCream", outline=False, align=LEFT))
+    p.add(button("btn_CloseFreshWindow", "", (400, 330), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
+    return root
+
+
 # ---------------------------------------------------------------- the puzzle stage
 
 def block_button(k, x, y):
@@ -576,6 +591,7 @@ SCREENS = {
     UI + "BoxOpen": box_open,
     UI + "RewardsWindow": rewards_window,
     UI + "ADWindow": ad_window,
+    UI + "Stage/FreshWindow": fresh_window,
     UI + "AutoComposeHeroWindow": lambda: compose_window("AutoComposeHeroWindow", "新猫咪加入", "Textures/hero/icon_8010"),
     UI + "AutoComposeExclusiveWindow": lambda: compose_window("AutoComposeExclusiveWindow", "获得专属装备",
                                                               "Textures/UI/shield"),

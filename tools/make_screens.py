@@ -510,12 +510,34 @@ def stage_window():
     head.add(Node("con_StageBoxContainer", rect((-40, -40), (760, 60))))
     head.add(text("txt_StagePer", "0/3", (-40, -40), (300, 50), SMALL))
     b = head.add(button("btn_Box", "", (420, -40), (130, 130), "secondary", BODY, "Textures/box/box_close"))
+    # The chapter pictures, then the stage nodes over them.
     root.add(Node("con_StageBlock", rect((0, -20), (900, 1200))))
+    root.add(Node("con_StageNodes", rect((0, -20), (900, 1200))))
+    ship = root.add(Node("con_ShipShow", rect((0, -20), (960, 960)), [], active=False))
+    ship.add(Node("img_ShipShow", {"stretch": True}, [img("white", "Textures/UI/round_flat", sliced=True, raycast=False,
+                                                           borderScale=0.3)]))
+    ship.add(text("txt_ShipShow", "我的战船", (0, -430), (600, 70), HEADER))
+    root.add(toggle("tog_ShowOrHideShip", "战船", (430, PAGE_H / 2 - 350), (150, 110), False))
     root.add(button("btn_left", "<", (-450, 0), (120, 160), "secondary", TITLE))
     root.add(button("btn_Right", ">", (450, 0), (120, 160), "secondary", TITLE))
     root.add(button("btn_GO", "开始", (0, -PAGE_H / 2 + 120), (460, 170), "primary", TITLE))
     root.find("btn_GO").find("txt_GOLabel")
+    fly = root.add(Node("GetBlockWindow", {"stretch": True}, [{"type": "GetBlockWindow"}]))
+    fly.add(Node("img_GetBlockDim", {"stretch": True}, [img("#00000066", raycast=False)]))
+    fly.add(Node("BlockMove", rect((0, 0), (10, 10))))
     return root
+
+
+def chapter_picture():
+    """A chapter's picture: a sea plate of 10 x 10 cells that every passed stage fills in."""
+    return Node("ChapterPicture", rect((0, 0), (740, 740)),
+                [img("#1F5C8FAA", "Textures/UI/round_flat", sliced=True, raycast=False, borderScale=0.4),
+                 {"type": "StageBlockShow", "cellSize": 72}])
+
+
+def chapter_cell():
+    return Node("stage_block", rect((0, 0), (68, 68)), [img("white", "Textures/UI/round_flat", sliced=True,
+                                                           raycast=False, borderScale=0.12)])
 
 
 def stage_node():
@@ -713,6 +735,8 @@ def stage_main_ui():
                                "prefab/UI/StageUI/RecruitNavy")):
         holder = fight.add(Node("Recruit%d" % i, rect(((i - 1) * 320, 110), (300, 200))))
         holder.add(nested("Recruit", tpl))
+    # The blocks still to place, along the bottom while they are on the sea.
+    root.add(Node("con_BlockUIContainer", rect((0, 16), (1040, 230), (0.5, 0), (0.5, 0), (0.5, 0))))
     root.add(button("btn_Boss", "挑战Boss", (0, 300), (420, 150), "primary", HEADER))
     load = root.add(Node("con_LoadingContainer", {"stretch": True}, [img("#0B2440")]))
     loading_view(load, ISLAND_TIPS)
@@ -770,6 +794,41 @@ def hero_skill_button():
     return root
 
 
+def block_ui():
+    root = Node("BlockUI", {"stretch": True}, [{"type": "BlockUI"}])
+    root.add(Node("Back", {"stretch": True}, [img("#1B3F66CC", "Textures/UI/round_flat", sliced=True, raycast=False)]))
+    got = root.add(Node("con_GotBlock", rect((-440, 0), (140, 200))))
+    got.add(icon("img_GotBlockIcon", "Textures/UI/icon_map", (0, 30), (80, 80)))
+    got.add(text("txt_GotBlock", "0/0", (0, -50), (140, 56), BODY))
+    root.add(Node("con_BlockContainer", rect((70, 0), (880, 210)),
+                  [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": 4}]))
+    return root
+
+
+def stage_puzzle_block_slot():
+    root = Node("stagePuzzleBlockSlot", rect((0, 0), (190, 200)), [{"type": "StagePuzzleBlockSlot"}])
+    root.add(Node("img_SlotBG", {"stretch": True}, [img("#0B2440AA", "Textures/UI/round_flat", sliced=True,
+                                                         raycast=False, borderScale=0.3)]))
+    root.add(Node("con_BlockContents", rect((0, 24), (170, 120)), [{"type": "StagePuzzleBlock", "cellSize": 24}]))
+    root.add(icon("img_PowerIcon", "Textures/UI/sword", (-46, -70), (44, 44)))
+    root.add(text("txt_PowerValue", "0", (38, -70), (100, 48), BODY, align=LEFT))
+    root.add(icon("img_BlockDone", "Textures/hero/StarYellow", (70, 70), (56, 56)))
+    return root
+
+
+def tool_block_ui():
+    """The tool blocks held, on a small button that refills an empty stock."""
+    root = Node("ToolBlockUI", rect((0, 0), (200, 200)), [{"type": "ToolBlockUI"}])
+    root.add(button("btn_ToolBlock", "", (0, 0), (180, 180), "secondary", BODY, "Textures/icon/toolblock",
+                    extra=[Node("txt_ToolBlockNum", rect((40, -50), (100, 50)), [label("0", BODY, align=RIGHT)])]))
+    return root
+
+
+def block_cell():
+    return Node("blockCell", rect((0, 0), (24, 24)), [img("white", "Textures/UI/round_flat", sliced=True, raycast=False,
+                                                         borderScale=0.08)])
+
+
 def block_slot():
     return Node("blockSlot", rect((0, 0), (72, 72)), [img("white", "Textures/UI/blockNormal", raycast=False)])
 
@@ -807,8 +866,12 @@ def reporter():
     root = shell_window(Node("StageUIReporter", {"stretch": True}, [{"type": "StageUIReporter"}]))
     win = root.add(panel("con_Win", (0, 0), (960, 1300), active=False))
     win.add(ribbon("胜利！", (0, 640), 640, "confirm"))
-    for i, (x, y, sz) in enumerate(((-200, 440, 150), (0, 480, 190), (200, 440, 150))):
+    for i, (x, y, sz) in enumerate(((-330, 430, 130), (330, 430, 130))):
         win.add(icon("img_WinStar%d" % i, "Textures/hero/StarYellow", (x, y), (sz, sz)))
+    # The island the stage built, drawn from its cells.
+    shape = win.add(Node("con_ReportBlock", rect((0, 440), (440, 220)), [{"type": "UI3DMesh", "cellSize": 48}]))
+    shape.comps[0]["ReportBlockContainer"] = shape
+    win.add(icon("img_UnlockSoldier", "Textures/icon/icon_soldier001", (380, 280), (110, 110)))
     win.add(text("txt_levelNum", "Lv.1", (-300, 280), (200, 70), HEADER, "textOnCream"))
     win.add(slider("sli_levelSlider", (60, 280), (480, 44), "gold", 0))
     win.add(text("txt_addEXP", "+0 EXP", (60, 220), (480, 56), BODY, "purple", outline=False))
@@ -825,6 +888,19 @@ def reporter():
     sug.add(button("btn_ReportLoseItem1", "升级英雄", (-210, 0), (380, 160), "primary", HEADER, "Textures/UI/icon_hero"))
     sug.add(button("btn_ReportLoseItem2", "换个阵容", (210, 0), (380, 160), "secondary", HEADER, "Textures/UI/shield"))
     lose.add(button("btn_Lose", "返回", (0, -400), (400, 160), "secondary", HEADER))
+    got = root.add(panel("con_GetBlock", (0, 0), (900, 1000), active=False))
+    got.add(ribbon("获得新岛块", (0, 490), 640, "confirm"))
+    got.add(Node("con_blocks", rect((0, 80), (760, 600))))
+    got.add(button("btn_GetBlock", "收下", (0, -380), (400, 160), "confirm", HEADER))
+    return root
+
+
+def report_block():
+    """One cell of an island drawn on a window: grass on a darker rim."""
+    root = Node("block", rect((0, 0), (44, 44)), [img("#3F8F3A", "Textures/UI/round_flat", sliced=True, raycast=False,
+                                                     borderScale=0.15)])
+    root.add(Node("Top", stretch_inset(3, 6, 3, 2), [img("green", "Textures/UI/round_flat", sliced=True, raycast=False,
+                                                           borderScale=0.12)]))
     return root
 
 
@@ -868,11 +944,22 @@ SCREENS = {
     "prefab/UI/StageUI/RecruitNavy": lambda: recruit("Navy"),
     "prefab/UI/MainUI/Fight/btn_HeroSkill": hero_skill_button,
     "prefab/UI/MainUI/blockSlot": block_slot,
+    "prefab/UI/StageUI/BlockUI": block_ui,
+    "prefab/UI/StageUI/stagePuzzleBlockSlot": stage_puzzle_block_slot,
+    "prefab/UI/StageUI/blockCell": block_cell,
+    "prefab/UI/StageUI/ToolBlockUI": tool_block_ui,
     "prefab/UI/Balance/Balance": balance,
     "prefab/UI/MainUI/Warning": warning,
     "prefab/UI/StageUI/PauseWindow": pause_window,
     "prefab/UI/StageUI/StageUIReporter": reporter,
     "prefab/UI/MainUI/reporterItemSlot": reporter_item_slot,
+    "prefab/UI/MainUI/block": report_block,
+    "prefab/chapter/chapter_0": chapter_picture,
+    "prefab/chapter/chapter_1": chapter_picture,
+    "prefab/chapter/chapter_2": chapter_picture,
+    "prefab/chapter/chapter_3": chapter_picture,
+    "prefab/chapter/chapter_4": chapter_picture,
+    "prefab/chapter/stage_block": chapter_cell,
 }
 
 if __name__ == "__main__":

@@ -136,7 +136,11 @@ void GuideCtl::OnClearStage() {
     LeaveIslandStage();
 }
 
-void GuideCtl::OnBlockWindowEndMove() { RunFollowUps(); }
+// The new cells have landed, but a chest or the ship may still follow under the mask: the guides
+// wait for the map to be quiet (Update) rather than point under a window.
+void GuideCtl::OnBlockWindowEndMove() {
+    if (MapIsQuiet()) RunFollowUps();
+}
 
 void GuideCtl::OnGetNewBlock(int stageID) {
     // Stage 105's reward brings the recruitment too; armed like the others, so it never comes twice.

@@ -113,3 +113,36 @@ TEST_F(KnapsackCtlTest, DamagedEntriesAreRepairedOnLoad) {
     EXPECT_EQ(bag.GetItemNum(77), 3);  // no longer in the catalog: kept, still readable
     EXPECT_GE(log.ErrorCount(), 3);
 }
+
+TEST_F(KnapsackCtlTest, AnExchangeIsOneSaveWithBothSidesOrNothing) {
+    auto& bag = KnapsackCtl::Instance();
+    ASSERT_TRUE(bag.ChangeDiamond(30));
+    struct Case {
+        int payID;
+        int64_t pay;
+        int getID;
+        int64_t get;
+    };
+    const Case refused[] = {
+        {KnapsackCtl::DiamondID, 31, KnapsackCtl::GoldID, 100},       // more than is held
+        {KnapsackCtl::DiamondID, 0, KnapsackCtl::GoldID, 100},        // nothing paid
+        {KnapsackCtl::DiamondID, 10, KnapsackCtl::GoldID, 0},         // nothing got
+        {KnapsackCtl::DiamondID, 10, 999999, 100},                    // not a catalog item
+        {KnapsackCtl::DiamondID, 10, KnapsackCtl::DiamondID, 100},    // the same item
+        {KnapsackCtl::GoldID, 10, KnapsackCtl::DiamondID, 100},       // gold never held
+    };
+    for (const Case& c : refused) EXPECT_FALSE(bag.Exchange(c.payID, c.pay, c.getID, c.get)) << c.payID << " " << c.pay << " " << c.getID;
+    EXPECT_EQ(bag.GetDiamond(), 30);
+    EXPECT_EQ(bag.GetGold(), 0);
+    ASSERT_TRUE(bag.ChangeGold(INT64_MAX - 5));
+    EXPECT_FALSE(bag.Exchange(KnapsackCtl::DiamondID, 10, KnapsackCtl::GoldID, 6));  // the gain would wrap
+    EXPECT_EQ(bag.GetDiamond(), 30);
+    ASSERT_TRUE(bag.ChangeGold(-(INT64_MAX - 5)));
+
+    events.clear();
+    EXPECT_TRUE(bag.Exchange(KnapsackCtl::DiamondID, 20, KnapsackCtl::GoldID, 2000));
+    // What a game killed right now would read: both sides.
+    KnapsackCtl& after = Restart();
+    EXPECT_EQ(after.GetDiamond(), 10);
+    EXPECT_EQ(after.GetGold(), 2000);
+}

@@ -7,6 +7,7 @@
 #include "config/settings/GameSettingTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/format/TimeFormateTools.h"
@@ -20,6 +21,7 @@
 #include "config/stage/StageMgr.h"
 #include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
+#include "ui/island/BlockUI.h"
 #include "ui/island/PauseWindow.h"
 #include "ui/common/SpriteTools.h"
 #include "ui/common/UISpriteTools.h"
@@ -132,6 +134,8 @@ void StageMainUI::CleatUI() {
     if (balanceObj_) engine::Object::Destroy(*balanceObj_);
     if (warningObj_) engine::Object::Destroy(*warningObj_);
     balanceObj_ = warningObj_ = nullptr;
+    HideBlockUI();
+    lastEnergy_ = -1;
     ShowPauseWindow(false);
 }
 
@@ -146,6 +150,45 @@ void StageMainUI::ShowTip(const std::string& text) {
 void StageMainUI::ShowPauseWindow(bool shown) {
     if (PauseWindow* p = PauseWindow::Instance.get()) UIShell::SetShown(&p->gameObject(), shown);
 }
+
+void StageMainUI::ShowBlockUI() {
+    HideBlockUI();
+    engine::Transform* holder = GetSavedComponent<engine::Transform>("con_BlockUIContainer");
+    engine::GameObject* go = UITools::LoadInto(kBlockUI, holder ? holder : &transform());
+    if (!go) return;
+    blockUIObj_ = engine::Ref<engine::GameObject>(go);
+    if (auto* list = go->GetComponent<BlockUI>()) list->LoadStageBlocks(stageID_);
+}
+
+void StageMainUI::HideBlockUI() {
+    if (blockUIObj_) engine::Object::Destroy(*blockUIObj_);
+    blockUIObj_ = nullptr;
+}
+
+BlockUI* StageMainUI::blockUI() const {
+    return blockUIObj_ && !blockUIObj_->isDestroying() ? blockUIObj_->GetComponent<BlockUI>() : nullptr;
+}
+
+void StageMainUI::SetSkillItem(int index, int heroID, bool isGuide) {
+    if (StageHeroSkill* b = GetSkillItem(index)) b->InitHeroSkill(heroID, isGuide);
+}
+
+StageHeroSkill* StageMainUI::GetSkillItem(int index) const {
+    if (index < 0 || index >= static_cast<int>(heroSkillBtnCtls.size())) return nullptr;
+    return heroSkillBtnCtls[index].get();
+}
+
+void StageMainUI::LightIcon(int kind, const char* name, bool enabled) {
+    // Found once below the recruit buttons, which register their own controls.
+    engine::Ref<engine::Image>& icon = recruitIcons_[kind];
+    if (!icon)
+        if (engine::GameObject* go = UITools::FindDescendant(gameObject(), name)) icon = engine::Ref<engine::Image>(go->GetComponent<engine::Image>());
+    if (icon && icon->enabled() != enabled) icon->setEnabled(enabled);
+}
+
+void StageMainUI::ChangeCreateArmyIcon(bool enabled) { LightIcon(0, "img_CreatArmyIcon", enabled); }
+void StageMainUI::ChangeCreateAirIcon(bool enabled) { LightIcon(1, "img_CreateAirIcon", enabled); }
+void StageMainUI::ChangeCreateNvayIcon(bool enabled) { LightIcon(2, "img_CreateNavyIcon", enabled); }
 
 void StageMainUI::SetSkillData() {
     // Highest level first; at most as many heroes as there are buttons.
@@ -205,6 +248,7 @@ void StageMainUI::OnStartChallangeBoss() {
 void StageMainUI::OnPlayWarningFinished() {
     if (warningObj_) engine::Object::Destroy(*warningObj_);
     warningObj_ = nullptr;
+    HideBlockUI();  // every block is placed; the recruit bar takes the bottom
     UITools::SetShown(*this, "btn_Boss", false);
     UITools::SetShown(*this, "con_TitleContainer", false);
     UITools::SetShown(*this, "con_BossTitle", true);
@@ -234,6 +278,11 @@ void StageMainUI::Update() {
         const float energy = stage.energy();
         SetSliderValue("sli_BuildPower", stage.energyFill());
         SetText("txt_BuildPowerNum", std::to_string(energy >= M && M > 0 ? static_cast<int>(M) : static_cast<int>(energy)));
+        // The recruit buttons hear each change of the whole energy, spent or gained.
+        if (static_cast<int>(energy) != lastEnergy_) {
+            lastEnergy_ = static_cast<int>(energy);
+            EventCenter::Instance().EventTrigger(EventKey::EnergyAdd, lastEnergy_);
+        }
     }
     if (BossIsland* boss = BossIsland::Instance.get()) {
         const float share = BossShare(boss->CurrentHp(), boss->TotalHp());

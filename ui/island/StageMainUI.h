@@ -14,6 +14,8 @@
 #include "island/StageHud.h"
 
 class StageHeroSkill;
+namespace engine { class Image; }
+class BlockUI;
 
 class StageMainUI : public net::quillfen::UIBase, public StageHud {
 public:
@@ -22,6 +24,7 @@ public:
     static constexpr const char* kBlockSlot = "prefab/UI/MainUI/blockSlot";
     static constexpr const char* kBalance = "prefab/UI/Balance/Balance";
     static constexpr const char* kWarning = "prefab/UI/MainUI/Warning";
+    static constexpr const char* kBlockUI = "prefab/UI/StageUI/BlockUI";
     static constexpr int kSkillButtons = 5;
 
     int currentUnlockNum = 0;
@@ -33,13 +36,22 @@ public:
     void CleatUI() override;
     void ShowLoadingPanel() override;
     void HideLoadingPanel() override;
-    void ShowBlockUI() override {}
+    void ShowBlockUI() override;
+    void HideBlockUI();
+    BlockUI* blockUI() const;
     void SetBossTime(const std::string& text) override;
     void ShowStageMainUI() override;
     void ShowPauseWindow(bool shown) override;
     void ShowTip(const std::string& text) override;
 
     void SetSkillData();
+    // The skill button at `index` (0 … 4) set to that hero (−1 locks it); nothing out of range.
+    void SetSkillItem(int index, int heroID, bool isGuide);
+    StageHeroSkill* GetSkillItem(int index) const;
+    // The soldier picture of each recruit kind lights up while its recruit can be paid.
+    void ChangeCreateArmyIcon(bool enabled);
+    void ChangeCreateAirIcon(bool enabled);
+    void ChangeCreateNvayIcon(bool enabled);
     void AddANewBlock();
     void RemoveANewBlock();
     // The boss bar's share and its "N%" text; an island without hit points reads 0 %.
@@ -63,8 +75,12 @@ private:
     void OnStartChallangeBoss();
     void OnPlayWarningFinished();
     void ShowSlots();
+    void LightIcon(int kind, const char* name, bool enabled);
+    engine::Ref<engine::Image> recruitIcons_[3];
     engine::Ref<engine::GameObject> balanceObj_;
     engine::Ref<engine::GameObject> warningObj_;
+    engine::Ref<engine::GameObject> blockUIObj_;
+    int lastEnergy_ = -1;  // the whole energy last announced with "EnergyAdd"
     int stageID_ = 0;
     // The HUD's own token for what it scheduled for the stage it shows; CleatUI (the stage's
     // clear) renews it, so a cleared stage's announcement never reaches the next one.

@@ -53,6 +53,43 @@ void StageUIRecruitSoldierBtnCtl::SetSoldierID(int id) {
     SetText(priceName_, std::to_string(RecruitPay));
 }
 
+void StageUIRecruitSoldierBtnCtl::OnEnable() {
+    EventCenter::Instance().AddListener(EventKey::EnergyAdd, this, &StageUIRecruitSoldierBtnCtl::OnEnergyAdd);
+}
+
+void StageUIRecruitSoldierBtnCtl::LockCreatArmyButton() {
+    isLock = true;
+    ChangeImageFillAmount(cdName_, 1);
+    ShowAffordable(false);
+}
+
+void StageUIRecruitSoldierBtnCtl::UnLockCreatArmyButton() {
+    isLock = false;
+    ChangeImageFillAmount(cdName_, 0);
+}
+
+void StageUIRecruitSoldierBtnCtl::OnEnergyAdd(int energy) {
+    if (isLock) return;
+    // Too little energy covers the button; enough shows what is left of the cool-down.
+    ChangeImageFillAmount(cdName_, energy < RecruitPay ? 1.0f : CoolDownFill());
+    ShowAffordable(energy >= RecruitPay && CoolDownFill() <= 0);
+}
+
+void StageUIRecruitSoldierBtnCtl::ShowAffordable(bool affordable) {
+    affordable_ = affordable;
+    if (engine::Button* b = GetSavedComponent<engine::Button>(buttonName_)) {
+        b->interactable = affordable;
+        ShowUsable(*b, affordable);
+    }
+    StageMainUI* hud = StageMainUI::Instance.get();
+    if (!hud) return;
+    switch (currentEnmyType) {
+        case BuildArmyType::Army: hud->ChangeCreateArmyIcon(affordable); break;
+        case BuildArmyType::Air: hud->ChangeCreateAirIcon(affordable); break;
+        case BuildArmyType::Navy: hud->ChangeCreateNvayIcon(affordable); break;
+    }
+}
+
 float StageUIRecruitSoldierBtnCtl::CoolDownFill() const {
     if (!(CDTime > 0)) return 0;
     return std::clamp(1 - timer / CDTime, 0.0f, 1.0f);
@@ -82,12 +119,9 @@ void StageUIRecruitSoldierBtnCtl::Update() {
     const IslandStageView game = IslandStageView::Current();
     if (game.step() != GameStep::BossFight || isLock) return;
     timer += gameObject().world().time().deltaTime;
-    ChangeImageFillAmount(cdName_, CoolDownFill());
-    const bool affordable = static_cast<int>(game.energy()) >= RecruitPay && CoolDownFill() <= 0;
-    if (engine::Button* b = GetSavedComponent<engine::Button>(buttonName_)) {
-        b->interactable = affordable;
-        ShowUsable(*b, affordable);
-    }
+    const bool enough = static_cast<int>(game.energy()) >= RecruitPay;
+    ChangeImageFillAmount(cdName_, enough ? CoolDownFill() : 1.0f);
+    ShowAffordable(enough && CoolDownFill() <= 0);
 }
 
 void StageUIRecruitSoldierBtnCtl::ShowUsable(engine::Button& button, bool usable) {

@@ -18,6 +18,10 @@ public:
     BuildArmyType currentEnmyType = BuildArmyType::Army;
 
     void SetSoldierID(int id);
+    // A locked button recruits nothing and shows full; unlocking clears it.
+    void LockCreatArmyButton();
+    void UnLockCreatArmyButton();
+    bool affordable() const { return affordable_; }
     // Nothing when locked, cooling down or short of energy.
     bool Recruit();
     // 1 right after a recruit, 0 once ready; a record without a cool-down is always ready.
@@ -29,13 +33,17 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
     // A button that cannot be used shows the disabled grey itself, not its colour darkened.
     void ShowUsable(engine::Button& button, bool usable);
+    void OnEnergyAdd(int energy);
+    void ShowAffordable(bool affordable);
 
     std::string buttonName_, priceName_, cdName_;
     engine::Color faceColor_;
     bool faceKnown_ = false;
+    bool affordable_ = false;
 };

@@ -1,8 +1,12 @@
 #include "ui/island/StageUIReporter.h"
 
+#include "config/settings/GameSettingTools.h"
 #include "config/shop/UserLevelTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include <algorithm>
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
@@ -17,6 +21,7 @@
 #include "ui/common/UITools.h"
 #include "ui/island/MainUI.h"
 #include "ui/common/SpriteTools.h"
+#include "ui/island/UI3DMesh.h"
 #include "ui/island/WindowBase.h"
 
 QF_REGISTER_COMPONENT(StageUIReporter);
@@ -33,8 +38,11 @@ void StageUIReporter::Awake() {
     AddClickListener("btn_ReporterWinSpecialReword", [this] { GetSpecialReword(); });
     AddClickListener("btn_Lose", [this] { HideLosePanel(); });
     AddClickListener("btn_ReportLoseItem1", [this] { ChangeToHeroPanel(); });
+    AddClickListener("btn_GetBlock", [this] { GetNewBlock(); });
     UITools::SetShown(*this, "con_Win", false);
     UITools::SetShown(*this, "con_Lose", false);
+    UITools::SetShown(*this, "con_GetBlock", false);
+    UITools::SetShown(*this, "img_UnlockSoldier", false);
 }
 
 void StageUIReporter::OnEnable() {
@@ -45,7 +53,13 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
     collected_ = specialTaken_ = false;
     UITools::SetShown(*this, "con_Lose", false);
     UITools::SetShown(*this, "con_Win", false);
+    UITools::SetShown(*this, "con_GetBlock", false);
+    UITools::SetShown(*this, "img_UnlockSoldier", false);
     ClearLines();
+    if (type == ReportType::GetBlock) {
+        ShowGetBlock(NowStageID);
+        return;
+    }
     if (type == ReportType::Lose) {
         stageID = NowStageID;
         reportType = type;
@@ -59,12 +73,19 @@ void StageUIReporter::ShowReportWindow(ReportType type, int NowStageID) {
         SetText("txt_LoseHint", heroes ? "别灰心，试试这样变强：" : "别灰心！把岛块都拼上，带更多士兵打Boss");
         return;
     }
-    if (type != ReportType::Win) return;
+    if (type != ReportType::Win) {
+        engine::Log::Error("未知的结算类型 " + std::to_string(static_cast<int>(type)));
+        return;
+    }
     // Normally kept at the moment of the win already; a report opened without one keeps it now.
     if (!kept_ || stageID != NowStageID) KeepWin(NowStageID);
     kept_ = false;
     EventTools::Instance().StageWin(NowStageID);
     UITools::SetShown(*this, "con_Win", true);
+    if (UI3DMesh* mesh = UI3DMesh::Instance.get()) {
+        mesh->ShowMe();
+        mesh->CreateReportBlock(StageMgr::Instance().GetReportIslandData(NowStageID));
+    }
     if (NowStageID < 4) UITools::SetShown(*this, "btn_ReporterWinSpecialReword", false);
     else UITools::SetShown(*this, "btn_ReporterWinSpecialReword", true);
     SetText("txt_addEXP", "+" + std::to_string(shownXP_) + " EXP");
@@ -81,6 +102,7 @@ void StageUIReporter::KeepWin(int NowStageID) {
     reportType = ReportType::Win;
     xpDone_ = false;
     levelUps_ = 0;
+    bounces_ = 0;
     auto& p = PlayerDataCtl::Instance();
     levelBefore_ = p.GetPlayerLevel();
     progressBefore_ = p.GetPlayerLevelUpProgress();
@@ -139,15 +161,42 @@ void StageUIReporter::AddXP() {
 }
 
 void StageUIReporter::FillBar() {
-    const auto& p = PlayerDataCtl::Instance();
-    if (levelUps_ > 0) AudioMgr::Instance().PlaySE(SE::userLevelUp);
-    SetText("txt_levelNum", "Lv." + std::to_string(p.GetPlayerLevel()));
-    const float from = levelUps_ > 0 ? 0.0f : GetSliderValue("sli_levelSlider");
-    const float to = p.GetPlayerLevelUpProgress();
+    // The experience is already in the profile; the bar replays the gain a level at a time.
+    SetText("txt_levelNum", "Lv." + std::to_string(PlayerDataCtl::Instance().GetPlayerLevel() - levelUps_));
+    FillPass(levelUps_, levelUps_ > 0 ? progressBefore_ : GetSliderValue("sli_levelSlider"));
+}
+
+void StageUIReporter::FillPass(int levelsLeft, float from) {
     bar_.Kill();
-    bar_ = engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(this), from, to, GetXpTime,
-                                         [this](const float& v) { SetSliderValue("sli_levelSlider", v); })
-               .SetUnscaled();
+    const engine::Ref<engine::Object> self(this);
+    if (levelsLeft <= 0) {
+        const float to = PlayerDataCtl::Instance().GetPlayerLevelUpProgress();
+        bar_ = engine::Tweens::FromTo<float>(self, from, to, GetXpTime, [this](const float& v) { SetSliderValue("sli_levelSlider", v); })
+                   .SetUnscaled();
+        return;
+    }
+    // Up to the end of this level, a flourish, then the next level from empty.
+    bar_ = engine::Tweens::FromTo<float>(self, from, 1.0f, GetXpTime, [this](const float& v) { SetSliderValue("sli_levelSlider", v); })
+               .SetUnscaled()
+               .OnComplete([this, levelsLeft] {
+                   ++bounces_;
+                   AudioMgr::Instance().PlaySE(SE::userLevelUp);
+                   const int level = PlayerDataCtl::Instance().GetPlayerLevel() - levelsLeft + 1;
+                   SetText("txt_levelNum", "Lv." + std::to_string(level));
+                   UnlockSoldier(level);
+                   engine::GameObject* barObj = UITools::FindDescendant(gameObject(), "sli_levelSlider");
+                   if (!barObj) {
+                       FillPass(levelsLeft - 1, 0);
+                       return;
+                   }
+                   engine::Transform& t = barObj->transform();
+                   bar_ = engine::Tweens::Scale(t, 1.2f, 0.2f).SetUnscaled().OnComplete([this, levelsLeft, &t] {
+                       bar_ = engine::Tweens::Scale(t, 1.0f, 0.2f).SetUnscaled().OnComplete([this, levelsLeft] {
+                           SetSliderValue("sli_levelSlider", 0);
+                           FillPass(levelsLeft - 1, 0);
+                       });
+                   });
+               });
 }
 
 void StageUIReporter::GetXP() {
@@ -190,6 +239,7 @@ void StageUIReporter::BackToMap() {
 
 void StageUIReporter::HideWinPanel() {
     UITools::SetShown(*this, "con_Win", false);
+    if (UI3DMesh* mesh = UI3DMesh::Instance.get()) mesh->HideMe();
     ClearLines();
     BackToMap();
     auto& bus = EventCenter::Instance();
@@ -197,6 +247,65 @@ void StageUIReporter::HideWinPanel() {
     bus.EventTrigger(EventKey::ReflashPlayerData);
     bus.EventTrigger(EventKey::HeroFragmentNumChanged);
     AudioMgr::Instance().PlayBGM(BGM::BGM_main);
+}
+
+void StageUIReporter::ShowGetBlock(int NowStageID) {
+    stageID = NowStageID;
+    reportType = ReportType::GetBlock;
+    UITools::SetShown(*this, "con_GetBlock", true);
+    UITools::SetShown(*this, "btn_GetBlock", true);
+    engine::Transform* holder = GetSavedComponent<engine::Transform>("con_blocks");
+    if (!holder) return;
+    for (const auto& c : holder->children()) engine::Object::Destroy(*c);
+    const IntGrid blank = StageMgr::Instance().GetReportIslandData(NowStageID);
+    const int rows = static_cast<int>(blank.size());
+    int columns = 0;
+    for (const auto& row : blank) columns = std::max(columns, static_cast<int>(row.size()));
+    constexpr float kCell = 72;
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < static_cast<int>(blank[i].size()); ++j) {
+            if (blank[i][j] != 1) continue;
+            engine::GameObject* cell = UITools::LoadAt(UI3DMesh::kReportBlock, holder);
+            if (!cell) return;
+            if (auto* rt = cell->GetComponent<engine::RectTransform>()) {
+                rt->anchoredPosition = {(j - (columns - 1) / 2.0f) * kCell, ((rows - 1) / 2.0f - i) * kCell};
+                rt->sizeDelta = {kCell - 6, kCell - 6};
+            }
+        }
+}
+
+void StageUIReporter::GetNewBlock() {
+    if (reportType != ReportType::GetBlock) return;
+    UITools::SetShown(*this, "btn_GetBlock", false);
+    UITools::SetShown(*this, "con_GetBlock", false);
+    if (WindowBase* w = WindowBase::Instance.get()) {
+        w->ShowMainUI();
+        w->HideReportUI();
+    } else {
+        gameObject().SetActive(false);
+    }
+}
+
+bool StageUIReporter::UnlockSoldier(int level) {
+    const auto& s = GameSettingTools::Instance();
+    const char* path = level == s.UnlockSoldierLevel()   ? "Textures/icon/icon_soldier001"
+                       : level == s.UnlockMachineLevel() ? "Textures/icon/icon_soldier006"
+                       : level == s.UnlockTankLevel()    ? "Textures/icon/icon_soldier002"
+                                                         : nullptr;
+    if (!path) return false;
+    UITools::SetPicture(*this, "img_UnlockSoldier", UITools::Sprite(path));
+    UITools::SetShown(*this, "img_UnlockSoldier", true);
+    // The badge pops in over the bar, the way the other unlock effects do.
+    if (engine::GameObject* badge = UITools::FindDescendant(gameObject(), "img_UnlockSoldier")) {
+        badge->transform().setLocalScale({0.2f, 0.2f, 0.2f});
+        engine::Tweens::Scale(badge->transform(), 1.0f, 0.35f).SetEase(engine::Ease::OutBack).SetUnscaled();
+    }
+    return true;
+}
+
+void StageUIReporter::ChangeToShop() {
+    HideLosePanel();
+    if (MainUI* m = MainUI::Instance.get()) m->ChangeToggleValue("tog_ChangeToPage1", true);
 }
 
 void StageUIReporter::HideLosePanel() {

@@ -12,12 +12,23 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/core/World.h"
+#include "framework/timer/TimerTools.h"
 #include "island/IslandStageView.h"
+#include "island/ShipCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "config/stage/StageMgr.h"
+#include "ui/common/FlyImage.h"
 #include "ui/common/UITools.h"
 #include "ui/common/SpriteTools.h"
+#include "config/items/GameItemTools.h"
+#include "ui/island/GetBlockWindow.h"
+#include "ui/island/StageBlockShow.h"
 #include "ui/island/StageBoxButton.h"
+#include "ui/island/UI3DMesh.h"
 #include "ui/island/WindowBase.h"
 
 QF_REGISTER_COMPONENT(StageWindow);
@@ -39,15 +50,93 @@ void StageWindow::Awake() {
     AddClickListener("btn_GO", [this] { StartStage(); });
     AddClickListener("btn_left", [this] { PreChapter(); });
     AddClickListener("btn_Right", [this] { NextChapter(); });
-    AddClickListener("btn_Box", [] {
-        if (WindowBase* w = WindowBase::Instance.get()) w->ShowTips(std::string("通关后可开启超级宝箱"));
-    });
+    AddClickListener("btn_Box", [this] { ShowChapterBoxHint(); });
+    // The ship opens with the chapter before the first: its key is that chapter's last win.
+    const ChapterDataTools& chapters = ChapterDataTools::Instance();
+    UITools::SetShown(*this, "tog_ShowOrHideShip", chapters.GetChapterInfoByID(0) && PlayerDataCtl::Instance().IsPassChapter(0));
+    if (auto* t = GetSavedComponent<engine::Toggle>("tog_ShowOrHideShip")) t->SetIsOnWithoutNotify(false);
+    if (engine::GameObject* w = UITools::FindDescendant(gameObject(), "GetBlockWindow"))
+        getBlockWindow = engine::Ref<GetBlockWindow>(w->GetComponent<GetBlockWindow>());
+    BuildChapterPictures();
 }
 
 void StageWindow::Start() {
     started_ = true;
+    AddOnToggleValueChange("tog_ShowOrHideShip", [this](bool on) { ShowShip(on); });
+    ShowShip(false);
     UpdateUI();
     InitChapterBox();
+}
+
+void StageWindow::BuildChapterPictures() {
+    engine::Transform* holder = GetSavedComponent<engine::Transform>("con_StageBlock");
+    if (!holder) return;
+    for (const Chapter& c : ChapterDataTools::Instance().GetAllChapterInfo()) {
+        const GameItem* item = GameItemTools::Instance().GetGameItemByID(c.prefabPathId);
+        engine::GameObject* go = item ? UITools::LoadAt(item->prefabPath, holder) : nullptr;
+        StageBlockShow* show = go ? go->GetComponent<StageBlockShow>() : nullptr;
+        if (!show) {
+            engine::Log::Error("章节" + std::to_string(c.id) + "没有地图");
+            continue;
+        }
+        go->setName("Chapter" + std::to_string(c.id));
+        show->chapterID = c.id;
+        const auto passed = PlayerDataCtl::Instance().GetChapterPassedStage(c.id);
+        show->InitRangeBlock(passed);
+        show->InitBlock(passed);
+        go->SetActive(c.id == currentChapterID);
+        chapterItemData[c.id] = engine::Ref<StageBlockShow>(show);
+    }
+}
+
+StageBlockShow* StageWindow::ChapterPicture(int chapterID) const {
+    auto it = chapterItemData.find(chapterID);
+    return it == chapterItemData.end() ? nullptr : it->second.get();
+}
+
+void StageWindow::ShowChapterBoxHint() {
+    WindowBase* w = WindowBase::Instance.get();
+    engine::Transform* guides = w && w->GuideContainer ? &w->GuideContainer->transform() : nullptr;
+    // One bubble at a time; it closes by itself.
+    if (engine::GameObject* old = guides ? UITools::FindDescendant(*w->GuideContainer, "ChapterBoxHint") : nullptr)
+        if (!old->isDestroying()) return;
+    engine::GameObject* d = guides ? UITools::LoadInto(kGuideDialog, guides) : nullptr;
+    if (!d) {
+        if (w) w->ShowTips(std::string("通关后可开启超级宝箱"));
+        return;
+    }
+    d->setName("ChapterBoxHint");
+    UITools::SetText(*d, "txt_GuideDIalogText", "通关后可开启超级宝箱");
+    engine::Tweens::Delay(engine::Ref<engine::Object>(d), 2.0f).SetUnscaled().OnComplete([d = engine::Ref<engine::GameObject>(d)] {
+        if (d) engine::Object::Destroy(*d);
+    });
+}
+
+void StageWindow::ShowShip(bool isShow) {
+    if (IgnoreTog) return;
+    if (ShipCtl* ship = ShipCtl::Instance.get()) {
+        if (isShow) ship->ShowShip();
+        else ship->HideShip();
+    }
+    UITools::SetShown(*this, "con_ShipShow", isShow);
+    // The ship's camera draws into a picture of its own, shown here.
+    if (isShow)
+        if (ShipCtl* ship = ShipCtl::Instance.get())
+            if (engine::Camera* cam = ship->shipCamera.get())
+                if (cam->targetTexture)
+                    if (auto* img = GetSavedComponent<engine::Image>("img_ShipShow")) img->sprite = cam->targetTexture;
+    if (isShow)
+        if (UI3DMesh* mesh = UI3DMesh::Instance.get()) mesh->Clear();
+    UITools::SetShown(*this, "con_StageBlock", !isShow);
+    UITools::SetShown(*this, "con_StageNodes", !isShow);
+    UITools::SetShown(*this, "txt_StageName", !isShow);
+}
+
+void StageWindow::SetShipToggle(bool on) {
+    UITools::SetShown(*this, "tog_ShowOrHideShip", true);
+    IgnoreTog = true;
+    ChangeToggleValue("tog_ShowOrHideShip", on);
+    IgnoreTog = false;
 }
 
 void StageWindow::OnEnable() {
@@ -107,7 +196,9 @@ void StageWindow::UpdateUI() {
 }
 
 void StageWindow::BuildChapterMap() {
-    engine::Transform* holder = GetSavedComponent<engine::Transform>("con_StageBlock");
+    for (const auto& [id, show] : chapterItemData)
+        if (show) show->gameObject().SetActive(id == currentChapterID);
+    engine::Transform* holder = GetSavedComponent<engine::Transform>("con_StageNodes");
     if (!holder) return;
     for (const auto& c : holder->children()) engine::Object::Destroy(*c);
     const auto stages = StageMgr::Instance().GetLevelplanItemsByChapter(currentChapterID);
@@ -169,6 +260,8 @@ void StageWindow::StartStage() {
         return;
     }
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
+    if (GetToggleValue("tog_ShowOrHideShip")) ChangeToggleValue("tog_ShowOrHideShip", false);
+    else ShowShip(false);
     // One stage per press: a second tap while the stage comes up starts nothing.
     isBtnGoClickAble = false;
     EventCenter::Instance().EventTrigger(EventKey::StartStage);
@@ -183,16 +276,99 @@ void StageWindow::OnReturnToMap() {
 void StageWindow::OnGetNewBlock(int stageID) {
     const int chapter = StageMgr::Instance().GetChapterIDByStageID(stageID);
     if (chapter >= 0) currentChapterID = chapter;
-    isBtnGoClickAble = true;
-    AudioMgr::Instance().PlaySE(SE::Complete);
     // The stage finished its chapter when the next stage is the first of a later chapter.
     const int next = PlayerDataCtl::Instance().GetNextStageID();
     const int nextChapter = StageMgr::Instance().GetChapterIDByStageID(next);
     const bool finishedChapter = nextChapter > chapter && StageMgr::Instance().GetChapterFirstStageID(nextChapter) == next;
     if (finishedChapter) engine::Log::Info(std::to_string(chapter) + "章节：" + std::to_string(next));
+    returning_ = true;
+    if (WindowBase* w = WindowBase::Instance.get()) w->ShowMask();
+    isBtnGoClickAble = false;
     UpdateUI();
     InitChapterBox();
+    // The picture is laid out by the next frame; the flight starts from there.
+    net::quillfen::TimerTools::Instance().AddFrameTask(
+        engine::Action::Bind(this, "flyNewBlock", [this, stageID, finishedChapter] { FlyNewBlock(stageID, finishedChapter); }), 1);
+}
+
+void StageWindow::FlyNewBlock(int stageID, bool finishedChapter) {
+    StageBlockShow* show = ChapterPicture(currentChapterID);
+    engine::GameObject* cell = show ? show->CreateBlock(stageID, true) : nullptr;
+    GetBlockWindow* fly = getBlockWindow.get();
+    const StagePicture* pic = ChapterDataTools::Instance().GetStagePicture(StageMgr::Instance().GetStagePatchID(stageID));
+    if (!cell || !fly || !pic) {
+        // Nothing to fly (a stage without a picture): the rest goes on at once.
+        if (cell) cell->SetActive(true);
+        BlockLanded(stageID, finishedChapter);
+        AfterLanding(stageID, finishedChapter);
+        return;
+    }
+    fly->SetBlockShape(pic->data, show->cellSize);
+    const engine::Ref<StageWindow> self(this);
+    fly->MoveToTarget(show->GetBlockCanvasCenter(stageID), cell,
+                      [self, stageID, finishedChapter] { if (self) self->BlockLanded(stageID, finishedChapter); },
+                      [self, stageID, finishedChapter] { if (self) self->AfterLanding(stageID, finishedChapter); });
+}
+
+void StageWindow::BlockLanded(int stageID, bool finishedChapter) {
+    (void)finishedChapter;
+    AudioMgr::Instance().PlaySE(SE::Complete);
+    if (UI3DMesh* mesh = UI3DMesh::Instance.get()) mesh->Clear();
+    isBtnGoClickAble = true;
+    const int chapter = currentChapterID;
+    net::quillfen::TimerTools::Instance().AddFrameTask(engine::Action::Bind(this, "rangeBlock", [this, chapter, stageID] {
+        if (StageBlockShow* show = ChapterPicture(chapter)) show->CreateRangeBlock(stageID, true);
+    }), 1);
+}
+
+void StageWindow::AfterLanding(int stageID, bool finishedChapter) {
+    UpdateUI();
+    const int chapter = currentChapterID;
+    engine::Tweens::Delay(engine::Ref<engine::Object>(this), settleDelay).SetUnscaled().OnComplete([this, chapter, stageID] {
+        if (StageBlockShow* show = ChapterPicture(chapter)) show->SettleBlock(stageID);
+    });
+    if (stageID == kKeyStage) {
+        FlyKey([this, stageID, finishedChapter] {
+            SetShipToggle(true);
+            ShowShip(true);
+            AudioMgr::Instance().PlaySE(SE::guide_0);
+            if (ShipCtl* ship = ShipCtl::Instance.get()) ship->ShowStartShip();
+            engine::Tweens::Delay(engine::Ref<engine::Object>(this), shipStartTime).SetUnscaled().OnComplete([this, stageID, finishedChapter] {
+                EndReturn(stageID, finishedChapter);
+            });
+        });
+        return;
+    }
+    if (finishedChapter) {
+        engine::Tweens::Delay(engine::Ref<engine::Object>(this), chapterShipDelay).SetUnscaled().OnComplete([this, stageID, finishedChapter] {
+            SetShipToggle(true);
+            ShowShip(true);
+            if (ShipCtl* ship = ShipCtl::Instance.get()) ship->ShowShipAndMoveToTarget(currentChapterID);
+            EndReturn(stageID, finishedChapter);
+        });
+        return;
+    }
+    EndReturn(stageID, finishedChapter);
+}
+
+void StageWindow::EndReturn(int stageID, bool finishedChapter) {
+    returning_ = false;
+    isBtnGoClickAble = true;
+    if (WindowBase* w = WindowBase::Instance.get()) w->HideMask();
     HandOutStageChest(stageID, finishedChapter);
+}
+
+void StageWindow::FlyKey(std::function<void()> arrived) {
+    StageBlockShow* show = ChapterPicture(currentChapterID);
+    engine::GameObject* toggle = UITools::FindDescendant(gameObject(), "tog_ShowOrHideShip");
+    FlyImage::Options o;
+    o.count = 1;
+    o.size = 120;
+    o.seconds = keyFlyTime;
+    o.sprite = UITools::Sprite(kKey);
+    o.onDone = std::move(arrived);
+    // Without a picture or a toggle nothing flies and the key is simply there.
+    FlyImage::Fly(show ? &show->gameObject() : nullptr, toggle, o);
 }
 
 void StageWindow::HandOutStageChest(int stageID, bool finishedChapter) {

@@ -2,11 +2,14 @@
 // heroes recruited with their fragments.
 #include "ScreensFixture.h"
 
+#include "config/settings/GameSettingTools.h"
+#include "config/stage/StageMgr.h"
 #include "framework/timer/TimerTools.h"
 #include "ui/common/UIShell.h"
 #include "ui/island/BoxWindow.h"
 #include "ui/island/MainUI.h"
 #include "ui/island/StageUIReporter.h"
+#include "ui/island/UI3DMesh.h"
 #include "ui/island/WindowBase.h"
 
 using namespace screenstest;
@@ -52,8 +55,9 @@ TEST_F(ScreensFixture, AWinIsCollectedOnceWithItsRewardsPassAndExperience) {
     EXPECT_FALSE(Active("btn_ReporterWinSpecialReword"));  // no bonus before stage 4
     EXPECT_EQ(TextOf("txt_addEXP"), "+50 EXP");
     EXPECT_EQ(PlayerDataCtl::Instance().GetPlayerTotalXP(), 50);
-    int newBlocks = 0;
-    EventCenter::Instance().AddListener(EventKey::GetNewBlock, engine::Action::Anonymous([&] { ++newBlocks; }));
+    // The bus outlives the test: the listener owns its count.
+    auto newBlocks = std::make_shared<int>(0);
+    EventCenter::Instance().AddListener(EventKey::GetNewBlock, engine::Action::Anonymous([newBlocks] { ++*newBlocks; }));
     engine::GameObject* collect = engine::GameObject::Find("btn_winReturn");
     ASSERT_NE(collect, nullptr);
     collect->GetComponent<engine::Button>()->Click();
@@ -64,7 +68,7 @@ TEST_F(ScreensFixture, AWinIsCollectedOnceWithItsRewardsPassAndExperience) {
     EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 100);
     EXPECT_EQ(KnapsackCtl::Instance().GetItemNum(60001), 10);
     EXPECT_EQ(PlayerDataCtl::Instance().GetPlayerTotalXP(), 50);
-    EXPECT_EQ(newBlocks, 1);
+    EXPECT_EQ(*newBlocks, 1);
     EXPECT_FALSE(ReportShown());
 }
 
@@ -127,4 +131,85 @@ TEST(BoxDraws, ChestsGiveTheirNumberOfDifferentRewardsAndOpenOnce) {
     EXPECT_EQ(BoxWindow::DrawRewards(410).size(), 1u);
     EXPECT_TRUE(BoxWindow::DrawRewards(999999).empty());  // no such chest: nothing, and it ends
     ResetPlayer();
+}
+
+namespace {
+int FilledCells(const IntGrid& g) {
+    int n = 0;
+    for (const auto& row : g)
+        for (int v : row) n += v == 1;
+    return n;
+}
+int LiveChildren(const std::string& name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (!go) return -1;
+    int n = 0;
+    for (const auto& c : go->transform().children()) n += !c->isDestroying();
+    return n;
+}
+}  // namespace
+
+TEST_F(ScreensFixture, AWinDrawsTheBuiltIslandAndTheBarBouncesOncePerLevel) {
+    StageUIReporter* r = StageUIReporter::Instance.get();
+    ASSERT_NE(r, nullptr);
+    PlayerDataCtl::Instance().ChangePlayerXP(95);  // 5 short of level 2
+    WindowBase::Instance->ShowReportUI();
+    r->ShowReportWindow(ReportType::Win, 109);  // +160: through level 2 and into level 3
+    tw.Step();
+    ASSERT_NE(UI3DMesh::Instance.get(), nullptr);
+    EXPECT_EQ(UI3DMesh::Instance->cellCount(), FilledCells(StageMgr::Instance().GetReportIslandData(109)));
+    EXPECT_GT(UI3DMesh::Instance->cellCount(), 0);
+    EXPECT_EQ(TextOf("txt_levelNum"), "Lv.1");
+    EXPECT_EQ(PlayerDataCtl::Instance().GetPlayerLevel(), 3);  // kept at the win, not by the bar
+    tw.StepSeconds(4 * (r->GetXpTime + 0.4f) + 1);
+    EXPECT_EQ(r->bounces(), 2);
+    EXPECT_EQ(TextOf("txt_levelNum"), "Lv.3");
+    EXPECT_TRUE(Active("img_UnlockSoldier"));  // level 3 unlocks the machine gunner
+    EXPECT_EQ(PlayerDataCtl::Instance().GetPlayerTotalXP(), 255);
+    // Collected: the island picture goes with the panel.
+    ASSERT_EQ(Run("click btn_winReturn\nwait 0.2\n"), 0) << error;
+    EXPECT_FALSE(UI3DMesh::Instance && UI3DMesh::Instance->gameObject().activeInHierarchy());
+}
+
+TEST_F(ScreensFixture, AGetBlockReportShowsTheShapeAndItsButtonLeadsToTheMenu) {
+    StageUIReporter* r = StageUIReporter::Instance.get();
+    ASSERT_NE(r, nullptr);
+    WindowBase::Instance->ShowReportUI();
+    r->ShowReportWindow(ReportType::GetBlock, 1);
+    tw.Step();
+    EXPECT_FALSE(Active("con_Win"));
+    EXPECT_FALSE(Active("con_Lose"));
+    EXPECT_EQ(LiveChildren("con_blocks"), FilledCells(StageMgr::Instance().GetReportIslandData(1)));
+    EXPECT_FALSE(PlayerDataCtl::Instance().IsPassStage(1));  // showing a block grants nothing
+    ASSERT_EQ(Run("click btn_GetBlock\nwait 0.2\n"), 0) << error;
+    EXPECT_FALSE(ReportShown());
+    EXPECT_TRUE(Active("con_MainUI"));
+    // A type the window does not know opens no panel.
+    WindowBase::Instance->ShowReportUI();
+    r->ShowReportWindow(static_cast<ReportType>(7), 1);
+    tw.Step();
+    EXPECT_FALSE(Active("con_Win") || Active("con_Lose") || Active("con_GetBlock"));
+}
+
+TEST_F(ScreensFixture, OnlyTheThreeUnlockLevelsShowASoldierBadge) {
+    StageUIReporter* r = StageUIReporter::Instance.get();
+    ASSERT_NE(r, nullptr);
+    WindowBase::Instance->ShowReportUI();
+    r->ShowReportWindow(ReportType::Win, 1);
+    const auto& s = GameSettingTools::Instance();
+    for (int level : {s.UnlockSoldierLevel(), s.UnlockMachineLevel(), s.UnlockTankLevel()}) EXPECT_TRUE(r->UnlockSoldier(level)) << level;
+    for (int level : {0, 2, 4, 99}) EXPECT_FALSE(r->UnlockSoldier(level)) << level;
+}
+
+TEST_F(ScreensFixture, ALossCanLeadToTheShop) {
+    StageUIReporter* r = StageUIReporter::Instance.get();
+    ASSERT_NE(r, nullptr);
+    PlayerDataCtl::Instance().PassStage(1);  // the shop tab opens after the first win
+    WindowBase::Instance->ShowReportUI();
+    r->ShowReportWindow(ReportType::Lose, 2);
+    tw.Step();
+    r->ChangeToShop();
+    tw.StepSeconds(1);
+    EXPECT_FALSE(ReportShown());
+    EXPECT_EQ(MainUI::Instance->CurrentSelIndex, 0);
 }

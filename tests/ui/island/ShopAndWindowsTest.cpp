@@ -101,6 +101,21 @@ TEST_F(ScreensFixture, GoldPacksAskBeforeSpendingAndPayOnce) {
     EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 400);  // the window only showed it
 }
 
+TEST_F(ScreensFixture, AGoldPackClosedBeforeItsRewardIsTakenKeepsBothSides) {
+    // Paid and granted in one save at the confirmation; the reward window only shows it. A game
+    // killed while that window is up comes back with the gold and without the diamonds.
+    WinFirstStage();
+    KnapsackCtl::Instance().ChangeDiamond(100);
+    ASSERT_EQ(Run("click tog_ChangeToPage1\nwait 0.5\nclick btn_GetGoldByDiamond1\nwait 0.1\nclick btn_ConfirmYes\nwait 0.3\n"
+                  "expect-active btn_GetReword\n"), 0) << error;
+    KnapsackCtl::ResetForTests();  // the process dies; the next one reads the save
+    EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), 80);
+    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 400);
+    ASSERT_EQ(Run("click btn_GetReword\nwait 0.3\n"), 0) << error;
+    EXPECT_EQ(KnapsackCtl::Instance().GetDiamond(), 80);
+    EXPECT_EQ(KnapsackCtl::Instance().GetGold(), 400);
+}
+
 TEST_F(ScreensFixture, ClassicChestIsFreeFirstThenCostsDiamondsAfterAsking) {
     WinFirstStage();
     PlayerShopDataCtl::Instance().DiamonBoxFreeNow();

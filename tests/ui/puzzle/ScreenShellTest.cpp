@@ -52,6 +52,18 @@ TEST_F(IslandPictures, EveryWindowTheyOpenIsReachableAndReadable) {
     EXPECT_EQ(error, "");
 }
 
+// The stage map after the first chapter: its pictures, the chest hint, the ship.
+class IslandMapPictures : public Audited {
+protected:
+    IslandMapPictures() : Audited("profile-chapter0", 1) {}
+};
+
+TEST_F(IslandMapPictures, EveryWindowTheyOpenIsReachableAndReadable) {
+    std::string error;
+    EXPECT_EQ(AuditAtShots(Scripts() / "island-map.txt", error), "");
+    EXPECT_EQ(error, "");
+}
+
 // The island hero windows, on a profile with two heroes owned and fragments to spend.
 class HeroPictures : public Audited {
 protected:
