@@ -31,6 +31,8 @@ struct GpuBatch {
     int texture = -1;  // index into GpuFrame::textures; -1: flat colour
     bool clipped = false;
     int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+    // The batch's vertices are its own run of the frame's; its indices count from firstVertex.
+    int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;
 };
 

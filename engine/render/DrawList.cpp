@@ -71,17 +71,20 @@ public:
             b.clipH = clip.h;
         }
         b.firstIndex = static_cast<int>(out_.indices.size());
+        b.firstVertex = static_cast<int>(out_.vertices.size());
         out_.batches.push_back(b);
     }
     int Vertex(float x, float y, Rgba8 c, float u = 0, float v = 0) {
         out_.vertices.push_back({x, y, c.r, c.g, c.b, c.a, u, v});
+        ++out_.batches.back().vertexCount;
         return static_cast<int>(out_.vertices.size()) - 1;
     }
     void Triangle(int a, int b, int c) {
-        out_.indices.push_back(a);
-        out_.indices.push_back(b);
-        out_.indices.push_back(c);
-        out_.batches.back().indexCount += 3;
+        GpuBatch& batch = out_.batches.back();
+        out_.indices.push_back(a - batch.firstVertex);
+        out_.indices.push_back(b - batch.firstVertex);
+        out_.indices.push_back(c - batch.firstVertex);
+        batch.indexCount += 3;
     }
     // Corners clockwise from the top-left.
     void Quad(int a, int b, int c, int d) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -87,7 +88,8 @@ void SdlGeometry::Draw(const GpuFrame& frame, float sx, float sy) {
         SDL_Vertex& o = vertices_[i];
         o.position = {v.x * sx, v.y * sy};
         o.color = {v.r, v.g, v.b, v.a};
-        o.tex_coord = {v.u, v.v};
+        // SDL refuses a whole draw over one coordinate outside the picture.
+        o.tex_coord = {std::clamp(v.u, 0.0f, 1.0f), std::clamp(v.v, 0.0f, 1.0f)};
     }
     std::vector<SDL_Texture*> textures(frame.textures.size(), nullptr);
     for (size_t i = 0; i < frame.textures.size(); ++i) textures[i] = TextureFor(frame.textures[i]);
@@ -113,8 +115,13 @@ void SdlGeometry::Draw(const GpuFrame& frame, float sx, float sy) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             clipped = false;
         }
-        SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                           frame.indices.data() + b.firstIndex, b.indexCount);
+        // Only the batch's own vertices: SDL checks every vertex it is given on every draw.
+        if (SDL_RenderGeometry(renderer_, tex, vertices_.data() + b.firstVertex, b.vertexCount,
+                               frame.indices.data() + b.firstIndex, b.indexCount) != 0 &&
+            !reported_) {
+            Log::Error(std::string("cannot draw triangles: ") + SDL_GetError());
+            reported_ = true;
+        }
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
     if (frames_ % 60 == 0) Evict();

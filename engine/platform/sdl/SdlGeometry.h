@@ -45,6 +45,7 @@ private:
     std::vector<uint8_t> grey_;
     uint64_t frames_ = 0;
     uint64_t uploads_ = 0;
+    bool reported_ = false;
 };
 
 }  // namespace engine

@@ -126,6 +126,9 @@ TEST_F(DemoScene, RecordedFrameDrawsAlikeInSoftwareAndAsTriangles) {
         }
     EXPECT_LT(DifferentShare(triangles, painted, 48), 0.01);
     EXPECT_LT(gpu.batches.size(), list.commands().size());
+    for (const GpuBatch& b : gpu.batches)
+        for (int i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i)
+            ASSERT_TRUE(gpu.indices[i] >= 0 && gpu.indices[i] < b.vertexCount) << "a batch draws its own vertices only";
 
     const Surface* shot = ScriptDriver::CurrentFrame(tw.world);
     ASSERT_TRUE(shot);
