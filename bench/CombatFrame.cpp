@@ -63,7 +63,12 @@ std::unique_ptr<Fight> MakeFight(int units, bool render) {
     auto f = std::make_unique<Fight>();
     f->world->SetRealClock(std::make_shared<engine::ManualRealClock>(true));
     engine::Random::Seed(7);
-    if (render) engine::RenderSystem::Install(*f->world).SetScreenSize(540, 960);
+    if (render) {
+        auto& rs = engine::RenderSystem::Install(*f->world);
+        rs.SetScreenSize(540, 960);
+        // Steps do not draw (as in the window); the benchmarks draw the frame themselves.
+        rs.drawOnDemand = true;
+    }
     auto& cam = engine::GameObject::Create("Main Camera");
     cam.setTag("MainCamera");
     cam.AddComponent<engine::Camera>().fieldOfView = 36;

@@ -82,11 +82,13 @@ void RenderSystem::RenderCamera(World& world, Camera& cam, const std::vector<Ren
     Painter painter(target);
     if (cam.clearColor) painter.Clear(cam.backgroundColor);
     queue_.Clear();
+    cam.BeginPass();
     for (Renderer* r : renderers) {
         const int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1 << layer))) continue;
         r->Emit(queue_, cam);
     }
+    cam.EndPass();
     queue_.Draw(painter);
 }
 
