@@ -163,7 +163,7 @@ void BM_BossFightFrame(benchmark::State& state) {
     state.counters["perUnit_us"] = benchmark::Counter(static_cast<double>(f->units),
                                                       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BossFightFrame)->Arg(15)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFightFrame)->Arg(15)->Arg(60)->Arg(240)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The armies' approach: the first two seconds of a fresh fight, when every unit chases and plans
 // its way (time per frame = reported time / 120).
