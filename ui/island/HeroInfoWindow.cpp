@@ -4,6 +4,7 @@
 #include "config/army/ArmyDatas.h"
 #include "config/hero/HeroSkillDataTools.h"
 #include "engine/core/ComponentRegistry.h"
+#include "ui/common/CountUp.h"
 #include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "ui/common/HeroShowContainer.h"
@@ -96,10 +97,13 @@ void HeroInfoWindow::SetHeroData(int id, bool isReShow) {
     UITools::SetPicture(*this, "img_HeroInfoIcon", sprites.GetSpriteByGameItemID(view->icon));
     UITools::SetPicture(*this, "img_HeroInfoFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
     HeroStars::Fill(GetSavedComponent<engine::Transform>("con_RankIcon"), view->heroStar, 56);
-    SetText("txt_HeroPower", std::to_string(view->fightingCapacity));
-    SetText("txt_HeroInfoHp", std::to_string(static_cast<int64_t>(view->HP)));
-    SetText("txt_HeroInfoDef", std::to_string(static_cast<int64_t>(view->DefenseValue)));
-    SetText("txt_HeroInfoAtk", std::to_string(static_cast<int64_t>(view->AttackValue)));
+    // After a level-up or a star the stats count to their new values; another hero's just show.
+    const bool count = counting_ && id == countedHero_;
+    countedHero_ = id;
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroPower"), view->fightingCapacity, count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoHp"), static_cast<int64_t>(view->HP), count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoDef"), static_cast<int64_t>(view->DefenseValue), count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoAtk"), static_cast<int64_t>(view->AttackValue), count);
     char asp[32];
     std::snprintf(asp, sizeof asp, "%.1f", view->AttackSpeed);
     SetText("txt_HeroInfoAsp", asp);
@@ -176,6 +180,8 @@ engine::GameObject* HeroInfoWindow::Portrait() {
 }
 
 void HeroInfoWindow::AcquireHero() {
+    // Whatever refreshes the window while the hero joins (the spend's own event too) counts.
+    Counting counting(*this);
     if (!PlayerHeroDataCtl::Instance().PayAndAcquireHero(heroID)) return;
     Moment::Play(Portrait(), Moment::Kind::Recruit);
     // A first hero goes on the line-up at once, so the next stage has someone to fight.
@@ -185,6 +191,7 @@ void HeroInfoWindow::AcquireHero() {
 }
 
 void HeroInfoWindow::UpgradeHero() {
+    Counting counting(*this);
     auto& roster = PlayerHeroDataCtl::Instance();
     const Upgrade up = UpgradeFor(heroID);
     if (up == Upgrade::RiseStar) {

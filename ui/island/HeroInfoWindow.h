@@ -37,4 +37,12 @@ private:
     void HideFigure();
     void Reflash() { if (heroID) SetHeroData(heroID); }
     std::string shownPath_;
+    // While a recruit or an upgrade is paid for and shown, the stats count up.
+    struct Counting {
+        explicit Counting(HeroInfoWindow& w) : w(w) { w.counting_ = true; }
+        ~Counting() { w.counting_ = false; }
+        HeroInfoWindow& w;
+    };
+    bool counting_ = false;
+    int countedHero_ = 0;
 };
