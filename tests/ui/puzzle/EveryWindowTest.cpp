@@ -21,6 +21,7 @@
 #include "ui/common/ScreenAudit.h"
 #include "ui/common/ShellWindow.h"
 #include "ui/common/UIShell.h"
+#include "ui/island/MainUI.h"
 #include "ui/island/WindowBase.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
@@ -159,6 +160,14 @@ TEST_F(EveryWindow, OfEitherModeIsReachableAndReadable) {
     island->OnNewStage();
     EventCenter::Instance().EventTrigger(EventKey::StageOver, ReportType::Lose);
     EXPECT_EQ(PlayText("wait " + std::to_string(island->reportDelay() + 1) + "\n", "island loss"), "");
+    // Where a hero's fragments come from.
+    StartOver(nullptr, 1);
+    PlayerDataCtl::Instance().PassStage(1);
+    if (MainUI* menu = MainUI::Instance.get()) menu->InitChangePageUI();
+    EXPECT_EQ(PlayText("wait 1\nclick tog_ChangeToPage4\nwait 0.5\nclick btn_img_OpenHeroDetail8010\nwait 0.5\n"
+                       "click btn_HeroInfoAddFragment\nwait 0.5\nclick btn_HeroGetWayClose\nwait 0.5\n",
+                       "hero fragments"),
+              "");
 
     for (const char* script : {"puzzle-stage.txt", "puzzle-shop.txt", "puzzle-heroes.txt", "puzzle-windows.txt"}) {
         StartOver("profile", 7);
