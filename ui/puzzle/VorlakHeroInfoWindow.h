@@ -55,4 +55,5 @@ private:
     engine::Ref<VorlakNoResourceWindow> noResourceWindow_;
     bool waitingBreakThrough_ = false;
     std::string shownPath_;  // the showcase figure this window put up
+    bool counting_ = false;  // refreshing after an upgrade: the numbers count up
 };
