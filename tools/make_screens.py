@@ -393,7 +393,8 @@ def nested(name, template, stretch=True):
 def main_ui():
     root = Node("con_MainUI", {"stretch": True}, [{"type": "MainUI", "unlockNextStageAbove": 1, "unlockGuideID": -1,
                                                    "CurrentSelIndex": 2}])
-    root.add(Node("img_MainUIBg", {"stretch": True}, [img("sea")]))
+    # The ship's view is behind it: the background slides down out of its way (ui/common/SwitchBG).
+    root.add(Node("img_MainUIBg", {"stretch": True}, [img("sea"), {"type": "SwitchBG"}]))
     for i in range(7):  # lighter wave rims on the sea
         root.add(Node("Wave%d" % i, rect(((i % 2) * 300 - 150, 760 - i * 260), (520, 14)),
                       [img("#5C9BD140", "Textures/UI/round_flat", sliced=True, raycast=False, borderScale=0.05)]))
