@@ -397,7 +397,10 @@ def panel(svg, top, height, title, stages, series, lo, hi, band=None, ticks=None
             svg.add(f'<polyline points="{path}" fill="none" stroke="{colour}" stroke-width="1.6"{dash}/>')
             for a, b in line:
                 svg.add(f'<circle cx="{a:.1f}" cy="{b:.1f}" r="2" fill="{colour}"/>')
-        svg.text(right - 8 - 110 * (len(series) - 1 - k), top + 14, label, 11, "end", colour)
+    # The legend: one entry a player, right-aligned (the unlabelled dashed twins share it).
+    labelled = [(label, colour) for label, colour, _, _ in series if label]
+    for k, (label, colour) in enumerate(labelled):
+        svg.text(right - 8 - 110 * (len(labelled) - 1 - k), top + 14, label, 11, "end", colour)
 
 
 def plot_difficulty(runs, players, path):
