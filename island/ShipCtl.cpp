@@ -111,20 +111,26 @@ void ShipCtl::SetShown(bool shown) {
     if (engine::Camera* cam = shipCamera.get()) cam->gameObject().SetActive(shown);
 }
 
-// The main menu's background goes off and on with the ship; the menu switches it when it opens
-// the stage-select page.
+void ShipCtl::SwitchBackground(bool isSpace) {
+    if (switchBackground.alive()) switchBackground(isSpace);
+}
+
+// The main menu's background goes off and on with the ship.
 void ShipCtl::HideShip() {
+    SwitchBackground(false);
     if (GameObject* a = animShap.get()) engine::Object::Destroy(a);
     animShap.reset();
     SetShown(false);
 }
 
 void ShipCtl::ShowShip() {
+    SwitchBackground(true);
     RestoreCameraPose();
     SetShown(true);
 }
 
 void ShipCtl::ShowStartShip() {
+    SwitchBackground(true);
     RestoreCameraPose();
     if (engine::Camera* cam = shipCamera.get()) cam->gameObject().SetActive(true);
     GameObject* container = shipShowContainer.get();
@@ -138,6 +144,7 @@ void ShipCtl::ShowStartShip() {
 }
 
 void ShipCtl::ShowShipAndMoveToTarget(int chapterID) {
+    SwitchBackground(true);
     SetShown(true);
     UnlockNewBlock(chapterID);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Delegate.h"
 
 namespace engine {
 class Camera;
@@ -16,6 +17,9 @@ class Camera;
 class ShipCtl : public engine::Component {
 public:
     static engine::Ref<ShipCtl> Instance;
+    // The main menu's background hook: true when the ship shows (the background slides away), false
+    // when it goes. The menu registers it; without a menu nothing slides.
+    static inline engine::ActionT<bool> switchBackground;
 
     std::string block1 = "prefab/ship/001", block2 = "prefab/ship/002", block3 = "prefab/ship/003", block4 = "prefab/ship/004",
                 block5 = "prefab/ship/005", block6 = "prefab/ship/006", block7 = "prefab/ship/007", block8 = "prefab/ship/008";
@@ -47,5 +51,6 @@ private:
     void RecordCameraPose();
     void RestoreCameraPose();
     void SetShown(bool shown);
+    static void SwitchBackground(bool isSpace);
     engine::GameObject* PutOnMount(const std::string& mount, const std::string& path);
 };

@@ -66,7 +66,7 @@ def stars(name, pos, count=3, size=(240, 44)):
 def title_bar(s, close_name=None):
     """A page's heading, just below the top bar (170 high): the same ribbon as the island pages'
     headings; the way back sits apart at the right edge, clear of the ribbon."""
-    root = Node("TitleBar", rect((0, -237), (0, 120), (0, 1), (1, 1)), [])
+    root = Node("TitleBar", rect((0, -237), (0, 120), (0, 1), (1, 1)), [{"type": "LiuHaiPingAdapt", "keepHeight": True}])
     root.add(Node("Ribbon", rect((0, 0), (520, 110)), [img("primary", "Textures/UI/round", sliced=True, raycast=False)]))
     root.add(text("txt_Title", s, (0, 0), (480, 100), HEADER))
     if close_name:
@@ -438,7 +438,8 @@ def block_button(k, x, y):
 def new_stage_ui():
     root = full("NewStageUI", [])
     pintu = root.add(full("PinTuWindow"))
-    top = pintu.add(Node("StageTop", rect((0, 0), (0, 300), (0, 1), (1, 1), (0.5, 1)), []))
+    top = pintu.add(Node("StageTop", rect((0, 0), (0, 300), (0, 1), (1, 1), (0.5, 1)),
+                         [{"type": "LiuHaiPingAdapt", "keepHeight": True}]))
     top.add(button("btn_PauseGame", "", (-450, 40), (130, 130), "secondary", icon_sprite="Textures/UI/settings"))
     name = top.add(Node("StageNameBG", rect((0, 50), (520, 110)), [img("primary", "Textures/UI/round", sliced=True,
                                                                       raycast=False)]))

@@ -17,6 +17,8 @@ with open(os.path.join(ASSETS, "Json", "UI", "Palette.json")) as f:
     P = json.load(f)
 
 TITLE, HEADER, BODY, SMALL = 72, 56, 40, 32
+# A bar along the top edge keeps clear of a notch: it moves down whole (ui/common/LiuHaiPingAdapt).
+NOTCH = {"type": "LiuHaiPingAdapt", "keepHeight": True}
 MIDDLE, LEFT, RIGHT = 4, 3, 5  # text anchors
 
 
@@ -347,7 +349,7 @@ PAGE_H = 1920 - 170 - 210
 def top_bar():
     # Below a notch on a tall phone, whole.
     root = Node("TopBar", rect((0, -10), (1080, 150), (0, 1), (1, 1), (0.5, 1)),
-                [{"type": "StageUIGridBase"}, {"type": "LiuHaiPingAdapt", "keepHeight": True}])
+                [{"type": "StageUIGridBase"}, dict(NOTCH)])
     bar = root.add(Node("con_MainUITop", {"stretch": True}))
     lv = bar.add(Node("Level", rect((-390, 0), (260, 110)), [img("secondaryLip", "Textures/UI/round_flat", sliced=True,
                                                                 raycast=False)]))
@@ -393,7 +395,8 @@ def nested(name, template, stretch=True):
 def main_ui():
     root = Node("con_MainUI", {"stretch": True}, [{"type": "MainUI", "unlockNextStageAbove": 1, "unlockGuideID": -1,
                                                    "CurrentSelIndex": 2}])
-    root.add(Node("img_MainUIBg", {"stretch": True}, [img("sea")]))
+    # The ship's view is behind it: the background slides down out of its way (ui/common/SwitchBG).
+    root.add(Node("img_MainUIBg", {"stretch": True}, [img("sea"), {"type": "SwitchBG"}]))
     for i in range(7):  # lighter wave rims on the sea
         root.add(Node("Wave%d" % i, rect(((i % 2) * 300 - 150, 760 - i * 260), (520, 14)),
                       [img("#5C9BD140", "Textures/UI/round_flat", sliced=True, raycast=False, borderScale=0.05)]))
@@ -706,12 +709,13 @@ def level_up_effect():
 def stage_main_ui():
     root = Node("StageMainUI", {"stretch": True}, [{"type": "StageMainUI"}])
     root.add(Node("con_BalanceContainer", {"stretch": True}))
-    title = root.add(Node("con_TitleContainer", rect((0, -30), (760, 190), (0.5, 1), (0.5, 1), (0.5, 1))))
+    # Everything along the top edge moves below a notch (LiuHaiPingAdapt).
+    title = root.add(Node("con_TitleContainer", rect((0, -30), (760, 190), (0.5, 1), (0.5, 1), (0.5, 1)), [dict(NOTCH)]))
     title.add(Node("Back", {"stretch": True}, [img("#1B3F66CC", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     title.add(text("txt_StageMsg", "", (0, 45), (700, 70), HEADER))
     title.add(Node("con_BlockSlots", rect((0, -40), (700, 80))))
     # Right of the pause button, which sits in the top-left corner.
-    boss = root.add(Node("con_BossTitle", rect((80, -30), (840, 200), (0.5, 1), (0.5, 1), (0.5, 1))))
+    boss = root.add(Node("con_BossTitle", rect((80, -30), (840, 200), (0.5, 1), (0.5, 1), (0.5, 1)), [dict(NOTCH)]))
     boss.add(Node("Back", {"stretch": True}, [img("#3A1414CC", "Textures/UI/round_flat", sliced=True, raycast=False)]))
     boss.add(Node("txt_BossLabel", rect((-300, 45), (180, 70)), [label("Boss", HEADER)]))
     boss.add(slider("sli_BossHP", (70, 45), (520, 50), "enemy", 1))
@@ -719,7 +723,7 @@ def stage_main_ui():
     # The clock stands left of the digits, clear of the first one.
     boss.add(icon("img_BossClock", "Textures/UI/clock", (-110, -45), (64, 64)))
     boss.add(text("txt_BossTime", "03:00", (60, -45), (220, 70), HEADER, align=LEFT))
-    root.add(Node("PauseHolder", rect((0, 0), (10, 10), (0, 1), (0, 1))))
+    root.add(Node("PauseHolder", rect((0, 0), (10, 10), (0, 1), (0, 1)), [dict(NOTCH)]))
     # A drawn pause sign: the font's "II" has serifs.
     root.find("PauseHolder").add(button("btn_Stop", "", (90, -100), (130, 130), "secondary", HEADER,
                                         "Textures/UI/pause"))

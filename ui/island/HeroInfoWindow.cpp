@@ -82,7 +82,7 @@ void HeroInfoWindow::Open(int id) {
 void HeroInfoWindow::HidePanel() {
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
     ShowGetWay(false);
-    HideFigure();
+    // The figure goes when the window has faded out (OnDisable).
     UIShell::Close(gameObject());
 }
 

@@ -132,6 +132,9 @@ bool HeroWindow::PlaceSlots() {
 }
 
 void HeroWindow::ReSortHeroSlot() {
+    // Before the slots are made there is nothing to order (a recruit heard that early is in the
+    // roster the first build reads).
+    if (!built_) return;
     // A hero lent by a guide, or recruited where no one told this list, finds its group first.
     PlaceSlots();
     int index = 0;

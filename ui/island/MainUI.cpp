@@ -1,5 +1,8 @@
 #include "ui/island/MainUI.h"
 
+#include "island/ShipCtl.h"
+#include "ui/common/SwitchBG.h"
+
 #include "config/hero/HeroDataTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "ui/common/UITools.h"
@@ -29,6 +32,8 @@ void MainUI::Deserialize(engine::FieldReader& r) {
 void MainUI::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<MainUI>(this);
+    // The ship slides the background away when it shows and back when it goes.
+    ShipCtl::switchBackground = engine::ActionT<bool>::Bind(this, "switchBG", [this](bool isSpace) { SwitchBG(isSpace); });
     for (int k = 1; k <= kPageCount; ++k) {
         AddOnToggleValueChange(ToggleName(k), engine::ActionT<bool>::Bind(this, ToggleName(k), [this, k](bool on) {
             if (!on) return;
@@ -36,6 +41,11 @@ void MainUI::Awake() {
             ChangeToPage(k - 1, true);
         }));
     }
+}
+
+void MainUI::SwitchBG(bool isSpace) {
+    if (engine::Image* bg = GetSavedComponent<engine::Image>("img_MainUIBg"))
+        if (auto* slide = bg->gameObject().GetComponent<::SwitchBG>()) slide->Switch(isSpace);
 }
 
 void MainUI::Start() {

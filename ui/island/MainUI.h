@@ -30,6 +30,8 @@ public:
     // Some hero can be acquired (enough fragments) or acted on: the hero tab's dot.
     static bool AnyHeroNeedsAttention();
     void ChangeToPage(int index, bool isTween, std::function<void()> finish = {});
+    // The background between its island position and its space one (the ship's view behind it).
+    void SwitchBG(bool isSpace);
     // One page's width now (the strip's, which follows the canvas); 1080 without the strip.
     float PageWidth();
 

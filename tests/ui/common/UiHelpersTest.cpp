@@ -15,6 +15,7 @@
 #include "ui/common/ClickScaleCtl.h"
 #include "ui/common/LiuHaiPingAdapt.h"
 #include "ui/common/ScreenTools.h"
+#include "ui/common/SwitchBG.h"
 #include "ui/common/UISpriteTools.h"
 
 namespace {
@@ -133,6 +134,32 @@ TEST_F(Pressable, AGreyButtonKeepsItsHighlightsAndStaysTappable) {
     mode.EnableButton();
     EXPECT_EQ(lip.material, nullptr);
     EXPECT_EQ(faceImg.material, nullptr);
+}
+
+TEST(SwitchBG, TheBackgroundSlidesItsOwnHeightEvenlyAndOnlyWhenItMustMove) {
+    qftest::TestWorld tw;
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& bg = engine::GameObject::Create("img_MainUIBg", &canvas.transform());
+    auto& rt = engine::RectOf(bg);
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    auto& slide = bg.AddComponent<SwitchBG>();
+    tw.Step();
+    const float h = rt.rect().height;
+    ASSERT_GT(h, 0);
+    slide.Switch(true);
+    tw.StepSeconds(SwitchBG::kSeconds / 2);
+    EXPECT_NEAR(rt.anchoredPosition.y, -h / 2, h * 0.05f);  // half-way at half the time
+    tw.StepSeconds(SwitchBG::kSeconds);
+    EXPECT_NEAR(rt.anchoredPosition.y, -h, 0.01f);
+    slide.Switch(true);  // already there: nothing starts
+    tw.Step();
+    EXPECT_NEAR(rt.anchoredPosition.y, -h, 0.01f);
+    slide.Switch(false);
+    tw.StepSeconds(SwitchBG::kSeconds + 0.1);
+    EXPECT_NEAR(rt.anchoredPosition.y, 0, 0.01f);
 }
 
 TEST(UISpriteTools, TheBlockSlotPicturesLoadOnce) {
