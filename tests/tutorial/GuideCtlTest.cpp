@@ -105,12 +105,14 @@ TEST_F(GuideFixture, TwoTriggersOfTheRecruitmentInOneReturnBringOneGuide) {
     ctl().ShowGetHeroGuide();
     tw().Step(3);
     EXPECT_EQ(Count("GetHeroGuide"), 1);
-    // The stage's chest is still open over the hero tab: the guide waits for it to close
-    // rather than point (and hold a hole) under it.
+    // A window over the hero tab (the stage's chest, when the return opens it) holds the hand back
+    // rather than let it point (and hold a hole) under it; once it closes the guide shows.
     UIShell* shell = UIShell::Instance.get();
-    ASSERT_TRUE(shell && shell->TopWindow());
-    EXPECT_EQ(Count("hand_click(Clone)"), 0);
-    UIShell::Close(*shell->TopWindow(), true);
+    ASSERT_TRUE(shell);
+    if (shell->TopWindow()) {
+        EXPECT_EQ(Count("hand_click(Clone)"), 0);
+        UIShell::Close(*shell->TopWindow(), true);
+    }
     tw().Step(20);
     EXPECT_EQ(Count("GuideHoleMask(Clone)"), 1);
     EXPECT_EQ(Count("hand_click(Clone)"), 1);

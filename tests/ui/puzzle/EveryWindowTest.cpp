@@ -23,6 +23,7 @@
 #include "ui/common/UIShell.h"
 #include "ui/island/MainUI.h"
 #include "ui/island/WindowBase.h"
+#include "ui/puzzle/FreshWindowUI.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
 namespace qftest {
@@ -178,6 +179,17 @@ TEST_F(EveryWindow, OfEitherModeIsReachableAndReadable) {
     ASSERT_EQ(PlayText("wait 4\nclick btn_PuzzleMode\nframes 3\nclick btn_StartStage\nwait 4\n", "puzzle stage"), "");
     EventCenter::Instance().EventTrigger(EventKey::StageLose);
     EXPECT_EQ(PlayText("wait 1.5\n", "puzzle loss"), "");
+    // The bag's refresh window: no button of the stage opens it yet, but it is checked all the same.
+    StartOver("profile", 7);
+    ASSERT_EQ(PlayText("wait 4\nclick btn_PuzzleMode\nframes 3\n", "puzzle menu"), "");
+    engine::GameObject* vorlakUi = engine::GameObject::Find("VorlakUI");
+    engine::GameObject* fresh =
+        engine::Instantiate("Vorlak/prefab/UI/Stage/FreshWindow", vorlakUi ? &vorlakUi->transform() : nullptr);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh->GetComponent<FreshWindowUI>(), nullptr);
+    fresh->GetComponent<FreshWindowUI>()->ShowBlockBagWindow();
+    EXPECT_EQ(PlayText("wait 1\n", "bag refresh"), "");
+    engine::Object::Destroy(*fresh);
     // A cat composed from its fragments, then an exclusive from its parts, one window after the other.
     StartOver("profile", 7);
     ASSERT_EQ(PlayText("wait 4\nclick btn_PuzzleMode\nframes 3\n", "puzzle menu"), "");
@@ -209,7 +221,7 @@ TEST_F(EveryWindow, OfEitherModeIsReachableAndReadable) {
         if (!seen.count(key)) unseen += key + "\n";
     // Losses are windows of their own to a player, with buttons of their own.
     for (const char* loss : {"prefab/UI/StageUI/StageUIReporter:StageUIReporter#con_Lose",
-                             "Vorlak/prefab/UI/Stage/FightReport:Window#con_Lose"})
+                             "Vorlak/prefab/UI/Stage/Reporter:Window#con_Lose"})
         if (!seen.count(loss)) unseen += std::string(loss) + "\n";
     EXPECT_EQ(unseen, "") << "opened:\n" << [&] {
         std::string all;
