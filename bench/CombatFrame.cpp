@@ -1,7 +1,9 @@
 // One frame of a boss fight, game logic only (unit machines, targeting, path-finding, spacing,
 // projectiles, effects), at 15, 60 and 240 units with 200 projectiles in flight; then the software
 // render cost of that frame at 540 x 960, against the same polygons filled by SDL's own software
-// geometry renderer as a floor.
+// geometry renderer as a floor; then the GPU path's cost on the game thread: the frame recorded
+// and made into batched triangles, and (with a display) drawn and presented by the window's
+// accelerated renderer.
 #include <benchmark/benchmark.h>
 
 #include "bench/Floor.h"
@@ -26,7 +28,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavSystem.h"
+#include "engine/platform/GpuFrame.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/BoxRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
@@ -58,7 +63,12 @@ std::unique_ptr<Fight> MakeFight(int units, bool render) {
     auto f = std::make_unique<Fight>();
     f->world->SetRealClock(std::make_shared<engine::ManualRealClock>(true));
     engine::Random::Seed(7);
-    if (render) engine::RenderSystem::Install(*f->world).SetScreenSize(540, 960);
+    if (render) {
+        auto& rs = engine::RenderSystem::Install(*f->world);
+        rs.SetScreenSize(540, 960);
+        // Steps do not draw (as in the window); the benchmarks draw the frame themselves.
+        rs.drawOnDemand = true;
+    }
     auto& cam = engine::GameObject::Create("Main Camera");
     cam.setTag("MainCamera");
     cam.AddComponent<engine::Camera>().fieldOfView = 36;
@@ -153,7 +163,7 @@ void BM_BossFightFrame(benchmark::State& state) {
     state.counters["perUnit_us"] = benchmark::Counter(static_cast<double>(f->units),
                                                       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BossFightFrame)->Arg(15)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFightFrame)->Arg(15)->Arg(60)->Arg(240)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The armies' approach: the first two seconds of a fresh fight, when every unit chases and plans
 // its way (time per frame = reported time / 120).
@@ -245,3 +255,54 @@ void BM_BossFightRenderSdlFloor(benchmark::State& state) {
 BENCHMARK(BM_BossFightRenderSdlFloor)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The GPU path's part on the game thread without a GPU: the frame recorded as a draw list and
+// made into batched triangles.
+void BM_BossFightRecordTriangles(benchmark::State& state) {
+    auto f = MakeFight(static_cast<int>(state.range(0)), true);
+    Warm(*f);
+    auto* render = f->world->GetSystem<engine::RenderSystem>();
+    engine::DrawList list;
+    engine::GpuFrame gpu;
+    for (auto _ : state) {
+        {
+            engine::DrawRecording rec(list, render->frame());
+            render->RenderFrame(*f->world);
+        }
+        list.Tessellate(gpu);
+        benchmark::DoNotOptimize(gpu.indices.data());
+    }
+    if (gpu.indices.empty()) state.SkipWithError("the frame made no triangles");
+    state.counters["triangles"] = static_cast<double>(gpu.indices.size() / 3);
+    state.counters["batches"] = static_cast<double>(gpu.batches.size());
+}
+BENCHMARK(BM_BossFightRecordTriangles)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);
+
+// The whole GPU path in a window: recorded, made into triangles, drawn with SDL_RenderGeometry
+// and presented; CPU time of the game thread. Needs a display with an accelerated SDL renderer
+// (under Xvfb that is Mesa's software OpenGL, whose rasterising runs on its own threads and is
+// not counted here); without one it reports why and measures nothing.
+void BM_BossFightGpuWindow(benchmark::State& state) {
+    auto f = MakeFight(static_cast<int>(state.range(0)), true);
+    Warm(*f);
+    auto* render = f->world->GetSystem<engine::RenderSystem>();
+    std::unique_ptr<engine::Platform> window = engine::Platform::Create(engine::PlatformKind::Sdl);
+    engine::WindowSettings settings;
+    settings.resizable = false;
+    if (!window->Open(settings) || !window->drawsGeometry()) {
+        state.SkipWithError("no window with an accelerated renderer (DISPLAY unset, or software only)");
+        return;
+    }
+    engine::DrawList list;
+    engine::GpuFrame gpu;
+    for (auto _ : state) {
+        {
+            engine::DrawRecording rec(list, render->frame());
+            render->RenderFrame(*f->world);
+        }
+        list.Tessellate(gpu);
+        window->PresentGeometry(gpu);
+    }
+    state.counters["batches"] = static_cast<double>(gpu.batches.size());
+}
+BENCHMARK(BM_BossFightGpuWindow)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);

@@ -9,10 +9,6 @@
 
 using engine::Vec3;
 
-namespace {
-int64_t Key(int x, int z) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(z); }
-}  // namespace
-
 void UnitSpacing::Separate(const std::vector<SolderControllerBase*>& units, const engine::NavGrid* grid, float dt) {
     if (dt <= 0) return;
     bodies_.clear();
@@ -20,27 +16,65 @@ void UnitSpacing::Separate(const std::vector<SolderControllerBase*>& units, cons
     for (auto* u : units) {
         if (!u || !u->isCanAttack || !u->gameObject().activeInHierarchy()) continue;
         const float r = radius * std::abs(u->transform().lossyScale().x);
-        bodies_.push_back({u, u->transform().position(), r});
+        bodies_.push_back({u, u->transform().position(), r, 0, 0, 0, 0});
         maxR = std::max(maxR, r);
     }
     if (bodies_.size() < 2 || maxR <= 0) return;
-    const float cell = 2 * maxR;
-    for (auto& [key, list] : cells_) list.clear();
-    auto cellOf = [cell](float v) { return static_cast<int>(std::floor(v / cell)); };
-    for (int i = 0; i < static_cast<int>(bodies_.size()); ++i)
-        cells_[Key(cellOf(bodies_[i].pos.x), cellOf(bodies_[i].pos.z))].push_back(i);
+    // Cells the size of a common figure, each body entered in every cell its square covers: two
+    // bodies that overlap share a cell, and a crowd packs few bodies into one, so the work grows
+    // with the number of units even when a boss is many times larger than a soldier (a cell
+    // sized for the boss held dozens of soldiers, and the cost grew faster than the crowd).
+    float minR = maxR;
+    for (const Body& b : bodies_)
+        if (b.r > 0) minR = std::min(minR, b.r);
+    float cell = 2 * std::max(minR, maxR / 8);
+    // A flat grid over the bodies' extent, its cells' entries packed in one array (counted,
+    // then filled); a scattered army gets coarser cells rather than a huge grid.
+    float lx = bodies_[0].pos.x, hx = lx, lz = bodies_[0].pos.z, hz = lz;
+    for (const Body& b : bodies_) {
+        lx = std::min(lx, b.pos.x - b.r);
+        hx = std::max(hx, b.pos.x + b.r);
+        lz = std::min(lz, b.pos.z - b.r);
+        hz = std::max(hz, b.pos.z + b.r);
+    }
+    if (!std::isfinite(lx) || !std::isfinite(hx) || !std::isfinite(lz) || !std::isfinite(hz)) return;
+    const double limit = std::max<double>(4096, 16.0 * bodies_.size());
+    const double area = (static_cast<double>(hx - lx) / cell + 1) * (static_cast<double>(hz - lz) / cell + 1);
+    if (area > limit) cell = static_cast<float>(cell * std::sqrt(area / limit));
+    auto cellX = [&](float v) { return std::clamp(static_cast<int>((v - lx) / cell), 0, 1 << 20); };
+    auto cellZ = [&](float v) { return std::clamp(static_cast<int>((v - lz) / cell), 0, 1 << 20); };
+    const int w = cellX(hx) + 1, h = cellZ(hz) + 1;
+    cellStart_.assign(static_cast<size_t>(w) * h + 1, 0);
+    for (Body& b : bodies_) {
+        b.x0 = cellX(b.pos.x - b.r);
+        b.x1 = std::min(w - 1, cellX(b.pos.x + b.r));
+        b.z0 = cellZ(b.pos.z - b.r);
+        b.z1 = std::min(h - 1, cellZ(b.pos.z + b.r));
+        for (int z = b.z0; z <= b.z1; ++z)
+            for (int x = b.x0; x <= b.x1; ++x) ++cellStart_[static_cast<size_t>(z) * w + x + 1];
+    }
+    for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
+    cellEntries_.resize(static_cast<size_t>(cellStart_.back()));
+    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+    for (int i = 0; i < static_cast<int>(bodies_.size()); ++i) {
+        const Body& b = bodies_[i];
+        for (int z = b.z0; z <= b.z1; ++z)
+            for (int x = b.x0; x <= b.x1; ++x) cellEntries_[static_cast<size_t>(fill_[static_cast<size_t>(z) * w + x]++)] = i;
+    }
 
     std::vector<Vec3> push(bodies_.size());
     for (int i = 0; i < static_cast<int>(bodies_.size()); ++i) {
         const Body& a = bodies_[i];
-        const int cx = cellOf(a.pos.x), cz = cellOf(a.pos.z);
-        for (int dz = -1; dz <= 1; ++dz) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                auto it = cells_.find(Key(cx + dx, cz + dz));
-                if (it == cells_.end()) continue;
-                for (int j : it->second) {
+        for (int cz = a.z0; cz <= a.z1; ++cz) {
+            for (int cx = a.x0; cx <= a.x1; ++cx) {
+                const size_t c = static_cast<size_t>(cz) * w + cx;
+                for (int e = cellStart_[c]; e < cellStart_[c + 1]; ++e) {
+                    const int j = cellEntries_[static_cast<size_t>(e)];
                     if (j <= i) continue;
                     const Body& b = bodies_[j];
+                    // A pair whose squares share several cells is seen once: in the first cell
+                    // of the squares' overlap.
+                    if (cx != std::max(a.x0, b.x0) || cz != std::max(a.z0, b.z0)) continue;
                     Vec3 d{a.pos.x - b.pos.x, 0, a.pos.z - b.pos.z};
                     const float want = a.r + b.r;
                     float dist = d.Length();

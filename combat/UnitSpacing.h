@@ -2,9 +2,9 @@
 // Keeps fighting units from standing inside one another: every unit chasing the same enemy walks
 // the same path to the same spot, so without this a squad melts into one figure. Overlapping
 // living units are pushed apart a little each frame, never onto ground the path-finding grid does
-// not walk. Runs on a spatial hash, so its cost grows with the number of units.
+// not walk. Runs on a spatial hash of cells the size of a common figure, so its cost grows with
+// the number of units.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,7 +23,13 @@ public:
     void Separate(const std::vector<SolderControllerBase*>& units, const engine::NavGrid* grid, float dt);
 
 private:
-    struct Body { SolderControllerBase* unit; engine::Vec3 pos; float r; };
+    struct Body {
+        SolderControllerBase* unit;
+        engine::Vec3 pos;
+        float r;
+        int x0 = 0, x1 = 0, z0 = 0, z1 = 0;  // the cells its square covers
+    };
     std::vector<Body> bodies_;
-    std::unordered_map<int64_t, std::vector<int>> cells_;
+    // Cell c holds cellEntries_[cellStart_[c] .. cellStart_[c + 1]).
+    std::vector<int> cellStart_, cellEntries_, fill_;
 };

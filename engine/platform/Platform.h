@@ -1,7 +1,8 @@
 #pragma once
 // The window back end behind one interface: the SDL window for players, the null back end for
 // --headless runs and tests. The game draws into a software frame (engine/render) that the back
-// end presents; it never learns which back end runs.
+// end presents, or as triangles the back end draws on the GPU (engine/platform/GpuFrame.h); it
+// never learns which back end runs.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ struct PixelView {
     int pitch = 0;
 };
 
+struct GpuFrame;
+
 enum class PlatformKind { Sdl, Null };
 
 class Platform {
@@ -40,6 +43,10 @@ public:
     // Appends the events that arrived since the last call.
     virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
     virtual void Present(const PixelView& frame) = 0;
+    // True when the back end draws triangles on a GPU (an accelerated SDL renderer): the frame is
+    // then recorded and handed over as a GpuFrame instead of painted in software and uploaded.
+    virtual bool drawsGeometry() const { return false; }
+    virtual void PresentGeometry(const GpuFrame& frame) {}
     virtual int width() const = 0;
     virtual int height() const = 0;
     // Input fields ask for the on-screen keyboard / IME while they have focus.

@@ -61,14 +61,20 @@ void Camera::Deserialize(FieldReader& r) {
     }
 }
 
+void Camera::BeginPass() const {
+    const Transform& t = const_cast<Camera*>(this)->transform();
+    pass_ = View{t.position(), t.rotation().Inverse(), FocalPixels(), pixelWidth() * 0.5f, pixelHeight() * 0.5f};
+}
+
 Vec3 Camera::WorldToCameraPoint(Vec3 world) const {
+    if (pass_) return pass_->inverseRotation * (world - pass_->position);
     const Transform& t = const_cast<Camera*>(this)->transform();
     return t.rotation().Inverse() * (world - t.position());
 }
 
 Vec3 Camera::CameraToScreenPoint(Vec3 c) const {
-    const float f = FocalPixels();
-    const float cx = pixelWidth() * 0.5f, cy = pixelHeight() * 0.5f;
+    const float f = pass_ ? pass_->focal : FocalPixels();
+    const float cx = pass_ ? pass_->cx : pixelWidth() * 0.5f, cy = pass_ ? pass_->cy : pixelHeight() * 0.5f;
     if (orthographic) return {cx + c.x * f, cy - c.y * f, c.z};
     const float z = std::fabs(c.z) < 1e-6f ? 1e-6f : c.z;
     return {cx + c.x / z * f, cy - c.y / z * f, c.z};

@@ -48,9 +48,20 @@ public:
 
     void Deserialize(FieldReader& reader) override;
 
+    // While a render pass draws with this camera nothing moves: its view (place, turn, focal
+    // length, screen centre) is worked out once at Begin and every projection reads it, instead
+    // of walking the transform chain and the screen size for every point.
+    void BeginPass() const;
+    void EndPass() const { pass_.reset(); }
 
 private:
     float FocalPixels() const;  // pixels per unit at depth 1 (perspective) or per world unit (ortho)
+    struct View {
+        Vec3 position;
+        Quat inverseRotation;
+        float focal, cx, cy;
+    };
+    mutable std::optional<View> pass_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/DrawFingerprint.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -25,6 +26,13 @@ bool Painter::Print(int op, const T&... args) const {
 
 void Painter::Clear(Color c) {
     if (Print(0, c)) return;
+    if (DrawList* list = DrawRecording::For(target_)) {
+        DrawCommand cmd;
+        cmd.clip = target_->bounds();
+        cmd.color = c;
+        list->Add(cmd);
+        return;
+    }
     target_->Clear(ToRgba8(c));
 }
 
@@ -37,6 +45,15 @@ IntRect Painter::ToPixels(const Rect& r) {
 
 void Painter::FillRect(const Rect& r, Color c) {
     if (Print(1, r, c)) return;
+    if (DrawList* list = DrawRecording::For(target_)) {
+        DrawCommand cmd;
+        cmd.op = DrawCommand::Op::FillRect;
+        cmd.clip = clip_;
+        cmd.rect = r;
+        cmd.color = c;
+        list->Add(cmd);
+        return;
+    }
     FillRectPixels(r, c);
 }
 
@@ -59,6 +76,10 @@ void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
         Print(2, c);
         f->MixBytes(pts.data(), pts.size() * sizeof(Vec2));
         if (!f->pixels()) return;
+    }
+    if (DrawList* list = DrawRecording::For(target_)) {
+        list->AddPolygon(clip_, pts, c);
+        return;
     }
     if (pts.size() < 3 || c.a <= 0 || clip_.empty()) return;
     for (const Vec2& p : pts)
@@ -96,6 +117,15 @@ void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
 
 void Painter::DrawLine(Vec2 a, Vec2 b, Color c) {
     if (Print(3, a, b, c)) return;
+    if (DrawList* list = DrawRecording::For(target_)) {
+        DrawCommand cmd;
+        cmd.op = DrawCommand::Op::Line;
+        cmd.clip = clip_;
+        cmd.rect = {a.x, a.y, b.x, b.y};
+        cmd.color = c;
+        list->Add(cmd);
+        return;
+    }
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
     a = {std::clamp(a.x, -1e5f, 1e5f), std::clamp(a.y, -1e5f, 1e5f)};
     b = {std::clamp(b.x, -1e5f, 1e5f), std::clamp(b.y, -1e5f, 1e5f)};
@@ -135,6 +165,19 @@ void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, 
     if (Print(4, source, source ? source->id() : 0, srcRect, dstIn, tint, greyscale, fill.method, fill.amount,
               fill.origin, fill.clockwise))
         return;
+    if (DrawList* list = DrawRecording::For(target_)) {
+        DrawCommand cmd;
+        cmd.op = DrawCommand::Op::Image;
+        cmd.clip = clip_;
+        cmd.picture = source;
+        cmd.source = srcRect;
+        cmd.rect = dstIn;
+        cmd.color = tint;
+        cmd.greyscale = greyscale;
+        cmd.fill = fill;
+        list->Add(cmd);
+        return;
+    }
     if (tint.a <= 0 || dstIn.width <= 0 || dstIn.height <= 0) return;
     if (source && source->empty()) source = nullptr;
     if (source && (srcRect.width <= 0 || srcRect.height <= 0))

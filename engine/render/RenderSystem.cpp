@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawFingerprint.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -57,11 +58,12 @@ void RenderSystem::RenderFrame(World& world) {
     const bool probe = print && !print->pixels();
     if (!probe && (frame_.width() != width_ || frame_.height() != height_)) frame_.Resize(width_, height_);
     if (print) print->Mix(width_, height_);
+    DrawList* recording = probe ? nullptr : DrawRecording::For(&frame_);
+    if (recording) recording->SetSize(width_, height_);
     const std::vector<Camera*> cams = CollectCameras(world);
     // A screen camera that clears paints every pixel anyway.
     if (std::none_of(cams.begin(), cams.end(), [](Camera* c) { return !c->targetTexture && c->clearColor; })) {
-        if (print) print->Mix(background);
-        if (!probe) frame_.Clear(ToRgba8(background));
+        Painter(frame_).Clear(background);
     }
     std::vector<Renderer*> renderers;
     renderers.reserve(renderers_.size());
@@ -69,6 +71,8 @@ void RenderSystem::RenderFrame(World& world) {
         if (r->enabled()) renderers.push_back(r);
     for (Camera* cam : cams) RenderCamera(world, *cam, renderers);
     if (probe) return;
+    // A recorded frame leaves the frame's pixels as they were.
+    framePixels_ = !recording;
     ++frames_;
     stale_ = false;
 }
@@ -78,11 +82,13 @@ void RenderSystem::RenderCamera(World& world, Camera& cam, const std::vector<Ren
     Painter painter(target);
     if (cam.clearColor) painter.Clear(cam.backgroundColor);
     queue_.Clear();
+    cam.BeginPass();
     for (Renderer* r : renderers) {
         const int layer = r->gameObject().layer();
         if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1 << layer))) continue;
         r->Emit(queue_, cam);
     }
+    cam.EndPass();
     queue_.Draw(painter);
 }
 

@@ -50,6 +50,9 @@ public:
     bool drawOnDemand = false;
     // True when steps have run since the frame was last drawn.
     bool stale() const { return stale_; }
+    // False when the last frame was recorded for the GPU (engine/render/DrawList.h) rather than
+    // painted: `frame()` then does not hold it.
+    bool framePixels() const { return framePixels_; }
 
 private:
     void RenderCamera(World& world, Camera& cam, const std::vector<Renderer*>& renderers);
@@ -66,6 +69,7 @@ private:
     RenderQueue queue_;
     uint64_t frames_ = 0;
     bool stale_ = false;
+    bool framePixels_ = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/core/FieldReader.h"
@@ -31,12 +32,13 @@ void Renderer::Deserialize(FieldReader& r) {
 }
 
 std::vector<Vec2> ProjectPolygon(const Camera& camera, const std::vector<Vec3>& world) {
-    std::vector<Vec3> cam;
-    cam.reserve(world.size());
+    // Scratch kept between calls: thousands of faces a frame come through here.
+    static thread_local std::vector<Vec3> cam, clipped;
+    cam.clear();
+    clipped.clear();
     for (const Vec3& p : world) cam.push_back(camera.WorldToCameraPoint(p));
     const float nearZ = camera.nearClipPlane;
     // Sutherland-Hodgman against z = near.
-    std::vector<Vec3> clipped;
     for (size_t i = 0; i < cam.size(); ++i) {
         const Vec3 a = cam[i], b = cam[(i + 1) % cam.size()];
         const bool ain = a.z >= nearZ, bin = b.z >= nearZ;
@@ -62,12 +64,26 @@ float FaceLight(Vec3 n) {
 }
 
 void RenderQueue::Draw(Painter& painter) {
-    std::stable_sort(items_.begin(), items_.end(), [](const RenderItem& a, const RenderItem& b) {
+    // Sorted as small keys, not as the items themselves (each holds its polygon and picture):
+    // moving thousands of items was a sixth of a frame. The sequence breaks every tie.
+    struct Key {
+        int sortingOrder;
+        float depth;
+        int sequence;
+    };
+    static thread_local std::vector<Key> keys;
+    keys.clear();
+    keys.reserve(items_.size());
+    // A depth that is not a number (a broken transform) would break the sort's order: it sorts as 0.
+    for (const RenderItem& it : items_)
+        keys.push_back({it.sortingOrder, std::isfinite(it.depth) ? it.depth : 0.0f, it.sequence});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.sequence < b.sequence;
     });
-    for (const RenderItem& it : items_) {
+    for (const Key& k : keys) {
+        const RenderItem& it = items_[static_cast<size_t>(k.sequence)];
         if (it.texture) painter.DrawImage(&it.texture->surface(), {}, it.quad, it.color);
         else painter.FillPolygon(it.polygon, it.color);
     }

@@ -15,6 +15,7 @@ void Surface::Resize(int width, int height, Rgba8 fill) {
     height_ = std::max(0, height);
     static uint64_t nextId = 0;
     id_ = ++nextId;
+    ++version_;
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);
 }
 
@@ -22,6 +23,7 @@ void Surface::Clear(Rgba8 c) {
     // Cleared every frame: doubling block copies stay fast in an unoptimised build, where a
     // pixel-by-pixel fill was a fifth of a headless frame.
     if (pixels_.empty()) return;
+    ++version_;
     pixels_[0] = c;
     for (size_t done = 1; done < pixels_.size();) {
         const size_t n = std::min(done, pixels_.size() - done);

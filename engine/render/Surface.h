@@ -44,15 +44,24 @@ public:
     bool empty() const { return width_ <= 0 || height_ <= 0; }
     IntRect bounds() const { return {0, 0, width_, height_}; }
 
-    Rgba8* row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
+    Rgba8* row(int y) {
+        ++version_;
+        return pixels_.data() + static_cast<size_t>(y) * width_;
+    }
     const Rgba8* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
     Rgba8 at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    void set(int x, int y, Rgba8 c) { pixels_[static_cast<size_t>(y) * width_ + x] = c; }
+    void set(int x, int y, Rgba8 c) {
+        ++version_;
+        pixels_[static_cast<size_t>(y) * width_ + x] = c;
+    }
     const std::vector<Rgba8>& pixels() const { return pixels_; }
 
     // Changes whenever the surface is sized anew (a loaded picture, a resized frame), so a
     // picture is told from another that later took its address.
     uint64_t id() const { return id_; }
+    // Changes whenever the pixels may have (every write access): a GPU copy of the picture is
+    // uploaded again when it differs.
+    uint64_t version() const { return version_; }
     PixelView view() const {
         return {reinterpret_cast<const uint8_t*>(pixels_.data()), width_, height_, width_ * 4};
     }
@@ -65,6 +74,7 @@ public:
 private:
     int width_ = 0, height_ = 0;
     uint64_t id_ = 0;
+    uint64_t version_ = 0;
     std::vector<Rgba8> pixels_;
 };
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawFingerprint.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
@@ -25,6 +26,60 @@ struct Glyph {
     int w = 0, h = 0;
     int advance = 0;
     std::vector<uint8_t> alpha;  // coverage, w*h
+    // Where the glyph sits on a glyph page (drawing for the GPU), once it was asked for there.
+    int page = -1;
+    int pageX = 0, pageY = 0;
+};
+
+// Glyphs for the GPU: white pictures whose alpha is the coverage, packed on shelves into large
+// pages, so a text is a run of quads on one texture. Pages only grow (a new glyph changes the
+// page's version, and its texture is uploaded again).
+class GlyphPages {
+public:
+    static constexpr int kSize = 1024;
+    const Surface* page(int i) const { return i >= 0 && i < static_cast<int>(pages_.size()) ? pages_[i].get() : nullptr; }
+
+    void Place(Glyph& g) {
+        if (g.page >= 0 || g.alpha.empty()) return;
+        const int w = g.w + 1, h = g.h + 1;  // a clear pixel between neighbours
+        if (w > kSize || h > kSize) {
+            // Larger than a page: a page of its own.
+            pages_.push_back(std::make_unique<Surface>(g.w, g.h));
+            Copy(g, static_cast<int>(pages_.size()) - 1, 0, 0);
+            return;
+        }
+        if (pages_.empty() || open_ < 0) NewPage();
+        if (x_ + w > kSize) {
+            x_ = 0;
+            y_ += shelf_;
+            shelf_ = 0;
+        }
+        if (y_ + h > kSize) NewPage();
+        Copy(g, open_, x_, y_);
+        x_ += w;
+        shelf_ = std::max(shelf_, h);
+    }
+
+private:
+    void NewPage() {
+        pages_.push_back(std::make_unique<Surface>(kSize, kSize, Rgba8{255, 255, 255, 0}));
+        open_ = static_cast<int>(pages_.size()) - 1;
+        x_ = y_ = shelf_ = 0;
+    }
+    void Copy(Glyph& g, int page, int x, int y) {
+        Surface& s = *pages_[page];
+        for (int row = 0; row < g.h; ++row) {
+            Rgba8* d = s.row(y + row) + x;
+            const uint8_t* a = g.alpha.data() + static_cast<size_t>(row) * g.w;
+            for (int col = 0; col < g.w; ++col) d[col] = {255, 255, 255, a[col]};
+        }
+        g.page = page;
+        g.pageX = x;
+        g.pageY = y;
+    }
+    std::vector<std::unique_ptr<Surface>> pages_;
+    int open_ = -1;
+    int x_ = 0, y_ = 0, shelf_ = 0;
 };
 
 struct SizedFont {
@@ -102,6 +157,7 @@ struct TextRenderer::Impl {
     bool triedInit = false;
     bool ok = false;
     std::map<int, SizedFont> fonts;
+    GlyphPages pages;
 
     ~Impl() {
         for (auto& [size, f] : fonts)
@@ -139,7 +195,7 @@ struct TextRenderer::Impl {
         return slot.font ? &slot : nullptr;
     }
 
-    const Glyph& GetGlyph(SizedFont& f, char32_t c) {
+    Glyph& GetGlyph(SizedFont& f, char32_t c) {
         auto it = f.glyphs.find(c);
         if (it != f.glyphs.end()) return it->second;
         Glyph g;
@@ -324,9 +380,21 @@ void TextRenderer::Draw(Painter& painter, const Rect& box, std::string_view text
     float ox = box.x;
     if (!(style.wrap && box.width > 0)) ox += h == 0 ? 0 : h == 1 ? (box.width - layout.width) * 0.5f : box.width - layout.width;
     const float oy = box.y + (v == 0 ? 0 : v == 1 ? (box.height - layout.height) * 0.5f : box.height - layout.height);
+    // Drawing for the GPU: every glyph a picture from its page, blended as the blit below blends.
+    const bool recording = DrawRecording::For(&painter.target()) != nullptr;
     Surface& target = painter.target();
     const IntRect clip = painter.clip();
-    auto blit = [&](const Glyph& g, int gx, int gy, Rgba8 c) {
+    auto blit = [&](Glyph& g, int gx, int gy, Rgba8 c) {
+        if (recording) {
+            impl_->pages.Place(g);
+            const Color tint = Color::RGBA8(c.r, c.g, c.b, c.a);
+            painter.DrawImage(impl_->pages.page(g.page),
+                              {static_cast<float>(g.pageX), static_cast<float>(g.pageY), static_cast<float>(g.w),
+                               static_cast<float>(g.h)},
+                              {static_cast<float>(gx), static_cast<float>(gy), static_cast<float>(g.w), static_cast<float>(g.h)},
+                              tint);
+            return;
+        }
         const IntRect area = IntRect{gx, gy, g.w, g.h}.Intersect(clip);
         for (int y = area.y; y < area.y + area.h; ++y) {
             Rgba8* row = target.row(y);
@@ -350,14 +418,14 @@ void TextRenderer::Draw(Painter& painter, const Rect& box, std::string_view text
         oc.a *= style.color.a;  // fades with the text
         const Rgba8 c = ToRgba8(oc);
         for (const PlacedGlyph& pg : layout.glyphs) {
-            const Glyph& g = impl_->GetGlyph(*f, pg.codepoint);
+            Glyph& g = impl_->GetGlyph(*f, pg.codepoint);
             if (g.alpha.empty()) continue;
             const int gx = static_cast<int>(std::lround(ox + pg.x)), gy = static_cast<int>(std::lround(oy + pg.y));
             for (auto [dx, dy] : offsets) blit(g, gx + dx, gy + dy, c);
         }
     }
     for (const PlacedGlyph& pg : layout.glyphs) {
-        const Glyph& g = impl_->GetGlyph(*f, pg.codepoint);
+        Glyph& g = impl_->GetGlyph(*f, pg.codepoint);
         if (g.alpha.empty()) continue;
         const int gx = static_cast<int>(std::lround(ox + pg.x)), gy = static_cast<int>(std::lround(oy + pg.y));
         blit(g, gx, gy, ToRgba8(pg.color));

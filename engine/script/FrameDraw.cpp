@@ -1,7 +1,10 @@
 #include "engine/script/FrameDraw.h"
 
 #include "engine/core/World.h"
+#include <optional>
+
 #include "engine/render/DrawFingerprint.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
@@ -17,7 +20,7 @@ void DrawWholeFrame(World& world, bool layout) {
     }
 }
 
-bool ShownFrame::Update(World& world, bool force) {
+bool ShownFrame::Update(World& world, bool force, DrawList* record) {
     RenderSystem* rs = world.GetSystem<RenderSystem>();
     if (!rs) return false;
     if (!force && have_ && !rs->stale()) return false;
@@ -30,7 +33,11 @@ bool ShownFrame::Update(World& world, bool force) {
         }
     }
     DrawFingerprint print(/*pixels*/ true);
-    DrawWholeFrame(world, false);
+    {
+        std::optional<DrawRecording> recording;
+        if (record) recording.emplace(*record, rs->frame());
+        DrawWholeFrame(world, false);
+    }
     still_ = have_ && print.value() == shown_;
     shown_ = print.value();
     have_ = true;

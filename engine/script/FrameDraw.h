@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class DrawList;
 class World;
 
 // Draws the whole frame as it stands: every camera, then the UI over it. `layout` lays the UI
@@ -17,8 +18,9 @@ void DrawWholeFrame(World& world, bool layout);
 class ShownFrame {
 public:
     // Draws the frame if it may differ from the one shown; true when it did and it must be
-    // presented. `force` draws and presents anyway (the window lost its pixels).
-    bool Update(World& world, bool force = false);
+    // presented. `force` draws and presents anyway (the window lost its pixels). With `record`,
+    // the frame is recorded into that list for the GPU instead of painted.
+    bool Update(World& world, bool force = false, DrawList* record = nullptr);
 
     uint64_t drawn() const { return drawn_; }      // frames drawn and presented
     uint64_t skipped() const { return skipped_; }  // frames found unchanged by a probe

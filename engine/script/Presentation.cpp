@@ -104,7 +104,15 @@ int Presentation::StepsDue() {
 void Presentation::Present() {
     if (headless_) return;
     RenderSystem* rs = world_.GetSystem<RenderSystem>();
-    if (rs && shown_.Update(world_, exposed_)) platform_->Present(rs->frame().view());
+    if (!rs) return;
+    if (platform_->drawsGeometry()) {
+        if (shown_.Update(world_, exposed_, &drawList_)) {
+            drawList_.Tessellate(gpuFrame_);
+            platform_->PresentGeometry(gpuFrame_);
+        }
+    } else if (shown_.Update(world_, exposed_)) {
+        platform_->Present(rs->frame().view());
+    }
     exposed_ = false;
 }
 

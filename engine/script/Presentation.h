@@ -15,7 +15,9 @@
 #include <memory>
 
 #include "engine/core/FixedStep.h"
+#include "engine/platform/GpuFrame.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DrawList.h"
 #include "engine/script/FrameDraw.h"
 
 namespace engine {
@@ -62,6 +64,10 @@ private:
     FixedStep stepper_;
     ShownFrame shown_;
     bool exposed_ = false;
+    // The frame as recorded and as triangles, when the platform draws on the GPU (kept to reuse
+    // their storage).
+    DrawList drawList_;
+    GpuFrame gpuFrame_;
 };
 
 }  // namespace engine

@@ -166,7 +166,7 @@ std::vector<GameObject*> ScriptDriver::FindActive(const std::string& name) const
 const Surface* ScriptDriver::CurrentFrame(World& world) {
     RenderSystem* rs = world.GetSystem<RenderSystem>();
     if (!rs) return nullptr;
-    if (rs->framesRendered() == 0 || rs->stale()) {
+    if (rs->framesRendered() == 0 || rs->stale() || !rs->framePixels()) {
         // Nothing drawn yet, or drawing waits for demand: draw the frame as it stands.
         DrawWholeFrame(world, /*layout*/ true);
     }

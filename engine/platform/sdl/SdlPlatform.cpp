@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlGeometry.h"
 
 namespace engine {
 
@@ -11,10 +12,13 @@ struct SdlPlatform::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int texW = 0, texH = 0;
+    // Set when the renderer is accelerated: frames come as triangles (PresentGeometry).
+    std::unique_ptr<SdlGeometry> geometry;
     bool videoInit = false;
     bool mouseDown = false;
 
     ~Impl() {
+        geometry.reset();
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -50,12 +54,21 @@ bool SdlPlatform::Open(const WindowSettings& settings) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    // An accelerated renderer (OpenGL, OpenGL ES, WebGL) draws the frame's triangles; without
+    // one (or with SDL_RENDER_DRIVER=software) the software frame is uploaded as one texture.
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl_->renderer) {
         Log::Error(std::string("cannot create a renderer: ") + SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
+        !(info.flags & SDL_RENDERER_SOFTWARE) && !SDL_getenv("QF_SOFTWARE_FRAME"))
+        impl_->geometry = std::make_unique<SdlGeometry>(impl_->renderer);
+    Log::Info(std::string("renderer: ") + (info.name ? info.name : "?") +
+              (impl_->geometry ? " (frames drawn as triangles)" : " (software frame)"));
     SDL_StopTextInput();
     return true;
 }
@@ -173,6 +186,18 @@ void SdlPlatform::Present(const PixelView& frame) {
     SDL_UpdateTexture(impl_->texture, nullptr, frame.data, frame.pitch);
     SDL_RenderClear(impl_->renderer);
     SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+bool SdlPlatform::drawsGeometry() const { return impl_->geometry != nullptr; }
+
+void SdlPlatform::PresentGeometry(const GpuFrame& frame) {
+    if (!impl_->geometry || frame.width <= 0 || frame.height <= 0) return;
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(impl_->renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return;
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    impl_->geometry->Draw(frame, static_cast<float>(outW) / frame.width, static_cast<float>(outH) / frame.height);
     SDL_RenderPresent(impl_->renderer);
 }
 

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/GpuFrame.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/script/Presentation.h"
 #include "engine/script/ScriptDriver.h"
@@ -88,4 +90,47 @@ TEST_F(DemoScene, ScreenshotMatchesTheReference) {
     ASSERT_EQ(ref.height(), frame.height());
     // Glyph edges may shift by a shade between font library builds; shapes may not move.
     EXPECT_LT(DifferentShare(frame, ref, 48), 0.005);
+}
+
+// The window's GPU path draws what headless runs draw: the demo frame recorded as a draw list,
+// painted again by the software painter, is the same picture to the pixel; its triangles drawn
+// by SDL's software renderer (the stand-in for the GPU here) differ only at a few edges. A
+// picture asked for after a recorded frame is painted afresh.
+TEST_F(DemoScene, RecordedFrameDrawsAlikeInSoftwareAndAsTriangles) {
+    tw.Step(2);
+    RenderSystem& rs = *tw.world.GetSystem<RenderSystem>();
+    DrawWholeFrame(tw.world, true);
+    const Surface painted = rs.frame();
+    DrawList list;
+    {
+        DrawRecording rec(list, rs.frame());
+        DrawWholeFrame(tw.world, false);
+    }
+    EXPECT_FALSE(rs.framePixels());
+    ASSERT_EQ(list.width(), painted.width());
+
+    Surface replayed(painted.width(), painted.height());
+    Painter p(replayed);
+    list.Replay(p);
+    EXPECT_EQ(DifferentShare(replayed, painted, 0), 0.0);
+
+    GpuFrame gpu;
+    list.Tessellate(gpu);
+    const std::vector<uint8_t> pixels = RasteriseWithSdlSoftware(gpu);
+    ASSERT_EQ(pixels.size(), static_cast<size_t>(painted.width()) * painted.height() * 4);
+    Surface triangles(painted.width(), painted.height());
+    for (int y = 0; y < triangles.height(); ++y)
+        for (int x = 0; x < triangles.width(); ++x) {
+            const uint8_t* q = pixels.data() + (static_cast<size_t>(y) * triangles.width() + x) * 4;
+            triangles.set(x, y, {q[0], q[1], q[2], 255});
+        }
+    EXPECT_LT(DifferentShare(triangles, painted, 48), 0.01);
+    EXPECT_LT(gpu.batches.size(), list.commands().size());
+    for (const GpuBatch& b : gpu.batches)
+        for (int i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i)
+            ASSERT_TRUE(gpu.indices[i] >= 0 && gpu.indices[i] < b.vertexCount) << "a batch draws its own vertices only";
+
+    const Surface* shot = ScriptDriver::CurrentFrame(tw.world);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(DifferentShare(*shot, painted, 0), 0.0);
 }
