@@ -64,12 +64,13 @@ def stars(name, pos, count=3, size=(240, 44)):
 
 
 def title_bar(s, close_name=None):
-    # Just below the top bar (170 high), which stays over every puzzle window.
+    """A page's heading, just below the top bar (170 high): the same ribbon as the island pages'
+    headings; the way back sits apart at the right edge, clear of the ribbon."""
     root = Node("TitleBar", rect((0, -237), (0, 120), (0, 1), (1, 1)), [])
-    root.add(Node("Ribbon", rect((0, 0), (760, 110)), [img("primary", "Textures/UI/round", sliced=True, raycast=False)]))
-    root.add(text("txt_Title", s, (0, 0), (700, 100), HEADER))
+    root.add(Node("Ribbon", rect((0, 0), (520, 110)), [img("primary", "Textures/UI/round", sliced=True, raycast=False)]))
+    root.add(text("txt_Title", s, (0, 0), (480, 100), HEADER))
     if close_name:
-        root.add(button(close_name, "", (430, 0), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
+        root.add(button(close_name, "", (440, 0), (120, 120), "secondary", icon_sprite="Textures/UI/close"))
     return root
 
 

@@ -15,6 +15,7 @@
 #include "tutorial/GuideBase.h"
 #include "tutorial/GuideDialog.h"
 #include "tutorial/GuideLayers.h"
+#include "ui/common/UIShell.h"
 
 GuideStepBasse::~GuideStepBasse() = default;
 
@@ -147,6 +148,12 @@ engine::Vec2 GuideStepBasse::ScreenToContainer(engine::Vec2 screen) const {
 }
 
 bool GuideStepBasse::ScreenPointOfTarget(engine::Vec2& out, bool withSlide) const {
+    // Under an open window the target is out of reach (the dim swallows the touch): the hand and
+    // its bubble wait for the window to close instead of pointing through it.
+    if (UIShell* shell = UIShell::Instance.get()) {
+        engine::GameObject* top = shell->TopWindow();
+        if (top && !(followControl_ && followControl_->transform().IsChildOf(top->transform()))) return false;
+    }
     if (followControl_) {
         auto* rt = followControl_->GetComponent<engine::RectTransform>();
         if (!rt || !followControl_->activeInHierarchy()) return false;

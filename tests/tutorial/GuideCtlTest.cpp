@@ -9,6 +9,7 @@
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "tests/tutorial/GuideFixture.h"
+#include "ui/common/UIShell.h"
 #include "tutorial/GuideIDs.h"
 #include "ui/common/UITools.h"
 #include "ui/island/StageMainUI.h"
@@ -104,6 +105,13 @@ TEST_F(GuideFixture, TwoTriggersOfTheRecruitmentInOneReturnBringOneGuide) {
     ctl().ShowGetHeroGuide();
     tw().Step(3);
     EXPECT_EQ(Count("GetHeroGuide"), 1);
+    // The stage's chest is still open over the hero tab: the guide waits for it to close
+    // rather than point (and hold a hole) under it.
+    UIShell* shell = UIShell::Instance.get();
+    ASSERT_TRUE(shell && shell->TopWindow());
+    EXPECT_EQ(Count("hand_click(Clone)"), 0);
+    UIShell::Close(*shell->TopWindow(), true);
+    tw().Step(20);
     EXPECT_EQ(Count("GuideHoleMask(Clone)"), 1);
     EXPECT_EQ(Count("hand_click(Clone)"), 1);
 }

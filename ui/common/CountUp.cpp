@@ -1,10 +1,12 @@
 #include "ui/common/CountUp.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "framework/format/CountingNumber.h"
 
 void CountUp::Run(engine::Text& label, int64_t from, int64_t to, float seconds, Format format) {
     engine::GameObject& go = label.gameObject();
@@ -39,6 +41,22 @@ void CountUp::Finish(engine::Text& label) {
         c->tween_.Kill();
         c->Show(c->target);
     }
+}
+
+void CountUp::SetNumber(engine::Text* label, int64_t value, bool count, Format format) {
+    if (!label) return;
+    std::optional<int64_t> from;
+    if (CountUp* c = label->gameObject().GetComponent<CountUp>(); c && c->tween_.IsActive()) {
+        if (c->target == value) return;  // already on its way there
+        from = c->shown;
+    } else if (auto n = ParseWholeNumber(label->text())) {
+        from = *n;
+    }
+    if (count && from && *from != value) {
+        Run(*label, *from, value, kSeconds, std::move(format));
+        return;
+    }
+    Run(*label, value, value, 0, std::move(format));
 }
 
 void CountUp::Show(int64_t value) {

@@ -23,6 +23,10 @@ public:
     static void Run(engine::Text& label, int64_t from, int64_t to, float seconds = kSeconds, Format format = {});
     // Shows the end value now and stops counting (a window that closes mid-count).
     static void Finish(engine::Text& label);
+    // A number a screen shows: with `count`, counted from the number the label shows now (a
+    // label showing none jumps); without, written at once (stopping a count to another value; a
+    // count already on its way to this value goes on).
+    static void SetNumber(engine::Text* label, int64_t value, bool count, Format format = {});
 
     int64_t shown = 0, target = 0;
 

@@ -9,6 +9,7 @@
 #include "config/hero/HeroSkillDataTools.h"
 #include "config/hero/HeroStarTools.h"
 #include "engine/core/ComponentRegistry.h"
+#include "ui/common/CountUp.h"
 #include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "ui/common/HeroShowContainer.h"
@@ -52,7 +53,7 @@ void HeroInfoWindow::Awake() {
     if (engine::GameObject* view = UITools::FindDescendant(gameObject(), "HeroShowView"))
         if (auto* raw = view->GetComponent<engine::RawImage>())
             if (HeroShowContainer* show = HeroShowContainer::Get()) show->ShowIn(*raw);
-    ShowGetWay(false);
+    UITools::SetShown(*this, "con_HeroGetWay", false);  // hidden from the start, not faded out
     gameObject().SetActive(false);
 }
 
@@ -87,7 +88,7 @@ void HeroInfoWindow::HidePanel() {
 
 void HeroInfoWindow::ShowGetWay(bool shown) {
     // By its registered name: once shown, the shell lifts it out from under this window.
-    UITools::SetShown(*this, "con_HeroGetWay", shown);
+    if (auto* t = GetSavedComponent<engine::Transform>("con_HeroGetWay")) UIShell::SetShown(&t->gameObject(), shown);
 }
 
 void HeroInfoWindow::ShowUpgradeTips() {
@@ -174,11 +175,16 @@ void HeroInfoWindow::SetHeroData(int id, bool isReShow) {
     UITools::SetShown(*this, "img_HeroInfoQuality", badge != nullptr);
     UITools::SetPicture(*this, "img_HeroInfoQuality", badge);
     HeroStars::Fill(GetSavedComponent<engine::Transform>("con_RankIcon"), view->heroStar, 56);
-    SetText("txt_HeroPower", std::to_string(view->fightingCapacity));
+    // After a recruit, a level-up or a star the stats count to their new values; another hero's
+    // just show.
+    const bool count = counting_ && id == countedHero_;
+    countedHero_ = id;
+    auto whole = [](float f) { return std::isfinite(f) ? static_cast<int64_t>(f) : int64_t{0}; };
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroPower"), view->fightingCapacity, count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoHp"), whole(view->HP), count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoDef"), whole(view->DefenseValue), count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoAtk"), whole(view->AttackValue), count);
     const Numbers n = NumbersOf(*view);
-    SetText("txt_HeroInfoHp", n.hp);
-    SetText("txt_HeroInfoDef", n.def);
-    SetText("txt_HeroInfoAtk", n.atk);
     SetText("txt_HeroInfoAsp", n.asp);
     SetText("txt_HeroInfoCri", n.cri);
     SetText("txt_HeroInfoCrd", n.crd);
@@ -279,6 +285,8 @@ void HeroInfoWindow::ShowStarPanel(const PlayerHeroTransData& v, bool shown) {
 }
 
 void HeroInfoWindow::AcquireHero() {
+    // Whatever refreshes the window while the hero joins (the spend's own event too) counts.
+    Counting counting(*this);
     auto& roster = PlayerHeroDataCtl::Instance();
     if (!CanAfford(heroID)) {
         // Greyed, but a tap still says how: the ways to more fragments.
@@ -294,6 +302,7 @@ void HeroInfoWindow::AcquireHero() {
 }
 
 void HeroInfoWindow::UpgradeHero() {
+    Counting counting(*this);
     auto& roster = PlayerHeroDataCtl::Instance();
     const Upgrade up = UpgradeFor(heroID);
     if (up == Upgrade::RiseStar) {

@@ -56,4 +56,12 @@ private:
     void ShowGetWay(bool shown);
     void PlayEffect(HeroLevelUpEffect::Kind kind);
     std::string shownPath_;
+    // While a recruit or an upgrade is paid for and shown, the stats count up.
+    struct Counting {
+        explicit Counting(HeroInfoWindow& w) : w(w) { w.counting_ = true; }
+        ~Counting() { w.counting_ = false; }
+        HeroInfoWindow& w;
+    };
+    bool counting_ = false;
+    int countedHero_ = 0;
 };

@@ -24,9 +24,6 @@ void StageUIGridBase::Deserialize(engine::FieldReader& r) { r("countSeconds", co
 void StageUIGridBase::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<StageUIGridBase>(this);
-    AddClickListener("btn_Settings", [] {
-        if (WindowBase* w = WindowBase::Instance.get()) w->OpenSettings();
-    });
     EnableUpdate(0);
 }
 

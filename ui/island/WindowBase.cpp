@@ -198,4 +198,3 @@ ConfirmWindow* WindowBase::AskDiamondSpend(int64_t cost, const std::string& what
     return w;
 }
 
-void WindowBase::OpenSettings() { UITools::LoadInto(kSettingsWindow, Tips()); }

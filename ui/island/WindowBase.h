@@ -26,7 +26,6 @@ public:
     static constexpr const char* kTipsWindow = "prefab/UI/Common/TipsWindow";
     static constexpr const char* kRewardsWindow = "prefab/UI/Common/RewardsWindow";
     static constexpr const char* kConfirmWindow = "prefab/UI/Common/ConfirmWindow";
-    static constexpr const char* kSettingsWindow = "prefab/UI/Common/SettingsWindow";
     static constexpr const char* kGuideMask = "prefab/UI/Guide/GuideMask";
 
     const std::string con_MainUI = "con_MainUI";
@@ -52,7 +51,6 @@ public:
     RewardsWindow* ShowGetRewardsWindow(int gameItemID, int64_t num, engine::Action getCallBack);
     // Every spend of diamonds asks first. Too few diamonds: the diamond tip and no window.
     ConfirmWindow* AskDiamondSpend(int64_t cost, const std::string& what, engine::Action onConfirm);
-    void OpenSettings();
 
     // The report waits this long after "StageOver" (the game setting; template may override).
     float reportDelay() const;

@@ -10,11 +10,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/format/TimeFormateTools.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
+#include "ui/common/CountUp.h"
 #include "ui/common/HeroStars.h"
 #include "ui/common/Moment.h"
 #include "ui/common/UIShell.h"
@@ -78,11 +80,13 @@ bool VorlakHeroInfoWindow::SetHeroData(int id, bool isReShow) {
 
     SetText("txt_HeroInfoName", hero.HeroName);
     HeroStars::Fill(GetSavedComponent<engine::Transform>("con_RankIcon"), hero.heroStar, 56);
-    SetText("txt_HeroPower", std::to_string(hero.heroPower));
+    // After an upgrade of this cat the numbers count to their new values; another cat's just show.
+    const bool count = counting_ && !isReShow;
     SetText("txt_HeroInfoLevel", "Lv." + std::to_string(hero.currentLevel));
-    SetText("txt_HeroInfoHp", std::to_string(static_cast<int64_t>(hero.HP)));
-    SetText("txt_HeroInfoDef", std::to_string(static_cast<int64_t>(hero.DefenseValue)));
-    SetText("txt_HeroInfoAtk", std::to_string(static_cast<int64_t>(hero.AttackValue)));
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroPower"), hero.heroPower, count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoHp"), static_cast<int64_t>(hero.HP), count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoDef"), static_cast<int64_t>(hero.DefenseValue), count);
+    CountUp::SetNumber(GetSavedComponent<engine::Text>("txt_HeroInfoAtk"), static_cast<int64_t>(hero.AttackValue), count);
     ShowExclusive(hero);
     ShowActions(hero);
     return true;
@@ -200,7 +204,9 @@ void VorlakHeroInfoWindow::CloseSkillPanel() {
 }
 
 void VorlakHeroInfoWindow::AfterUpgrade(Moment::Kind moment) {
+    counting_ = true;
     Refresh();
+    counting_ = false;
     Moment::Play(Portrait(), moment);
     if (auto* fx = GetSavedComponent<engine::Transform>("con_HeroInfoHeroEffectContainer")) {
         fx->setLocalScale({1, 1, 1});

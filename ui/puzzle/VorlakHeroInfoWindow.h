@@ -50,4 +50,5 @@ private:
 
     engine::Ref<VorlakNoResourceWindow> noResourceWindow_;
     bool waitingBreakThrough_ = false;
+    bool counting_ = false;  // refreshing after an upgrade: the numbers count up
 };

@@ -96,9 +96,16 @@ TEST_F(ScreensFixture, ARecruitTakesTheFragmentsOnceAndPutsTheFirstHeroOnTheLine
     // Levelling takes gold once the player has it.
     KnapsackCtl::Instance().ChangeGold(100000);
     const int64_t gold = KnapsackCtl::Instance().GetGold();
+    const std::string before = TextOf("txt_HeroInfoAtk");
     ASSERT_EQ(Run("wait 0.1\nclick btn_img_HeroInfoUpgrade\nwait 0.1\nexpect-text txt_HeroInfoLevel Lv.2\n"), 0) << error;
     EXPECT_LT(KnapsackCtl::Instance().GetGold(), gold);
     EXPECT_EQ(roster.GetHeroLevel(8010), 2);
+    // The stats count up to their new values rather than jump.
+    const std::string after = std::to_string(static_cast<int64_t>(roster.GetHeroDataItem(8010)->AttackValue));
+    ASSERT_NE(before, after);
+    EXPECT_NE(TextOf("txt_HeroInfoAtk"), after);
+    ASSERT_EQ(Run("wait 0.6\n"), 0) << error;
+    EXPECT_EQ(TextOf("txt_HeroInfoAtk"), after);
 }
 
 TEST_F(ScreensFixture, HeroSlotsStayNamedAndFilledWhenTheMenuComesBack) {
