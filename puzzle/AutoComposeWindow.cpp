@@ -1,8 +1,11 @@
 #include "puzzle/AutoComposeWindow.h"
 
 #include "config/hero/HeroDataTools.h"
+#include "config/items/GameItemTools.h"
 #include "config/puzzle/VorlakHeroExclusiveTools.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "ui/common/HeroShowContainer.h"
 #include "ui/common/UITools.h"
@@ -16,12 +19,24 @@ void AutoComposeWindow::Show(int id, bool isHero, std::function<void()> closed) 
     closed_ = std::move(closed);
     isHero_ = isHero;
     std::string name;
+    int iconItem = 0;
     if (isHero) {
-        if (const auto* h = HeroDataTools::Instance().GetHeroDataItem(id)) name = h->HeroName;
+        if (const auto* h = HeroDataTools::Instance().GetHeroDataItem(id)) {
+            name = h->HeroName;
+            iconItem = h->icon;
+        }
     } else if (const auto* ex = VorlakHeroExclusiveTools::Instance().GetVorlakHeroExclusiveItem(id)) {
         name = ex->name;
+        iconItem = ex->icon;
     }
     SetText("txt_RewordNum", name);
+    // The template's picture is only a stand-in: the window shows the face of the cat (or the
+    // item) the fragments made, at the template's size. A missing picture keeps the stand-in.
+    if (const GameItem* item = GameItemTools::Instance().GetGameItemByID(iconItem)) {
+        engine::Texture::RegisterLoader();
+        if (auto tex = engine::Resources::Get().Load<engine::Texture>(item->prefabPath))
+            if (auto* img = GetSavedComponent<engine::Image>("img_rewordIcon")) img->sprite = std::move(tex);
+    }
     // A new cat stands on the showcase, turning; the flat picture stays for an exclusive, or
     // when the figure cannot be shown.
     bool standing = false;

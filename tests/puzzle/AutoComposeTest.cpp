@@ -1,7 +1,11 @@
 // Heroes and exclusives composed from parts, shown one window at a time in queue order.
 #include <gtest/gtest.h>
 
+#include "config/hero/HeroDataTools.h"
+#include "config/items/GameItemTools.h"
 #include "config/puzzle/VorlakHeroExclusiveTools.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "puzzle/AutoComposeWindow.h"
 #include "puzzle/VorlakAutoCompose.h"
 #include "tests/puzzle/PuzzleFixture.h"
@@ -48,6 +52,16 @@ struct AutoCompose : ProfileFixture {
         AutoComposeWindow* w = OpenWindow();
         return w ? w->gameObject().name() : "";
     }
+    // The picture the open window shows, and the one the catalog gives that item's icon.
+    std::string OpenPicture() {
+        AutoComposeWindow* w = OpenWindow();
+        auto* img = w ? w->GetSavedComponent<engine::Image>("img_rewordIcon") : nullptr;
+        return img && img->sprite ? img->sprite->path() : "";
+    }
+    static std::string IconPath(int gameItemID) {
+        const GameItem* item = GameItemTools::Instance().GetGameItemByID(gameItemID);
+        return item ? item->prefabPath : "";
+    }
     void Confirm() {
         AutoComposeWindow* w = OpenWindow();
         ASSERT_NE(w, nullptr);
@@ -93,13 +107,22 @@ TEST_F(AutoCompose, HeroesComeFirstThenExclusivesAndALaterCheckJoinsTheRunningQu
     // A reward collected while the first window is up: its hero waits its turn.
     KnapsackCtl::Instance().ChangeItemNum(h2.itemId, h2.Unlock);
     EXPECT_TRUE(compose->CheckAutoCompose());
-    std::vector<std::string> shown{OpenKind()};
+    std::vector<std::string> shown{OpenKind()}, pictures{OpenPicture()};
     for (int k = 0; k < 3; ++k) {
         Confirm();
         shown.push_back(OpenKind());
+        pictures.push_back(OpenPicture());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"AutoComposeHeroWindow(Clone)", "AutoComposeHeroWindow(Clone)",
                                                "AutoComposeExclusiveWindow(Clone)", "AutoComposeHeroWindow(Clone)"}));
+    // Each hero window shows its own cat's face, not the template's stand-in portrait; the
+    // exclusive items have no drawn pictures yet, so theirs keeps the stand-in.
+    auto heroIcon = [](int id) { return IconPath(HeroDataTools::Instance().GetHeroDataItem(id)->icon); };
+    EXPECT_NE(heroIcon(h1.id), heroIcon(h0.id));
+    EXPECT_EQ(pictures.at(0), heroIcon(h0.id));
+    EXPECT_EQ(pictures.at(1), heroIcon(h1.id));
+    EXPECT_FALSE(pictures.at(2).empty());
+    EXPECT_EQ(pictures.at(3), heroIcon(h2.id));
     Confirm();
     EXPECT_EQ(OpenWindow(), nullptr);
     EXPECT_EQ(finished, 1);
