@@ -398,28 +398,22 @@ bool CampaignBot::DecideIsland() {
     engine::Camera* cam = touch ? touch->TouchCamera() : nullptr;
     if (!cam) return false;
     // Each block won turns its guards into the player's soldiers: the free ones (a resource
-    // block) first, then the weakest guards, so the army grows before the hard fights. Only a
-    // block that touches the island can be fought: the soldiers walk on the island to reach it.
-    IslandController* player = game.playerIsland();
-    if (!player) return false;
-    const IntGrid& built = player->GetIslandData();
-    auto touches = [&](const IslandData& b) {
-        if (!b.sourceData) return false;
-        for (const GridPos& c : IslandGrid::Cells(*b.sourceData))
-            for (auto [di, dj] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                if (IslandGrid::ValueAt(built, c.i + di, c.j + dj) != 0) return true;
-        return false;
-    };
+    // block) first, then the weakest guards, so the army grows before the hard fights. A block
+    // of guards lands only where the soldiers can walk to it, over the island and the blocks
+    // already down; a resource block lands anywhere, but one the army touches is worth more.
+    if (!game.playerIsland()) return false;
     auto order = [&](const IslandData& b) {
         const BlockData* d = BlockDatas::Instance().GetBlockDataByID(b.id);
-        return std::tuple(!touches(b), b.type != IslandType::Resource, d ? d->power : 0);
+        return std::tuple(!game.ReachesArmy(b), b.type != IslandType::Resource, d ? d->power : 0);
     };
     IslandData* pick = nullptr;
     std::vector<IslandData*> reachable;
     for (const auto& block : game.offeredBlocks())
         if (block && block->controller) {
+            const bool reaches = game.ReachesArmy(*block);
+            if (!reaches && block->type == IslandType::Enemy) continue;
             if (!pick || order(*block) < order(*pick)) pick = block.get();
-            if (touches(*block)) reachable.push_back(block.get());
+            if (reaches) reachable.push_back(block.get());
         }
     if (!pick || !Reacted()) return false;
     // A player who does not weigh the guards takes any block the army can reach.

@@ -1,6 +1,8 @@
 #include "island/DragRules.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 
 using engine::Vec3;
@@ -41,6 +43,24 @@ std::string DragRules::RefusalTip(const DropFit& fit, const IntGrid& player) {
     if (!onTarget) return {};
     // Land in the way says more than "off the shape": name it first.
     return onLand ? "这里已经有岛了，换个空位" : "方块要整块放在目标格子上";
+}
+
+bool DragRules::Reaches(const DropFit& fit, const IntGrid& ground, const IntGrid& from) {
+    constexpr std::pair<int, int> kSides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    std::set<std::pair<int, int>> walked;
+    std::vector<std::pair<int, int>> open;
+    for (const GridPos& c : IslandGrid::Cells(from))
+        if (IslandGrid::IsCell(ground, c.i, c.j) && walked.insert({c.i, c.j}).second) open.push_back({c.i, c.j});
+    while (!open.empty()) {
+        const auto [i, j] = open.back();
+        open.pop_back();
+        for (const auto& [di, dj] : kSides)
+            if (IslandGrid::IsCell(ground, i + di, j + dj) && walked.insert({i + di, j + dj}).second) open.push_back({i + di, j + dj});
+    }
+    for (const auto& c : fit.cells)
+        for (const auto& [di, dj] : kSides)
+            if (walked.count({c.target.i + di, c.target.j + dj})) return true;
+    return false;
 }
 
 IntGrid DragRules::CombinedGrid(const IntGrid& player, const std::vector<TempIslandData>& dropped) {

@@ -37,6 +37,13 @@ public:
     static DropFit Fit(const IntGrid& block, const IntGrid& target, const IntGrid& player, int ir, int jr);
     // Why a drop with that fit is refused, in a few words for the player; empty when it is not.
     static std::string RefusalTip(const DropFit& fit, const IntGrid& player);
+    // Whether a block at that fit would touch, side by side, the ground the army can walk to: the
+    // part of `ground` (the player's island with the blocks already down) joined to `from` (the
+    // player's island). Soldiers walk only over land, never diagonally past a corner, so a block
+    // of guards anywhere else would be a fight nobody can reach.
+    static bool Reaches(const DropFit& fit, const IntGrid& ground, const IntGrid& from);
+    // Said when a block of guards is let go where nobody could reach it.
+    static constexpr const char* OutOfReachTip = "要挨着你的岛放，士兵才能过去作战";
     // The player's island plus every dropped block at its offset, in the 10 x 10 frame.
     static IntGrid CombinedGrid(const IntGrid& player, const std::vector<TempIslandData>& dropped);
     // Where the pointer's ray meets the plane y = height; nothing for a ray parallel to it or

@@ -431,12 +431,14 @@ void GameCtl::UpdateDropCheck() {
     jr = snap.jr;
     touchTargetPos = snap.touchTargetPos;
     const DropFit fit = DragRules::Fit(c->GetIslandData(), t->GetIslandData(), p->GetIslandData(), ir, jr);
+    outOfReach_ = !fit.error && touchIsland->type == IslandType::Enemy &&
+                  !DragRules::Reaches(fit, DragRules::CombinedGrid(p->GetIslandData(), composeIslands), p->GetIslandData());
     if (markers)
         for (const auto& cell : fit.cells) {
-            if (cell.fit == CellFit::Allowed) markers->ShowAllowTouchIslandPos(cell.target.i + 5, cell.target.j + 5);
-            else if (cell.fit == CellFit::NotAllowed) markers->ShowNotAllowTouchIslandPos(cell.target.i + 5, cell.target.j + 5);
+            if (cell.fit == CellFit::Allowed && !outOfReach_) markers->ShowAllowTouchIslandPos(cell.target.i + 5, cell.target.j + 5);
+            else if (cell.fit != CellFit::Neither) markers->ShowNotAllowTouchIslandPos(cell.target.i + 5, cell.target.j + 5);
         }
-    isHaveErrorBlock = fit.error;
+    isHaveErrorBlock = fit.error || outOfReach_;
     if (isOpenGuide) {
         if (ir != 0 || jr != 0) {
             t->ShowGuide(c->GetIslandData());
@@ -473,7 +475,8 @@ void GameCtl::TouchUp(IslandController*) {
         if (IslandController* p = Ctl(playerIsland); p && Ctl(targetIsland))
             if (StageHud* hud = StageHud::Current()) {
                 const DropFit fit = DragRules::Fit(c->GetIslandData(), Ctl(targetIsland)->GetIslandData(), p->GetIslandData(), ir, jr);
-                if (std::string tip = DragRules::RefusalTip(fit, p->GetIslandData()); !tip.empty()) hud->ShowTip(tip);
+                if (outOfReach_) hud->ShowTip(DragRules::OutOfReachTip);
+                else if (std::string tip = DragRules::RefusalTip(fit, p->GetIslandData()); !tip.empty()) hud->ShowTip(tip);
             }
         c->SetIslandScale(scene ? scene->isladBlockInitScale : 0.5f);
         c->transform().SetParent(blocks, true);
@@ -507,6 +510,14 @@ void GameCtl::TouchUp(IslandController*) {
     Erase(freeIslandBlocks, b);
     ReflashCollider();
     landing_ = true;
+}
+
+bool GameCtl::DropReachesArmy(const IntGrid& block, int ir, int jr) const {
+    IslandController* p = Ctl(playerIsland);
+    IslandController* t = Ctl(targetIsland);
+    if (!p || !t) return false;
+    const DropFit fit = DragRules::Fit(block, t->GetIslandData(), p->GetIslandData(), ir, jr);
+    return DragRules::Reaches(fit, DragRules::CombinedGrid(p->GetIslandData(), composeIslands), p->GetIslandData());
 }
 
 IslandShadow* GameCtl::HeldShadow() const { return shadow_.get(); }

@@ -98,6 +98,10 @@ public:
     void CreateGuideHero();
     IslandController* GetPlayerIslandController() const;
 
+    // Whether a block of guards dropped at that offset would lie where the army can walk to it;
+    // such a block is refused anywhere else, or its fight could never end.
+    bool DropReachesArmy(const IntGrid& block, int ir, int jr) const;
+
     // The block record with that id, or nullptr.
     std::shared_ptr<IslandData> FindBlock(int id) const;
     // The running stage's session (null between stages): callbacks bound to it die with the stage.
@@ -167,4 +171,5 @@ private:
     static inline int requestedStage_ = 0;
     std::unique_ptr<net::quillfen::StageSession> session_;
     engine::Ref<IslandShadow> shadow_;  // under the held block
+    bool outOfReach_ = false;            // the held block of guards is over a place nobody can reach
 };

@@ -1,6 +1,7 @@
 #include "island/IslandStageView.h"
 
 #include "island/GameCtl.h"
+#include "island/IslandData.h"
 
 IslandStageView::IslandStageView(GameCtl* ctl) : ctl_(ctl) {}
 
@@ -15,6 +16,10 @@ std::shared_ptr<IslandData> IslandStageView::heldBlock() const { return ctl_ ? c
 float IslandStageView::bossTimeLeft() const { return ctl_ ? ctl_->bossTimeLeft : 0; }
 IslandController* IslandStageView::playerIsland() const { return ctl_ ? ctl_->GetPlayerIslandController() : nullptr; }
 float IslandStageView::heldHeight() const { return ctl_ ? ctl_->heldHeight : 0; }
+
+bool IslandStageView::ReachesArmy(const IslandData& block) const {
+    return ctl_ && block.sourceData && ctl_->DropReachesArmy(*block.sourceData, 0, 0);
+}
 
 const std::vector<std::shared_ptr<IslandData>>& IslandStageView::offeredBlocks() const {
     static const std::vector<std::shared_ptr<IslandData>> none;

@@ -32,6 +32,9 @@ public:
     float bossTimeLeft() const;
     IslandController* playerIsland() const;
     float heldHeight() const;       // how high a held block floats over the sea
+    // Whether the army could walk to that block dropped at its own place (offset 0, 0) now:
+    // a block of guards lands nowhere else.
+    bool ReachesArmy(const IslandData& block) const;
 
     // ---- commands (each does nothing without a controller)
     bool StartNextStage() const;    // false when there is none to start

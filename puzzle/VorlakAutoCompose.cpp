@@ -53,12 +53,15 @@ bool VorlakAutoCompose::CheckAutoCompose() {
         found.push_back({ex->id, AutoComposeItemType::Exclusive});
     }
     if (found.empty()) return false;
-    // A check during a presentation adds to the queue the running chain is working through.
-    const bool wasPresenting = presenting_;
-    if (!wasPresenting) autoComposeItems.clear();
+    // A check during a presentation adds to the queue the open window's close works through.
     for (const auto& item : found) autoComposeItems.push_back(item);
-    if (!wasPresenting) ShowAutoCompose();
+    ShowAutoCompose();
     return true;
+}
+
+bool VorlakAutoCompose::isPresenting() const {
+    GameObject* w = window_.get();
+    return w && !w->isDestroying();
 }
 
 GameObject* VorlakAutoCompose::OpenWindow(const char* path) {
@@ -73,6 +76,10 @@ GameObject* VorlakAutoCompose::OpenWindow(const char* path) {
 }
 
 void VorlakAutoCompose::ShowAutoCompose() {
+    // A second window over the first, or "AutoCompose" before the player confirmed, would skip
+    // results; a window torn down with its container lets the next call go on.
+    if (isPresenting()) return;
+    window_.reset();
     while (!autoComposeItems.empty()) {
         AutoComposeItem item = autoComposeItems.front();
         autoComposeItems.pop_front();
@@ -86,13 +93,15 @@ void VorlakAutoCompose::ShowAutoCompose() {
             engine::Log::Error(std::string("合成窗口无法打开: ") + (hero ? kHeroWindow : kExclusiveWindow));
             continue;
         }
-        presenting_ = true;
+        window_ = Ref<GameObject>(window);
         Ref<VorlakAutoCompose> self(this);
         w->Show(item.id, hero, [self] {
-            if (auto* me = self.get()) me->ShowAutoCompose();
+            if (auto* me = self.get()) {
+                me->window_.reset();
+                me->ShowAutoCompose();
+            }
         });
         return;
     }
-    presenting_ = false;
     EventCenter::Instance().EventTrigger(EventKey::AutoCompose);
 }

@@ -29,8 +29,10 @@ public:
 
     // Performs every composition that has become possible; true when something was composed.
     bool CheckAutoCompose();
+    // Opens the next result's window; does nothing while one is open, since closing it goes on.
     void ShowAutoCompose();
-    bool isPresenting() const { return presenting_; }
+    // A result window is on screen.
+    bool isPresenting() const;
 
     void Deserialize(engine::FieldReader& r) override;
 
@@ -40,5 +42,5 @@ protected:
 
 private:
     engine::GameObject* OpenWindow(const char* path);
-    bool presenting_ = false;
+    engine::Ref<engine::GameObject> window_;
 };

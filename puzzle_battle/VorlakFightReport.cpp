@@ -227,10 +227,10 @@ void VorlakFightReport::Leave(const engine::Action& where) {
     HidePanel();
     if (where) where();
     // Parts won in the stage (fragments, exclusive parts) compose now, once per win, not on
-    // every single item the report granted.
+    // every single item the report granted. The check presents what it composed itself.
     if (composePending_) {
         composePending_ = false;
-        if (auto* compose = VorlakAutoCompose::Instance.get(); compose && compose->CheckAutoCompose()) compose->ShowAutoCompose();
+        if (auto* compose = VorlakAutoCompose::Instance.get()) compose->CheckAutoCompose();
     }
 }
 

@@ -575,6 +575,8 @@ def hero_info_window():
     p.add(button("btn_HeroInfocClose", "", (440, 730), (130, 130), "secondary", BODY, "Textures/UI/close"))
     p.add(icon("img_HeroInfoIcon", "Textures/hero/icon_8010", (-250, 480), (300, 300)))
     p.add(icon("img_HeroInfoFrame", "Textures/BG/HeroBg_Green", (-250, 480), (330, 330)))
+    # The showcase's picture: the hero's own figure turning on its stand, over the portrait.
+    p.add(Node("HeroShowView", rect((-250, 470), (340, 340)), [{"type": "RawImage", "raycastTarget": False}]))
     p.add(text("txt_HeroInfoName", "", (150, 580), (480, 80), HEADER, "textOnCream"))
     p.add(Node("con_RankIcon", rect((150, 500), (400, 60))))
     p.add(text("txt_HeroInfoLevel", "Lv.1", (150, 430), (300, 60), BODY, "textOnCream"))

@@ -308,13 +308,41 @@ def main():
                  8070: "#FFDAB9", 8080: "#D2A679"}
     for k, (hid, (cls, w, bullet, audio)) in enumerate(hero_models.items()):
         item = 1301 + k
-        unit(path(item), cls, vol(item),
-             person(m1, skin=hero_skin[hid], weapon=weapon(w),
-                    hat=box("Hair", [0, 1.6, -0.02], [0.44, 0.12, 0.44], "#5A3825")),
+        parts = person(m1, skin=hero_skin[hid], weapon=weapon(w),
+                       hat=box("Hair", [0, 1.6, -0.02], [0.44, 0.12, 0.44], "#5A3825"))
+        unit(path(item), cls, vol(item), parts,
              ["Torso"], bullet=bullet, hero=True, audio=audio,
              attack_fx="prefab/Effect/muzzleFlash" if bullet else "", skill_fx="prefab/Effect/heroSkill")
+        show_figure(path(3301 + k), vol(item), parts)
 
     effects()
+    showcase()
+
+
+def show_figure(path, volume, parts):
+    """The hero's figure for the showcase: the unit's own boxes (cape and star included) without
+    its fighting parts, standing still at the unit's size."""
+    write(path + ".prefab", {"name": os.path.basename(path), "scale": [volume, volume, volume],
+                             "children": [{"name": "Model", "children": parts},
+                                          box("Star", [0, 2.05, 0], [0.26, 0.26, 0.26], GOLD, rot=[45, 0, 45])]})
+
+
+def showcase():
+    """The hero showcase: a round-ish two-step stand under a turning place, and a camera of its own
+    drawing into a picture with a clear background. It stands far below the world."""
+    stand = [box("Base", [0, 0.1, 0], [1.9, 0.2, 1.9], "#6B4A2E"),
+             box("BaseCorner", [0, 0.1, 0], [1.9, 0.2, 1.9], "#6B4A2E", rot=[0, 45, 0]),
+             box("Top", [0, 0.26, 0], [1.55, 0.14, 1.55], GOLD),
+             box("TopCorner", [0, 0.26, 0], [1.55, 0.14, 1.55], GOLD, rot=[0, 45, 0])]
+    write("prefab/UI/Common/HeroShowContainer.prefab", {
+        "name": "HeroShowContainer", "position": [0, -5000, 0],
+        "components": [{"type": "HeroShowContainer", "Container": "Container", "showCamera": "ShowCamera"}],
+        "children": stand + [
+            {"name": "Container", "position": [0, 0.33, 0], "rotation": [0, 160, 0],
+             "components": [{"type": "RotateCtl", "axis": [0, 1, 0], "speed": 0.8}]},
+            {"name": "ShowCamera", "position": [0, 1.9, -6.3], "rotation": [7, 0, 0],
+             "components": [{"type": "Camera", "fieldOfView": 30, "nearClipPlane": 0.5, "farClipPlane": 30,
+                             "backgroundColor": [0, 0, 0, 0], "renderTexture": [320, 320]}]}]})
 
 
 def particles(name, color, end, delay, rate=0, burst=0, speed=2.0, size=0.2, life=0.6, gravity=(0, -3, 0), extra=()):

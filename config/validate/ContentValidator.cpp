@@ -114,6 +114,20 @@ bool Connected(const std::set<Cell>& cells) {
     }
     return seen.size() == cells.size();
 }
+// The cells of `cells` joined side by side to any cell of `from`.
+std::set<Cell> JoinedTo(const std::set<Cell>& cells, const std::set<Cell>& from) {
+    std::set<Cell> seen;
+    std::vector<Cell> todo;
+    for (const Cell& c : from)
+        if (cells.count(c) && seen.insert(c).second) todo.push_back(c);
+    while (!todo.empty()) {
+        Cell at = todo.back();
+        todo.pop_back();
+        for (Cell n : {Cell{at.r + 1, at.c}, Cell{at.r - 1, at.c}, Cell{at.r, at.c + 1}, Cell{at.r, at.c - 1}})
+            if (cells.count(n) && seen.insert(n).second) todo.push_back(n);
+    }
+    return seen;
+}
 bool IsWhole(float v) { return std::floor(v) == v; }
 
 class Checker {
@@ -328,6 +342,7 @@ private:
                 }
             std::set<Cell> covered = initial;
             std::set<int> ids;
+            std::vector<std::pair<int, std::set<Cell>>> guarded;  // blocks of guards and their cells
             int count = 0;
             for (const auto& piece : m.blockValueArr) {
                 const auto id = ParseTools::ParseInt(piece);
@@ -342,6 +357,7 @@ private:
                     Error(where + ": 地块 " + to_string(*id) + " 不存在 (Json/blockdata)");
                     continue;
                 }
+                if (block->clan != 1) guarded.push_back({*id, CellsOf(block->BlockDataList)});
                 for (const Cell& c : CellsOf(block->BlockDataList)) {
                     if (!target.count(c))
                         Error(where + ": 地块 " + to_string(*id) + " 的格子 (" + to_string(c.r) + "," + to_string(c.c) + ") 落在目标之外");
@@ -360,6 +376,12 @@ private:
                     break;
                 }
             if (!Connected(target)) Warn(where + " 的目标形状不相连");
+            // A block of guards lands only where the soldiers can walk to it; one on land cut off
+            // from the player's island could never be fought.
+            const std::set<Cell> walkable = JoinedTo(target, initial);
+            for (const auto& [id, cells] : guarded)
+                if (!cells.empty() && std::none_of(cells.begin(), cells.end(), [&walkable](const Cell& c) { return walkable.count(c) > 0; }))
+                    Error(where + ": 地块 " + to_string(id) + " 有守军, 却与玩家初始岛屿隔着海, 士兵过不去");
         }
     }
 

@@ -249,6 +249,12 @@ std::vector<Vec2> ScriptDriver::ActiveControlCentres() const {
 
 bool ScriptDriver::MonkeyStep() {
     using K = PlatformEvent::Kind;
+    // A beat a second of frames, so whoever watches the run can tell a hang from a slow frame.
+    if (monkeyLeft_ > 0 && monkeyLeft_ % kMonkeyBeatFrames == 0) {
+        const std::string beat = "monkey: " + std::to_string(monkeyLeft_) + " frames to go";
+        if (print) print(beat);
+        else Log::Info(beat);
+    }
     const Vec2 screen = ToScreen({kRefW, kRefH});
     auto anywhere = [&] {
         return Vec2{std::uniform_real_distribution<float>(0, screen.x)(monkeyRng_),

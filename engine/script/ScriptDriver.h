@@ -89,6 +89,7 @@ private:
     // presses, from a generator of its own so that the game's draws are not disturbed.
     bool MonkeyStep();
     std::vector<Vec2> ActiveControlCentres() const;
+    static constexpr long kMonkeyBeatFrames = 60;
     std::mt19937 monkeyRng_;
     long monkeyLeft_ = 0;
     bool monkeyDown_ = false;

@@ -1,15 +1,20 @@
 // A seeded monkey under the sanitizers: random taps (mostly on active controls), drags, holds and
 // Escape presses from the main menu, an island stage, a puzzle stage and the map maker. A run
-// fails on a crash or a sanitizer report (a non-zero exit), on a stall (the run outlives its
-// time), or when the profile it leaves does not load cleanly afterwards.
+// fails on a crash or a sanitizer report (a non-zero exit), on a stall (the monkey's once-a-second
+// beat stops for 30 s: no frame came), or when the profile it leaves does not load cleanly
+// afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/TempDir.h"
 
@@ -17,21 +22,83 @@ namespace monkeytest {
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// How long the monkey's beat may stay away before the run counts as stalled.
+constexpr auto kQuietLimit = std::chrono::seconds(30);
+
+struct Outcome {
+    int code = -1;        // the exit code; -1 when it did not exit by itself
+    bool stalled = false; // killed: no beat for kQuietLimit
+    bool overran = false; // killed: ran past its time
+    std::string log;      // what it printed, both streams
+    std::string Tail() const { return log.substr(log.size() > 3000 ? log.size() - 3000 : 0); }
+};
+
+size_t Beats(const std::string& log) {
+    size_t n = 0;
+    for (size_t at = log.find("monkey: "); at != std::string::npos; at = log.find("monkey: ", at + 1)) ++n;
+    return n;
 }
 
-// The exit code (124 when `timeout` had to stop it) and the console output.
-int Launch(const fs::path& data, const std::string& args, std::string& log, int seconds) {
-    const fs::path out = data.parent_path() / "log.txt";
-    const std::string cmd = "timeout " + std::to_string(seconds) + " " + std::string(QF_BINARY_DIR) +
-                            "/bin/quillfen --headless --seed 7 --data-dir " + data.string() + " " + args + " >" +
-                            out.string() + " 2>&1";
-    const int status = std::system(cmd.c_str());
-    log = ReadAll(out);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// Runs the game with `args` and reads its output as it comes. With `watchBeat` the run is stopped
+// when kQuietLimit passes without a new beat (from the start: the monkey must begin in time);
+// in any case it is stopped after `seconds`.
+Outcome Launch(const fs::path& data, const std::string& args, int seconds, bool watchBeat) {
+    std::vector<std::string> argv{std::string(QF_BINARY_DIR) + "/bin/quillfen", "--headless", "--seed", "7", "--data-dir", data.string()};
+    std::istringstream words(args);
+    for (std::string w; words >> w;) argv.push_back(w);
+    std::vector<char*> cargv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+
+    Outcome out;
+    int fds[2];
+    if (pipe(fds) != 0) return out;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execv(cargv[0], cargv.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return out;
+    }
+    const auto start = Clock::now();
+    auto lastBeat = start;
+    size_t beats = 0;
+    bool open = true;
+    while (open) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 500) > 0) {
+            char buf[4096];
+            const ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0) open = false;
+            else out.log.append(buf, static_cast<size_t>(n));
+        }
+        const auto now = Clock::now();
+        if (const size_t b = Beats(out.log); b != beats) {
+            beats = b;
+            lastBeat = now;
+        }
+        if (!open) break;
+        out.stalled = watchBeat && now - lastBeat > kQuietLimit;
+        out.overran = now - start > std::chrono::seconds(seconds);
+        if (out.stalled || out.overran) {
+            kill(pid, SIGKILL);
+            break;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!out.stalled && !out.overran && WIFEXITED(status)) out.code = WEXITSTATUS(status);
+    return out;
 }
 
 struct Start {
@@ -60,16 +127,18 @@ TEST_P(Monkey, NoCrashNoStallAndTheProfileLoadsAfterwards) {
     }
     const fs::path script = tmp / "monkey.script";
     std::ofstream(script) << "wait " << c.start.settle << "\nmonkey " << c.seed << " 2500\n";
-    std::string log;
-    const int code = Launch(data, std::string(c.start.options) + " --script " + script.string(), log, 150);
-    ASSERT_NE(code, 124) << "stalled:\n" << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-    ASSERT_EQ(code, 0) << log.substr(log.size() > 3000 ? log.size() - 3000 : 0);
-    EXPECT_EQ(log.find("runtime error"), std::string::npos) << log;
+    const Outcome run = Launch(data, std::string(c.start.options) + " --script " + script.string(), 150, true);
+    ASSERT_FALSE(run.stalled) << "no frame for " << kQuietLimit.count() << " s:\n" << run.Tail();
+    ASSERT_FALSE(run.overran) << "still running after 150 s:\n" << run.Tail();
+    ASSERT_EQ(run.code, 0) << run.Tail();
+    EXPECT_EQ(run.log.find("runtime error"), std::string::npos) << run.log;
+    EXPECT_GE(Beats(run.log), 2500u / 60) << "the monkey did not play its frames:\n" << run.Tail();
 
     // What the monkey left must load as it was written.
-    ASSERT_EQ(Launch(data, "--frames 30", log, 60), 0) << log;
-    EXPECT_EQ(log.find("无法读取"), std::string::npos) << log;
-    EXPECT_EQ(log.find("corrupt"), std::string::npos) << log;
+    const Outcome after = Launch(data, "--frames 30", 60, false);
+    ASSERT_EQ(after.code, 0) << after.Tail();
+    EXPECT_EQ(after.log.find("无法读取"), std::string::npos) << after.log;
+    EXPECT_EQ(after.log.find("corrupt"), std::string::npos) << after.log;
 }
 
 constexpr Start kMenu{"Menu", "", 4, false};

@@ -87,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenCampaign, ::testing::Values(
     BrokenCase{"Json/levelplan", [](auto& t) { Row(t, "id", 205)["id"] = 215; }, "章节 2 的关卡 ID 不连续"},
     BrokenCase{"Json/blockdata", [](auto& t) { Row(t, "id", 1012)["monster"] = "4242,1"; }, "怪物 4242 不存在"},
     BrokenCase{"Json/mapdata", [](auto& t) { Row(t, "id", "1")["blockValue"] = "11"; }, "地图 \"1\": 初始岛屿与地块没有恰好拼满目标"},
+    BrokenCase{"Json/mapdata", [](auto& t) {
+                   // Without the middle block the front one lies across the sea from the island.
+                   auto& map = Row(t, "id", "1");
+                   for (int row : {5, 6}) map["MapData"][row] = nlohmann::json::array({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+                   map["blockValue"] = "12";
+               },
+               "地块 12 有守军, 却与玩家初始岛屿隔着海"},
     BrokenCase{"Json/hero", [](auto& t) { Row(t, "Id", 8020)["skill2"] = 1; }, "英雄 8020: 技能 1 不存在"},
     BrokenCase{"Json/Treasure", [](auto& t) { Row(t, "id", 410)["value"] = "12345,1,10"; },
                "宝箱 410: 物品 12345 既不在物品表中"},

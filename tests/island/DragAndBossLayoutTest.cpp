@@ -63,6 +63,29 @@ TEST(DragRulesTest, ARefusedDropSaysWhyOnlyWhenItWasOverTheTarget) {
         EXPECT_EQ(DragRules::RefusalTip(DragRules::Fit(block, target, player, c.ir, c.jr), player), c.tip) << c.ir << "," << c.jr;
 }
 
+// The army walks over land joined side by side to its island: a block reaches it across a
+// dropped block, never across the sea, a corner, or land that is not joined to the island.
+TEST(DragRulesTest, ABlockReachesTheArmyOnlyOverJoinedLand) {
+    IntGrid player = IslandGrid::EmptyFrame(), target = IslandGrid::EmptyFrame(), block = IslandGrid::EmptyFrame();
+    player[8][2] = player[8][3] = 1;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j) target[i][j] = player[i][j] ? 0 : 1;
+    block[0][0] = 1;
+    IntGrid ground = player;
+    ground[7][2] = 1;  // a block already down next to the island
+    ground[2][7] = 1;  // and one out on its own
+    struct Case { int i, j; bool reaches; const char* what; };
+    const Case cases[] = {
+        {8, 4, true, "beside the island"},
+        {6, 2, true, "beside the block that is down"},
+        {7, 4, false, "corner to corner only"},
+        {5, 2, false, "one cell of sea between"},
+        {2, 8, false, "beside land cut off from the island"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DragRules::Reaches(DragRules::Fit(block, target, player, c.i, -c.j), ground, player), c.reaches) << c.what;
+}
+
 TEST(DragRulesTest, CombinedGroundHoldsThePlayerAndEveryDroppedBlockAtItsOffset) {
     IntGrid player = IslandGrid::EmptyFrame();
     player[9][0] = 1;

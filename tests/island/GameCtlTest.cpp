@@ -260,6 +260,30 @@ TEST_F(StageFlowTest, AnEnemyBlockNeverLeavesTheStageHanging) {
     }
 }
 
+// Stage 1's front block of guards lies beyond the middle block, across the sea from the island
+// while that one is loose. Let go there first it is refused with a word of why, as a fight that
+// nobody could walk to would never end; once the middle block is down it lands and is fought.
+TEST_F(StageFlowTest, ABlockOfGuardsLandsOnlyWhereTheArmyCanWalkToIt) {
+    WaitForPlacing();
+    auto middle = game->FindBlock(11), front = game->FindBlock(12);
+    ASSERT_TRUE(middle && front);
+    ASSERT_EQ(front->type, IslandType::Enemy);
+    DragBlock(*front, 0, 0);
+    tw.StepSeconds(30);
+    EXPECT_EQ(game->currentGameStep, GameStep::Free) << "the guards across the sea are being fought";
+    EXPECT_TRUE(game->composeIslands.empty());
+    EXPECT_TRUE(engine::NearlyEqual(front->controller->transform().position(), front->initPos, 1e-3f));
+    EXPECT_EQ(hud->tips, std::vector<std::string>{DragRules::OutOfReachTip});
+
+    for (const auto& block : {middle, front}) {
+        StepUntil([&] { return game->currentGameStep == GameStep::Free && !game->touchIsland; }, 60 * 60);
+        DragBlock(*block, 0, 0);
+        StepUntil([&] { return !game->touchIsland; });
+    }
+    StepUntil([&] { return events.Count("FightingWin:12") == 1; }, 60 * 60);
+    EXPECT_EQ(hud->tips.size(), 1u);
+}
+
 TEST_F(StageFlowTest, AfterTheLastStageNothingStarts) {
     for (const auto& item : StageMgr::Instance().GetAllLevelplanItems()) PlayerDataCtl::Instance().PassStage(item.id);
     ASSERT_TRUE(PlayerDataCtl::Instance().IsCampaignComplete());

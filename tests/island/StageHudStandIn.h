@@ -4,6 +4,7 @@
 // a win) and goes on to the profile's next stage. It draws nothing. Header-only, so that every
 // test that plays the stage flow (island, editor) has it without a library of its own.
 #include <string>
+#include <vector>
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,8 @@ public:
     void SetBossTime(const std::string& text) override { bossTime = text; }
     void ShowStageMainUI() override {}
     void ShowPauseWindow(bool shown) override { paused = shown; }
+    std::vector<std::string> tips;
+    void ShowTip(const std::string& text) override { tips.push_back(text); }
 
     void Deserialize(engine::FieldReader& reader) override;
 

@@ -67,6 +67,13 @@ TEST_F(AutoCompose, EnoughFragmentsComposeTheHeroAndUseThemUp) {
     EXPECT_TRUE(PlayerHeroDataCtl::Instance().IsHaveHero(hero.id));
     EXPECT_EQ(KnapsackCtl::Instance().GetItemNum(hero.itemId), 0);
     EXPECT_EQ(OpenKind(), "AutoComposeHeroWindow(Clone)");
+    // Asked again while the window is up (a second caller): the window stays the only one and
+    // the end waits for the player.
+    AutoComposeWindow* first = OpenWindow();
+    compose->ShowAutoCompose();
+    tw.Step();
+    EXPECT_EQ(OpenWindow(), first);
+    EXPECT_EQ(finished, 0);
     Confirm();
     EXPECT_EQ(OpenWindow(), nullptr);
     EXPECT_EQ(finished, 1);

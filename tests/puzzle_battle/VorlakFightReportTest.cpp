@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "puzzle/AutoComposeWindow.h"
 #include "puzzle/VorlakAutoCompose.h"
 #include "puzzle_battle/VorlakFightReport.h"
 #include "tests/puzzle_battle/BattleFixture.h"
@@ -117,19 +118,63 @@ TEST_F(VorlakFightReportTest, LeavingClearsTheStageAndRestoresNormalTime) {
     EXPECT_FALSE(PlayerDataCtl::Instance().IsPassStage(-1));
 }
 
-TEST_F(VorlakFightReportTest, PartsWonComposeOnceWhenThePlayerLeavesAWin) {
+// Leaving a win composes what it brought and presents it one window at a time: the next window
+// opens only when the player confirms the last, and "AutoCompose" comes once, after the last.
+TEST_F(VorlakFightReportTest, PartsWonComposeOnceAndShowOneWindowAtATimeWhenThePlayerLeavesAWin) {
+    struct Case {
+        const char* name;
+        std::vector<int> fragments;  // 10 of each: a hero each
+        bool win;
+        std::vector<int> composed;
+    };
+    const Case cases[] = {
+        {"a loss composes nothing", {60003}, false, {}},
+        {"one hero", {60003}, true, {8030}},  // the loss's fragments wait for this win
+        {"two heroes", {60004, 60005}, true, {8040, 8050}},
+    };
     engine::GameObject::Create("Compose").AddComponent<VorlakAutoCompose>();
     tw.Step();
-    Battle(true);
-    EXPECT_FALSE(PlayerHeroDataCtl::Instance().IsHaveHero(8030));
-    KnapsackCtl::Instance().ChangeItemNum(60003, 10);  // as if the win had brought them
-    report->ReturnMainPanel();
-    EXPECT_TRUE(PlayerHeroDataCtl::Instance().IsHaveHero(8030));
-    // Nothing composes on leaving a loss.
-    Battle(false);
-    KnapsackCtl::Instance().ChangeItemNum(60004, 10);
-    report->ReturnMainPanel();
-    EXPECT_FALSE(PlayerHeroDataCtl::Instance().IsHaveHero(8040));
+    struct Ears : engine::Trackable {
+        std::vector<std::string> log;
+        void Acquire(int id) { log.push_back("AcquireHero " + std::to_string(id)); }
+        void Done() { log.push_back("AutoCompose"); }
+    } ears;
+    auto& bus = net::quillfen::EventCenter::Instance();
+    bus.AddListener(net::quillfen::EventKey::AcquireHero, &ears, &Ears::Acquire);
+    bus.AddListener(net::quillfen::EventKey::AutoCompose, &ears, &Ears::Done);
+    auto windows = [this] {
+        std::vector<AutoComposeWindow*> open;
+        for (engine::GameObject* go : tw.world.FindAllActive("AutoComposeHeroWindow(Clone)"))
+            if (!go->isDestroying()) open.push_back(go->GetComponent<AutoComposeWindow>());
+        return open;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Battle(c.win);
+        for (int item : c.fragments)
+            if (KnapsackCtl::Instance().GetItemNum(item) < 10) KnapsackCtl::Instance().ChangeItemNum(item, 10);  // as if the stage had brought them
+        ears.log.clear();
+        report->ReturnMainPanel();
+        tw.Step();
+        std::vector<std::string> expected;
+        for (int id : c.composed) expected.push_back("AcquireHero " + std::to_string(id));  // composed
+        for (size_t k = 0; k < c.composed.size(); ++k) {
+            ASSERT_EQ(windows().size(), 1u) << "window " << k;
+            expected.push_back("AcquireHero " + std::to_string(c.composed[k]));  // shown
+            EXPECT_EQ(ears.log, expected) << "nothing more before the player confirms";
+            windows().front()->Close();
+            tw.Step();
+        }
+        EXPECT_TRUE(windows().empty());
+        if (!c.composed.empty()) expected.push_back("AutoCompose");
+        EXPECT_EQ(ears.log, expected);
+        for (int id : c.composed) EXPECT_TRUE(PlayerHeroDataCtl::Instance().IsHaveHero(id)) << id;
+        if (!c.win) {
+            EXPECT_FALSE(PlayerHeroDataCtl::Instance().IsHaveHero(8030));
+        }
+    }
+    bus.RemoveListener(net::quillfen::EventKey::AcquireHero, &ears, &Ears::Acquire);
+    bus.RemoveListener(net::quillfen::EventKey::AutoCompose, &ears, &Ears::Done);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "config/hero/HeroSkillDataTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "ui/common/UITools.h"
+#include "ui/common/HeroShowContainer.h"
+#include "engine/ui/Image.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
@@ -35,6 +37,9 @@ void HeroInfoWindow::Awake() {
         HidePanel();
         if (MainUI* m = MainUI::Instance.get()) m->ChangeToggleValue("tog_ChangeToPage1", true);
     });
+    if (engine::GameObject* view = UITools::FindDescendant(gameObject(), "HeroShowView"))
+        if (auto* raw = view->GetComponent<engine::RawImage>())
+            if (HeroShowContainer* show = HeroShowContainer::Get()) show->ShowIn(*raw);
     gameObject().SetActive(false);
 }
 
@@ -43,15 +48,33 @@ void HeroInfoWindow::OnEnable() {
     EventCenter::Instance().AddListener(EventKey::GoldOrDiamondChange, engine::Action::Bind(this, "reflash", [this] { Reflash(); }));
 }
 
+void HeroInfoWindow::OnDisable() { HideFigure(); }
+
+void HeroInfoWindow::HideFigure() {
+    // The showcase is shared: a puzzle window may have put its own hero up since.
+    HeroShowContainer* show = HeroShowContainer::Instance.get();
+    if (show && !shownPath_.empty() && show->CurrentPath() == shownPath_) show->HideHero();
+    shownPath_.clear();
+}
+
 void HeroInfoWindow::Open(int id) {
     gameObject().SetActive(true);
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
-    SetHeroData(id);
+    SetHeroData(id, true);
 }
 
 void HeroInfoWindow::HidePanel() {
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
+    HideFigure();
     gameObject().SetActive(false);
+}
+
+void HeroInfoWindow::ShowFigure(int id) {
+    HeroShowContainer* show = HeroShowContainer::Get();
+    const bool standing = show && show->ShowHero(id);
+    shownPath_ = standing ? show->CurrentPath() : std::string{};
+    // Without a figure the flat portrait stands in for it.
+    UITools::SetShown(*this, "img_HeroInfoIcon", !standing);
 }
 
 HeroInfoWindow::Upgrade HeroInfoWindow::UpgradeFor(int id) {
@@ -62,10 +85,11 @@ HeroInfoWindow::Upgrade HeroInfoWindow::UpgradeFor(int id) {
     return Upgrade::LevelUp;
 }
 
-void HeroInfoWindow::SetHeroData(int id) {
+void HeroInfoWindow::SetHeroData(int id, bool isReShow) {
     const auto view = PlayerHeroDataCtl::Instance().GetHeroDataItem(id);
     if (!view) return;
     heroID = id;
+    if (isReShow) ShowFigure(id);
     auto& sprites = SpriteTools::Instance();
     SetText("txt_HeroInfoName", view->HeroName);
     UITools::SetPicture(*this, "img_HeroInfoIcon", sprites.GetSpriteByGameItemID(view->icon));
@@ -199,5 +223,5 @@ void HeroInfoWindow::Browse(int step) {
     const int next = step < 0 ? roster.GetPreHeroID(heroID) : roster.GetNextHeroID(heroID);
     if (next <= 0) return;
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
-    SetHeroData(next);
+    SetHeroData(next, true);
 }
