@@ -176,3 +176,42 @@ export async function playStage1(page, log) {
   // The boss fight.
   if (!(await said(page, log, 'Game Over', 0, seconds(90)))) throw new Error('stage 1 did not end within 90 s of game time');
 }
+
+// After stage 1 (its reward collected): the first hero recruited and the first puzzle stage (the
+// campaign's stage 2) played by touch through its guide — a block dragged onto the board, the
+// next one turned by a tap and dragged beside it, the fight started and confirmed on a board not
+// yet full — as tests/tutorial's first puzzle stage does it, at the places the desktop shows at
+// 540 x 960 with ?seed=1. Resolves once the win is in the save.
+export async function playFirstPuzzleStage(page) {
+  const taps = [
+    [760, 1788, 0.5],   // 英雄 tab
+    [172, 1080, 0.5],   // the first hero's card
+    [540, 1512, 0.5],   // 招募
+    [980, 220, 0.5],    // close the hero window
+    [540, 1788, 0.5],   // 关卡 tab
+    [944, 1572, 3],     // 拼图: the puzzle mode's menu
+    [536, 1192, 5],     // 开始关卡: the stage and its guide
+  ];
+  for (const [x, y, rest] of taps) {
+    await touchTap(page, x, y);
+    await waitSteps(page, seconds(rest));
+  }
+  await touchDrag(page, 540, 1740, 540, 940, 0.6);       // the middle block onto the board
+  await waitSteps(page, seconds(1));
+  await touchTap(page, 268, 1740);                       // the left one turns
+  await waitSteps(page, seconds(1.8));
+  await touchDrag(page, 268, 1740, 400, 1000, 0.6);      // and goes where the hand shows
+  await waitSteps(page, seconds(1));
+  await touchTap(page, 940, 1460);                       // 出战
+  await waitSteps(page, seconds(0.5));
+  await touchTap(page, 740, 1180);                       // yes, with the board not full
+  const by = (await page.evaluate(() => Module.qfSteps)) + seconds(60);
+  for (;;) {
+    const save = await readSave(page, 'PlayerData.json');
+    try {
+      if (JSON.parse(save).stageData['2'] === true) return;
+    } catch { /* not written yet */ }
+    if ((await page.evaluate(() => Module.qfSteps)) > by) throw new Error('the first puzzle stage was not won within 60 s of game time after its fight began');
+    await waitSteps(page, seconds(0.5));
+  }
+}
