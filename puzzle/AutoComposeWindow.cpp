@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "puzzle/VorlakCameraCtl.h"
 #include "puzzle/VorlakGameCtl.h"
+#include "framework/ui/WindowMotion.h"
 
 QF_REGISTER_COMPONENT(AutoComposeWindow);
 
@@ -28,6 +29,6 @@ void AutoComposeWindow::Close() {
             if (auto* cam = VorlakCameraCtl::Instance.get()) cam->ShowStageCamera();
     auto closed = std::move(closed_);
     closed_ = nullptr;
-    engine::Object::Destroy(&gameObject());
+    net::quillfen::WindowMotion::Close(&gameObject(), true);  // fades out, then goes
     if (closed) closed();
 }

@@ -20,6 +20,7 @@
 #include "puzzle/VorlakGameCtl.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
 #include "puzzle_battle/VorlakFightCtl.h"
+#include "framework/ui/WindowMotion.h"
 
 using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
@@ -49,7 +50,8 @@ void VorlakFightReport::Awake() {
     AddClickListener("btn_ReporterWinSpecialReword", [this] { SpecialReword(); });
     HideUI<engine::Transform>("con_Win");
     HideUI<engine::Transform>("con_Lose");
-    HidePanel();
+    for (const auto& c : panels_)
+        if (c) c->SetActive(false);  // hidden from the start, not faded out
 }
 
 void VorlakFightReport::OnEnable() {
@@ -66,12 +68,12 @@ void VorlakFightReport::OnDestroy() {
 // what shows.
 void VorlakFightReport::ShowPanel() {
     for (const auto& c : panels_)
-        if (c) c->SetActive(true);
+        if (c) net::quillfen::WindowMotion::Open(c.get());
 }
 
 void VorlakFightReport::HidePanel() {
     for (const auto& c : panels_)
-        if (c) c->SetActive(false);
+        if (c) net::quillfen::WindowMotion::Close(c.get());
 }
 
 int VorlakFightReport::slotCount() const {

@@ -145,11 +145,6 @@ def hero_slot():
     return root
 
 
-def cat_star():
-    return Node("catStar", rect((0, 0), (40, 40)), [img("gold", "Textures/hero/StarYellow", raycast=False,
-                                                        preserveAspect=True)])
-
-
 def hero_window():
     root = full("CatheroWindow", [{"type": "VorlakHeroWindow"}])
     root.add(backdrop("#3E7DB8"))
@@ -558,7 +553,6 @@ def bag_item():
 SCREENS = {
     UI + "VorlakUI": vorlak_ui,
     UI + "catHeroSlot": hero_slot,
-    UI + "catStar": cat_star,
     UI + "CatheroWindow": hero_window,
     UI + "CatheroInfoWindow": hero_info_window,
     UI + "CatShopWindow": shop_window,

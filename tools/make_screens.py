@@ -377,7 +377,9 @@ def bottom_bar(main):
 
 
 def page(k, child):
-    n = Node("Page%d" % k, rect(((k - 2) * 1080, 0), (1080, PAGE_H)))
+    # One screen wide whatever the screen's ratio: page k spans the k-th width of the strip, and
+    # the strip (con_Pages) is as wide as the canvas.
+    n = Node("Page%d" % k, {"anchorMin": [k - 2, 0.5], "anchorMax": [k - 1, 0.5], "sizeDelta": [0, PAGE_H]})
     n.add(child)
     return n
 
@@ -393,7 +395,7 @@ def main_ui():
     for i in range(7):  # lighter wave rims on the sea
         root.add(Node("Wave%d" % i, rect(((i % 2) * 300 - 150, 760 - i * 260), (520, 14)),
                       [img("#5C9BD140", "Textures/UI/round_flat", sliced=True, raycast=False, borderScale=0.05)]))
-    pages = root.add(Node("con_Pages", rect((0, (210 - 170) / 2), (1080, PAGE_H))))
+    pages = root.add(Node("con_Pages", rect((0, (210 - 170) / 2), (0, PAGE_H), (0, 0.5), (1, 0.5))))
     for k, tpl in enumerate(("prefab/UI/MainUI/Shop/ShopWindow", "prefab/UI/MainUI/BagPage",
                              "prefab/UI/MainUI/Stage/StageWindow", "prefab/UI/MainUI/HeroWindow",
                              "prefab/UI/MainUI/SettingsPage")):

@@ -39,7 +39,9 @@ void ShellWindow::Awake() {
     Registry().push_back(engine::Ref<ShellWindow>(this));
 }
 
-void ShellWindow::OnEnable() {
+void ShellWindow::OnEnable() { Restack(); }
+
+void ShellWindow::Restack() {
     openedAt = ++Counter();
     entered = false;
     closing = false;

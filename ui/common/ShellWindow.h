@@ -23,6 +23,8 @@ public:
     bool closing = false;  // fading out: still drawn, no longer open (no dim, no input)
 
     static const std::vector<engine::Ref<ShellWindow>>& All();
+    // Comes in again on top of every window open now (the opening motion replays).
+    void Restack();
     void Deserialize(engine::FieldReader& reader) override;
 
 protected:

@@ -9,9 +9,19 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ui/WindowMotion.h"
 #include "ui/common/ShellWindow.h"
 
 QF_REGISTER_COMPONENT(UIShell);
+
+namespace {
+// Windows opened and closed below the screens move the same way as the screens' own.
+const bool kMotionSet = [] {
+    net::quillfen::WindowMotion::Set({[](engine::GameObject& w) { UIShell::Open(w); },
+                                      [](engine::GameObject& w, bool destroy) { UIShell::Close(w, destroy); }});
+    return true;
+}();
+}  // namespace
 
 engine::Ref<UIShell> UIShell::Instance;
 
@@ -110,13 +120,50 @@ void UIShell::Reconcile() {
     }
 }
 
+namespace {
+// Input back on and fully opaque: the state of a window that is not fading.
+void Settle(engine::GameObject& window) {
+    if (auto* c = window.GetComponent<engine::CanvasGroup>()) {
+        c->alpha = 1;
+        c->interactable = true;
+        c->blocksRaycasts = true;
+    }
+}
+}  // namespace
+
+bool UIShell::IsShown(const engine::GameObject& window) {
+    if (!window.activeInHierarchy() || window.isDestroying()) return false;
+    const auto* marker = window.GetComponent<ShellWindow>();
+    return !marker || !marker->closing;
+}
+
+void UIShell::Open(engine::GameObject& window) {
+    auto* marker = window.GetComponent<ShellWindow>();
+    if (marker && marker->closing && window.activeSelf()) {
+        engine::Tweens::KillAll(window);
+        Settle(window);
+        marker->Restack();
+        if (UIShell* shell = Instance.get()) shell->Reconcile();
+        return;
+    }
+    window.SetActive(true);
+}
+
 void UIShell::Close(engine::GameObject& window, bool destroy) {
+    auto* marker = window.GetComponent<ShellWindow>();
+    if (marker && marker->closing) return;  // already on its way out
+    if (!window.activeInHierarchy()) {
+        // Nothing on screen to fade.
+        if (destroy) engine::Object::Destroy(window);
+        else window.SetActive(false);
+        return;
+    }
     auto* group = window.GetComponent<engine::CanvasGroup>();
     if (!group) group = &window.AddComponent<engine::CanvasGroup>();
     // Closed at once for the player: what lies below takes input while this one fades.
     group->interactable = false;
     group->blocksRaycasts = false;
-    if (auto* marker = window.GetComponent<ShellWindow>()) marker->closing = true;
+    if (marker) marker->closing = true;
     if (UIShell* shell = Instance.get()) shell->Reconcile();
     engine::Ref<engine::GameObject> target(&window);
     engine::Ref<engine::CanvasGroup> g(group);
@@ -126,14 +173,10 @@ void UIShell::Close(engine::GameObject& window, bool destroy) {
                                       if (auto* c = g.get()) c->alpha = a;
                                   })
         .SetUnscaled()
-        .OnComplete([target, g, destroy] {
+        .OnComplete([target, destroy] {
             engine::GameObject* go = target.get();
             if (!go) return;
-            if (auto* c = g.get()) {
-                c->alpha = 1;
-                c->interactable = true;
-                c->blocksRaycasts = true;
-            }
+            Settle(*go);
             if (destroy) engine::Object::Destroy(*go);
             else go->SetActive(false);
         });

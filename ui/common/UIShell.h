@@ -39,8 +39,22 @@ public:
     // Whether any shell exists with a window shown (false without a shell).
     static bool AnyWindowOpen();
 
-    // Fades the window out, then hides it (or destroys it); input is blocked meanwhile.
+    // How every window leaves: it stops taking input at once (what lies below takes it again)
+    // and fades out, then is hidden (or destroyed). A window not on screen goes at once.
     static void Close(engine::GameObject& window, bool destroy = false);
+    static void Close(engine::GameObject* window, bool destroy = false) {
+        if (window) Close(*window, destroy);
+    }
+    // Shows a window (again): a close still fading is taken back and the window comes in anew,
+    // on top, so a quick reopen is never lost to the fade.
+    static void Open(engine::GameObject& window);
+    static void Open(engine::GameObject* window) {
+        if (window) Open(*window);
+    }
+    // Open, or the same through Close.
+    static void SetShown(engine::GameObject* window, bool shown) { shown ? Open(window) : Close(window); }
+    // Shown and not on its way out.
+    static bool IsShown(const engine::GameObject& window);
 
     // Puts every marked window where it belongs now; runs late every frame, and may be called
     // after opening a window to place it at once.

@@ -4,6 +4,7 @@
 #include "config/army/ArmyDatas.h"
 #include "config/hero/HeroSkillDataTools.h"
 #include "engine/core/ComponentRegistry.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "ui/common/HeroShowContainer.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,7 @@
 #include "framework/events/EventKey.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "ui/island/HeroStars.h"
+#include "ui/common/HeroStars.h"
 #include "ui/island/MainUI.h"
 #include "ui/common/SpriteTools.h"
 #include "ui/island/WindowBase.h"
@@ -58,7 +59,7 @@ void HeroInfoWindow::HideFigure() {
 }
 
 void HeroInfoWindow::Open(int id) {
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
     SetHeroData(id, true);
 }
@@ -66,7 +67,7 @@ void HeroInfoWindow::Open(int id) {
 void HeroInfoWindow::HidePanel() {
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
     HideFigure();
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
 }
 
 void HeroInfoWindow::ShowFigure(int id) {

@@ -5,7 +5,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "ui/island/HeroInfoWindow.h"
-#include "ui/island/HeroStars.h"
+#include "ui/common/HeroStars.h"
 #include "ui/common/SpriteTools.h"
 
 QF_REGISTER_COMPONENT(HeroSlot);

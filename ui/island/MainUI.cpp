@@ -109,13 +109,13 @@ void MainUI::ChangeToPage(int index, bool isTween, std::function<void()> finish)
     }
     CurrentSelIndex = index;
     if (engine::Toggle* t = GetSavedComponent<engine::Toggle>(ToggleName(index + 1)); t && !t->isOn()) t->SetIsOnWithoutNotify(true);
-    engine::Transform* pages = GetSavedComponent<engine::Transform>("con_Pages");
-    auto* rt = pages ? pages->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* rt = Strip();
     if (!rt) {
         if (finish) finish();
         return;
     }
-    const float target = -(index - 2) * kPageWidth;
+    placedWidth_ = PageWidth();
+    const float target = -(index - 2) * placedWidth_;
     slide_.Kill();
     if (!isTween) {
         rt->anchoredPosition.x = target;
@@ -128,4 +128,23 @@ void MainUI::ChangeToPage(int index, bool isTween, std::function<void()> finish)
                  .SetEase(engine::Ease::OutCubic)
                  .SetUnscaled()
                  .OnComplete([finish = std::move(finish)] { if (finish) finish(); });
+}
+
+engine::RectTransform* MainUI::Strip() {
+    engine::Transform* pages = GetSavedComponent<engine::Transform>("con_Pages");
+    return pages ? pages->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+float MainUI::PageWidth() {
+    engine::RectTransform* rt = Strip();
+    const float w = rt ? rt->rect().width : 0;
+    return w > 0 ? w : 1080;
+}
+
+void MainUI::LateUpdate() {
+    if (slide_.IsActive()) return;
+    const float w = PageWidth();
+    if (w == placedWidth_) return;
+    placedWidth_ = w;
+    if (engine::RectTransform* rt = Strip()) rt->anchoredPosition.x = -(CurrentSelIndex - 2) * w;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu: five pages side by side, chosen by five toggles in the bottom bar (page 0 the
 // shop, 2 the stage map, 3 the heroes). The shop and hero pages start locked; a locked choice
-// falls back to the stage map. Pages slide in 0.3 s.
+// falls back to the stage map. Pages slide in 0.3 s. A page is as wide as the screen's canvas,
+// whatever the screen's ratio, so no neighbour ever shows at the sides.
 #include <functional>
 #include <string>
 
@@ -12,7 +13,6 @@ class MainUI : public net::quillfen::UIBase {
 public:
     static engine::Ref<MainUI> Instance;
     static constexpr int kPageCount = 5;
-    static constexpr float kPageWidth = 1080;
 
     bool isUnlockShop = false, isUnlockHero = false;
     int CurrentSelIndex = 3;
@@ -30,6 +30,8 @@ public:
     // Some hero can be acquired (enough fragments) or acted on: the hero tab's dot.
     static bool AnyHeroNeedsAttention();
     void ChangeToPage(int index, bool isTween, std::function<void()> finish = {});
+    // One page's width now (the strip's, which follows the canvas); 1080 without the strip.
+    float PageWidth();
 
     void Deserialize(engine::FieldReader& reader) override;
 
@@ -37,8 +39,12 @@ protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    // Keeps the chosen page in place when the screen's ratio changes.
+    void LateUpdate() override;
 
 private:
     static std::string ToggleName(int k) { return "tog_ChangeToPage" + std::to_string(k); }
+    engine::RectTransform* Strip();
     engine::TweenHandle slide_;
+    float placedWidth_ = 0;  // the page width the strip was last placed for
 };

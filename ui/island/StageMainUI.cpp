@@ -18,6 +18,7 @@
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "config/stage/StageMgr.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "ui/island/PauseWindow.h"
 #include "ui/common/SpriteTools.h"
@@ -144,7 +145,7 @@ void StageMainUI::ShowTip(const std::string& text) {
 }
 
 void StageMainUI::ShowPauseWindow(bool shown) {
-    if (PauseWindow* p = PauseWindow::Instance.get()) p->gameObject().SetActive(shown);
+    if (PauseWindow* p = PauseWindow::Instance.get()) UIShell::SetShown(&p->gameObject(), shown);
 }
 
 void StageMainUI::SetSkillData() {

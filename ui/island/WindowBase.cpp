@@ -42,6 +42,12 @@ void WindowBase::Deserialize(engine::FieldReader& r) {
     r("reportDelay", reportDelayOverride_);
 }
 
+namespace {
+void SetActive(engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+}  // namespace
+
 void WindowBase::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<WindowBase>(this);
@@ -52,7 +58,7 @@ void WindowBase::Awake() {
 }
 
 void WindowBase::Start() {
-    HideReportUI();
+    SetActive(stageUIReporter, false);  // hidden from the start, not faded out
     // A stage asked for on the command line is up or about to come up (the stage controller may
     // start before or after the windows): then the stage screen shows and the menu waits for the
     // stage's end.
@@ -80,12 +86,6 @@ void WindowBase::OnDestroy() { CancelPendingReport(); }
 
 // ---------------------------------------------------------------- screens
 
-namespace {
-void SetActive(engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-}  // namespace
-
 void WindowBase::ShowMainUI() { SetActive(Tran_MainUI, true); }
 void WindowBase::HideMainUI() { SetActive(Tran_MainUI, false); }
 
@@ -94,8 +94,8 @@ void WindowBase::ShowStageMainUI() {
     SetActive(stageMainUI, true);
 }
 void WindowBase::HideStageMainUI() { SetActive(stageMainUI, false); }
-void WindowBase::ShowReportUI() { SetActive(stageUIReporter, true); }
-void WindowBase::HideReportUI() { SetActive(stageUIReporter, false); }
+void WindowBase::ShowReportUI() { UIShell::Open(stageUIReporter.get()); }
+void WindowBase::HideReportUI() { UIShell::Close(stageUIReporter.get()); }
 
 void WindowBase::ShowMask() {
     if (maskObj || !GuideContainer) return;

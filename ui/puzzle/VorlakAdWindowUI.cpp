@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "framework/events/EventCenter.h"
 #include "player/KnapsackCtl.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 
 QF_REGISTER_COMPONENT(VorlakAdWindowUI);
@@ -14,7 +15,7 @@ void VorlakAdWindowUI::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<VorlakAdWindowUI>(this);
     AddClickListener("btn_GetToolsByAds", [this] { UITools::ShowRewardAd(*this, [this] { Grant(); }); });
-    AddClickListener("btn_CloseADWindow", [this] { gameObject().SetActive(false); });
+    AddClickListener("btn_CloseADWindow", [this] { UIShell::Close(gameObject()); });
     gameObject().SetActive(false);
 }
 
@@ -29,14 +30,14 @@ void VorlakAdWindowUI::ShowAdWindow(AdWindowType type) {
     getNum = fresh ? settings.GetReflashToolNumByAds() : settings.GetToolBlocksNumByAds();
     UITools::SetPicture(*this, "img_GetToolsByAdsIcon", UITools::Sprite(fresh ? kFreshIcon : kToolBlockIcon));
     SetText("txt_GetToolsByAdsNum", "×" + std::to_string(getNum));
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
 }
 
 void VorlakAdWindowUI::Grant() {
-    if (!gameObject().activeSelf()) return;  // one grant per showing
+    if (!UIShell::IsShown(gameObject())) return;  // one grant per showing
     auto& bag = KnapsackCtl::Instance();
     if (currentType == AdWindowType::FreshTool) bag.ChangeReflashBlockNum(getNum);
     else bag.ChangeToolBlockNum(getNum);
     net::quillfen::EventCenter::Instance().EventTrigger(net::quillfen::EventKey::ReflashStageToolsNum);
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
 }

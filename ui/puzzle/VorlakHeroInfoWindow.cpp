@@ -1,5 +1,4 @@
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
-#include "ui/common/Moment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,9 @@
 #include "framework/format/TimeFormateTools.h"
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
+#include "ui/common/HeroStars.h"
+#include "ui/common/Moment.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakHeroSlot.h"
 #include "ui/puzzle/VorlakNoResourceWindow.h"
@@ -39,7 +41,9 @@ void VorlakHeroInfoWindow::Awake() {
     AddClickListener("btn_img_HeroInfoBreakThrough", [this] { OnBreakThrough(); });
     AddClickListener("btn_HeroInfoNext", [this] { ShowNext(); });
     AddClickListener("btn_HeroInfoPre", [this] { ShowPre(); });
-    AddClickListener("btn_ShowSkillMsg", [this] { ShowUI<engine::Transform>("con_skill2textWindow"); });
+    AddClickListener("btn_ShowSkillMsg", [this] {
+        if (auto* t = GetSavedComponent<engine::Transform>("con_skill2textWindow")) UIShell::Open(t->gameObject());
+    });
     AddClickListener("btn_CloseSkillMsg", [this] { CloseSkillPanel(); });
     AddClickListener("btn_HeroInfocClose", [this] { Close(); });
     CloseSkillPanel();
@@ -73,7 +77,7 @@ bool VorlakHeroInfoWindow::SetHeroData(int id, bool isReShow) {
     if (isReShow) UITools::SetPicture(*this, "img_HeroInfoPortrait", UITools::ItemSprite(hero.icon));
 
     SetText("txt_HeroInfoName", hero.HeroName);
-    VorlakHeroSlot::FillStars(GetSavedComponent<engine::Transform>("con_RankIcon"), hero.heroStar);
+    HeroStars::Fill(GetSavedComponent<engine::Transform>("con_RankIcon"), hero.heroStar, 56);
     SetText("txt_HeroPower", std::to_string(hero.heroPower));
     SetText("txt_HeroInfoLevel", "Lv." + std::to_string(hero.currentLevel));
     SetText("txt_HeroInfoHp", std::to_string(static_cast<int64_t>(hero.HP)));
@@ -191,7 +195,9 @@ void VorlakHeroInfoWindow::Update() {
     else ShowBreakThroughTime();
 }
 
-void VorlakHeroInfoWindow::CloseSkillPanel() { HideUI<engine::Transform>("con_skill2textWindow"); }
+void VorlakHeroInfoWindow::CloseSkillPanel() {
+    if (auto* t = GetSavedComponent<engine::Transform>("con_skill2textWindow")) UIShell::Close(t->gameObject());
+}
 
 void VorlakHeroInfoWindow::AfterUpgrade(Moment::Kind moment) {
     Refresh();

@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "player/PlayerHeroDataCtl.h"
+#include "ui/common/HeroStars.h"
 #include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakHeroInfoWindow.h"
 #include "ui/puzzle/VorlakUICtl.h"
@@ -19,27 +20,6 @@ void VorlakHeroSlot::Awake() {
 float VorlakHeroSlot::FragmentRatio(int have, int need) {
     if (need <= 0) return 1.f;
     return std::clamp(static_cast<float>(have) / static_cast<float>(need), 0.f, 1.f);
-}
-
-void VorlakHeroSlot::FillStars(engine::Transform* container, int stars) {
-    if (!container) return;
-    for (const auto& child : container->children()) engine::Object::Destroy(child.get());
-    const auto yellow = UITools::Sprite(kYellowStar);
-    const auto red = UITools::Sprite(kRedStar);
-    // Up to five yellow stars; a cat beyond five stars shows only its red ones.
-    const int shown = stars <= 5 ? stars : stars - 5;
-    for (int i = 0; i < shown; ++i) {
-        engine::GameObject* star = UITools::LoadAt(kStarTemplate, container);
-        if (!star) return;
-        auto* img = star->GetComponent<engine::Image>();
-        if (!img) continue;
-        const bool isRed = stars > 5;
-        if (const auto& pic = isRed ? red : yellow) {
-            img->sprite = pic;
-        } else if (isRed) {
-            img->color = engine::Color::RGBA8(0xD9, 0x49, 0x3E);
-        }
-    }
 }
 
 void VorlakHeroSlot::ReflashUI(int id) {
@@ -79,7 +59,7 @@ void VorlakHeroSlot::ReflashUI(int id) {
         SetSliderValue("sli_HeroFragment", fragments > 0 ? FragmentRatio(fragments, hero.Unlock) : 0.f);
         SetText("txt_FragmentNum", std::to_string(fragments) + "/" + std::to_string(hero.Unlock));
     }
-    FillStars(GetSavedComponent<engine::Transform>("con_StarContent"), hero.heroStar);
+    HeroStars::Fill(GetSavedComponent<engine::Transform>("con_StarContent"), hero.heroStar);
 }
 
 void VorlakHeroSlot::ShowHeroDetail() {

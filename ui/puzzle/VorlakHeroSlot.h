@@ -9,10 +9,6 @@ struct PlayerHeroTransData;
 
 class VorlakHeroSlot : public net::quillfen::UIBase {
 public:
-    static constexpr const char* kStarTemplate = "Vorlak/prefab/UI/catStar";
-    static constexpr const char* kYellowStar = "Textures/hero/StarYellow";
-    static constexpr const char* kRedStar = "Textures/hero/StarRed";
-
     int heroID = 0;
 
     void ReflashUI(int heroID);
@@ -21,8 +17,6 @@ public:
 
     // Fragments held over fragments needed, within 0..1 (nothing needed reads as full).
     static float FragmentRatio(int have, int need);
-    // Rebuilds a row of stars under `container`: the first five yellow, any further ones red.
-    static void FillStars(engine::Transform* container, int stars);
 
 protected:
     void Awake() override;

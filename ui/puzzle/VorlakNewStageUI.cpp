@@ -26,6 +26,7 @@
 #include "puzzle_battle/VorlakCatHeadGroup.h"
 #include "puzzle_battle/VorlakFightCtl.h"
 #include "puzzle_battle/VorlakFightScene.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakAdWindowUI.h"
 #include "ui/puzzle/VorlakBlockUI.h"
@@ -447,12 +448,12 @@ void VorlakNewStageUI::OnPause() {
 void VorlakNewStageUI::ShowBag() {
     isBagShow = true;
     ReflashBag();
-    ShowUI<engine::Transform>("con_Bag");
+    if (auto* t = GetSavedComponent<engine::Transform>("con_Bag")) UIShell::Open(t->gameObject());
 }
 
 void VorlakNewStageUI::HideBag() {
     isBagShow = false;
-    HideUI<engine::Transform>("con_Bag");
+    if (auto* t = GetSavedComponent<engine::Transform>("con_Bag")) UIShell::Close(t->gameObject());
 }
 
 void VorlakNewStageUI::BuildBag() {

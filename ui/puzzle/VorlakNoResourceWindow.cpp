@@ -1,6 +1,7 @@
 #include "ui/puzzle/VorlakNoResourceWindow.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "ui/common/UIShell.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
 QF_REGISTER_COMPONENT(VorlakNoResourceWindow);
@@ -10,7 +11,7 @@ void VorlakNoResourceWindow::Awake() {
     for (const char* b : {"btn_GetByFreeBox", "btn_GetByClassicBox", "btn_GetByActionBox", "btn_GetByShop"})
         AddClickListener(b, [this] { GoTo(true); });
     AddClickListener("btn_GetByStage", [this] { GoTo(false); });
-    AddClickListener("btn_CloseNoResource", [this] { gameObject().SetActive(false); });
+    AddClickListener("btn_CloseNoResource", [this] { UIShell::Close(gameObject()); });
     gameObject().SetActive(false);
 }
 
@@ -18,11 +19,11 @@ void VorlakNoResourceWindow::ShowNoResourceWindow(VorlakNoResourceWindowType typ
     const bool star = type == VorlakNoResourceWindowType::RisingStar;
     star ? ShowUI<engine::Transform>("con_NoResourceStarUp") : HideUI<engine::Transform>("con_NoResourceStarUp");
     star ? HideUI<engine::Transform>("con_NoResourceLevelUp") : ShowUI<engine::Transform>("con_NoResourceLevelUp");
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
 }
 
 void VorlakNoResourceWindow::GoTo(bool shop) {
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
     auto* ui = VorlakUICtl::Instance.get();
     if (!ui) return;
     shop ? ui->ShowShopWindow() : ui->ShowMainUI();

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "puzzle/VorlakGameCtl.h"
+#include "ui/common/UIShell.h"
 
 QF_REGISTER_COMPONENT(VorlakPauseWindow);
 
@@ -22,20 +23,20 @@ void VorlakPauseWindow::OnDestroy() {
 
 void VorlakPauseWindow::Show() {
     if (auto* game = VorlakGameCtl::Instance.get()) game->PauseGame();
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
 }
 
 void VorlakPauseWindow::Continue() {
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
     if (auto* game = VorlakGameCtl::Instance.get()) game->ResumeGame();
 }
 
 void VorlakPauseWindow::Restart() {
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
     if (auto* game = VorlakGameCtl::Instance.get()) game->RestartStage();
 }
 
 void VorlakPauseWindow::Quit() {
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
     if (auto* game = VorlakGameCtl::Instance.get()) game->ExitStage();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "player/PlayerDataCtl.h"
+#include "ui/common/UIShell.h"
 
 QF_REGISTER_COMPONENT(VorlakPhoneWindow);
 
@@ -16,6 +17,6 @@ void VorlakPhoneWindow::Close(bool ok) {
     closed_ = true;
     if (ok && GetToggleValue("tog_HideInToday")) PlayerDataCtl::Instance().SetShowPhoneData(false);
     auto cb = ok ? std::move(clickOK) : std::move(clickCancel);
-    engine::Object::Destroy(&gameObject());
+    UIShell::Close(gameObject(), true);
     if (cb) cb();
 }

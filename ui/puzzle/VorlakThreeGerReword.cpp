@@ -7,6 +7,7 @@
 #include "player/PlayerDataCtl.h"
 #include "config/stage/StageMgr.h"
 #include "puzzle/VorlakAutoCompose.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 #include "ui/puzzle/VorlakBoxItemSlot.h"
 
@@ -51,7 +52,7 @@ void VorlakThreeGerReword::ShowWindow(ShowThreeGerRewordType type, std::function
     const bool get = type == ShowThreeGerRewordType::Get;
     get ? ShowUI<engine::Transform>("con_PrefectGet") : HideUI<engine::Transform>("con_PrefectGet");
     get ? HideUI<engine::Transform>("con_PrefectView") : ShowUI<engine::Transform>("con_PrefectView");
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
 }
 
 void VorlakThreeGerReword::Grant(int entry) {
@@ -70,7 +71,7 @@ void VorlakThreeGerReword::Grant(int entry) {
 }
 
 void VorlakThreeGerReword::Hide() {
-    gameObject().SetActive(false);
+    UIShell::Close(gameObject());
     auto cb = std::move(close);
     close = nullptr;
     if (cb) cb();

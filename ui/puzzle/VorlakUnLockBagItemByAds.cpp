@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
+#include "ui/common/UIShell.h"
 #include "ui/common/UITools.h"
 
 QF_REGISTER_COMPONENT(VorlakUnLockBagItemByAds);
@@ -17,13 +18,13 @@ void VorlakUnLockBagItemByAds::Awake() {
         UITools::ShowRewardAd(*this, [this] {
             auto cb = std::move(watchAd);
             watchAd = nullptr;
-            gameObject().SetActive(false);
+            UIShell::Close(gameObject());
             if (cb) cb();
         });
     });
     AddClickListener("btn_CloseUnlockWindow", [this] {
         watchAd = nullptr;
-        gameObject().SetActive(false);
+        UIShell::Close(gameObject());
     });
     gameObject().SetActive(false);
 }
@@ -39,6 +40,6 @@ bool VorlakUnLockBagItemByAds::SetData(int bagEntryID, std::function<void()> cb)
     if (auto at = msg.find("{0}"); at != std::string::npos) msg.replace(at, 3, StageLabel::Title(row->unlcok));
     SetText("txt_UnlockMsg", msg);
     watchAd = std::move(cb);
-    gameObject().SetActive(true);
+    UIShell::Open(gameObject());
     return true;
 }

@@ -3,6 +3,7 @@
 #include "ScreensFixture.h"
 
 #include "framework/timer/TimerTools.h"
+#include "ui/common/UIShell.h"
 #include "ui/island/BoxWindow.h"
 #include "ui/island/MainUI.h"
 #include "ui/island/StageUIReporter.h"
@@ -13,9 +14,10 @@ using net::quillfen::EventCenter;
 using net::quillfen::EventKey;
 
 namespace {
+// Shown for the player: open and not fading out.
 bool ReportShown() {
     WindowBase* w = WindowBase::Instance.get();
-    return w && w->stageUIReporter && w->stageUIReporter->activeSelf();
+    return w && w->stageUIReporter && UIShell::IsShown(*w->stageUIReporter);
 }
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The shop, the shared pop-ups and the settings, played through the screens as a player would.
 #include "ScreensFixture.h"
 
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioTools.h"
 #include "services/AdsCtl.h"
 #include "ui/island/MainUI.h"
@@ -29,6 +31,37 @@ TEST_F(ScreensFixture, LockedTabsFallBackToTheMapUntilTheFirstWin) {
     WinFirstStage();
     ASSERT_EQ(Run("click tog_ChangeToPage1\nwait 0.5\n"), 0) << error;
     EXPECT_EQ(MainUI::Instance->CurrentSelIndex, 0);
+}
+
+TEST_F(ScreensFixture, PagesAreOneScreenWideOnAnyScreenRatio) {
+    // A tall phone (canvas narrower than 1080) and a tablet (wider): the chosen page fills the
+    // screen edge to edge and its neighbours stay out of sight.
+    WinFirstStage();
+    engine::RenderSystem& rs = engine::RenderSystem::Install(tw.world);
+    for (const engine::Vec2 screen : {engine::Vec2{1080, 2340}, engine::Vec2{1536, 2048}}) {
+        SCOPED_TRACE(screen.x);
+        rs.SetScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        for (const char* tab : {"tog_ChangeToPage1", "tog_ChangeToPage4"}) {
+            ASSERT_EQ(Run(std::string("click ") + tab + "\nwait 0.5\n"), 0) << error;
+            const int k = MainUI::Instance->CurrentSelIndex;
+            engine::GameObject* pg = engine::GameObject::Find("Page" + std::to_string(k));
+            ASSERT_NE(pg, nullptr);
+            const engine::Rect r = pg->GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_NEAR(r.x, 0, 1);
+            EXPECT_NEAR(r.width, screen.x, 1);
+            for (int n : {k - 1, k + 1}) {
+                engine::GameObject* other = n >= 0 && n < MainUI::kPageCount ? engine::GameObject::Find("Page" + std::to_string(n)) : nullptr;
+                if (!other) continue;
+                const engine::Rect o = other->GetComponent<engine::RectTransform>()->ScreenRect();
+                EXPECT_TRUE(o.x >= screen.x - 1 || o.x + o.width <= 1) << "Page" << n << " shows at " << o.x;
+            }
+        }
+    }
+    // Turning the screen keeps the chosen page in place without a tap.
+    rs.SetScreenSize(1080, 1920);
+    tw.Step(2);
+    const engine::Rect r = engine::GameObject::Find("Page3")->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(r.x, 0, 1);
 }
 
 TEST_F(ScreensFixture, AdDiamondsComeOnceAfterTheWholeAdAndCountAgainstTheDay) {

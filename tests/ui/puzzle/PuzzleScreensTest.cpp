@@ -118,8 +118,8 @@ TEST_F(PuzzleScreens, AfterTheFightIsConfirmedTheStageTakesNoMoreInput) {
     // tray stays there.
     ASSERT_EQ(RunText("wait 4\nclick btn_PuzzleMode\nframes 3\nclick btn_StartStage\nwait 4\n"
                       "drag 540 1740 540 940 0.6\nwait 1\ndrag 270 1740 345 970 0.6\nwait 1\n"
-                      "click btn_StartFight\nframes 5\ntap 740 1180\nframes 2\n"
-                      "click btn_StartFight\nframes 5\nexpect-inactive btn_Cancel\n"
+                      "click btn_StartFight\nframes 5\ntap 740 1180\nwait 0.2\n"
+                      "click btn_StartFight\nwait 0.3\nexpect-inactive btn_Cancel\n"
                       "drag 810 1740 700 1300 0.6\nwait 1\n"),
               "");
     EXPECT_EQ(VorlakGameCtl::Instance->totalBlocks, 2);

@@ -1,4 +1,4 @@
-#include "ui/island/HeroStars.h"
+#include "ui/common/HeroStars.h"
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -9,6 +9,10 @@ namespace HeroStars {
 
 void Fill(engine::Transform* holder, int star, float size) {
     if (!holder) return;
+    if (size <= 0) {
+        auto* rt = holder->gameObject().GetComponent<engine::RectTransform>();
+        size = rt && rt->rect().height > 0 ? rt->rect().height : 44;
+    }
     for (const auto& c : holder->children()) engine::Object::Destroy(*c);
     const bool red = star > 5;
     const int n = red ? star - 5 : std::max(0, star);
@@ -21,6 +25,7 @@ void Fill(engine::Transform* holder, int star, float size) {
         auto& img = s.AddComponent<engine::Image>();
         img.sprite = sprite;
         img.raycastTarget = false;
+        img.preserveAspect = true;
     }
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+// A hero's (or a cat's) stars as a row of pictures in a holder, emptied first: up to five yellow
+// stars, or only red ones counting the stars above five. Both modes' cards and details use it.
+#include "engine/core/GameObject.h"
+
+namespace HeroStars {
+// `size` in canvas units; 0 takes the holder's height.
+void Fill(engine::Transform* holder, int star, float size = 0);
+}
