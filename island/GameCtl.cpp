@@ -28,6 +28,7 @@
 #include "island/IslandLoadCounter.h"
 #include "island/IslandMateralTools.h"
 #include "island/IslandShadow.h"
+#include "island/IslandStageRules.h"
 #include "island/StageHud.h"
 #include "island/StageSceneCtl.h"
 #include "player/PlayerDataCtl.h"
@@ -70,11 +71,6 @@ void GameCtl::Rescan() {
     engine::NavSystem::Of(gameObject().world()).SetGrid(std::move(grid));
 }
 
-template <class F>
-void GameCtl::After(float seconds, const char* key, F&& fn) {
-    if (session_) session_->After(seconds, key, std::forward<F>(fn));
-}
-
 void GameCtl::Deserialize(engine::FieldReader& r) {
     r("touchLiftAhead", touchLiftAhead);
     r("heldHeight", heldHeight);
@@ -100,7 +96,7 @@ void GameCtl::Start() {
 
 void GameCtl::OnDestroy() {
     // The scene is going: only end the session; the islands and units go with the scene.
-    session_.reset();
+    DropSession();
     if (Instance.get() == this) Instance.reset();
 }
 
@@ -125,6 +121,10 @@ void GameCtl::OnEnable() {
 }
 
 void GameCtl::Update() {
+    if (currentGameStep == GameStep::BossFight) {
+        const auto& s = GameSettingTools::Instance();
+        recruitEnergy.Step(gameObject().world().time().deltaTime, s.BossFightMaxPower(), s.BossFightRecoveryStep());
+    }
     if (currentGameStep == GameStep::IslandCompose)
         if (IslandCompose* glow = IslandCompose::Instance.get()) IslandMateralTools::Instance().ChangePlayerIslandEmission(glow->myColor);
 }
@@ -156,17 +156,17 @@ bool GameCtl::StartStage(int stageID) {
 void GameCtl::ClearStage() {
     // Every timer task, tween callback, load, routine and the boss clock of the old stage end
     // with its session.
-    session_.reset();
-    // The fight and the boss island belong to the stage too: their units' death timers and the
-    // rush end here as well.
-    ClearFight();
-    if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
-    for (auto* d : {&playerIsland, &targetIsland, &touchPosIsland})
-        if (IslandController* c = Ctl(*d)) c->ClearIsland();
-    for (auto& b : islandBlocks)
-        if (IslandController* c = Ctl(b)) c->ClearIsland();
-    DropShadow();
-    static_cast<IslandStageState&>(*this) = IslandStageState{};
+    EndSession([this] {
+        // The fight and the boss island belong to the stage too: their units' death timers and
+        // the rush end here as well.
+        ClearFight();
+        if (BossIsland* boss = BossIsland::Instance.get()) boss->ClearStage();
+        for (auto* d : {&playerIsland, &targetIsland, &touchPosIsland})
+            if (IslandController* c = Ctl(*d)) c->ClearIsland();
+        for (auto& b : islandBlocks)
+            if (IslandController* c = Ctl(b)) c->ClearIsland();
+        DropShadow();
+    });
     if (StageSceneCtl* scene = Scene()) {
         scene->ClearScene();
         scene->InitTouchMoveAnimation();
@@ -179,8 +179,7 @@ void GameCtl::ClearStage() {
 void GameCtl::InitStageData(std::shared_ptr<const StageRecord> stage) {
     if (!stage || !stage->map) return;
     const int stageID = stage->id;
-    session_ = std::make_unique<net::quillfen::StageSession>(*this, GameSettingTools::Instance().MinLoadingTime());
-    startLoadingTime = session_->loadingStarted();
+    startLoadingTime = BeginSession(*this, GameSettingTools::Instance().MinLoadingTime()).loadingStarted();
     StageHud* hud = StageHud::Current();
     if (hud) hud->ShowLoadingPanel();
     currentStageID = stageID;
@@ -251,8 +250,8 @@ void GameCtl::OnLoadBlockFinished() {
     if (LoadedBlockNum < TotalBlockNum || isIslandLoaded) return;
     isIslandLoaded = true;
     // The target's cells carry no tiles and are not counted: they are in place one frame later.
-    if (!session_) return;
-    session_->AfterFrames(1, "tilesLoaded", [this] {
+    if (!session()) return;
+    session()->AfterFrames(1, "tilesLoaded", [this] {
         StageSceneCtl* scene = Scene();
         IslandController* p = Ctl(playerIsland);
         IslandController* t = Ctl(targetIsland);
@@ -303,8 +302,7 @@ void GameCtl::OnEndLoadASolder() {
 }
 
 void GameCtl::OnStageLoadFinished() {
-    if (currentGameStep == GameStep::None || !session_) return;
-    session_->AfterMinLoading("loadingFinish", [this] { FinishLoading(); });
+    if (currentGameStep != GameStep::None) AfterMinLoading("loadingFinish", [this] { FinishLoading(); });
 }
 
 void GameCtl::FinishLoading() {
@@ -330,7 +328,7 @@ void GameCtl::OnBalanceStop(float value) {
         const Vec3 end = islandBlockPoses[k][1] + (b->transform().position() - b->IslandCenter());
         // The resting place is known from the start, so a block returned early still finds it.
         islandBlocks[k]->initPos = end;
-        if (session_) session_->Track(engine::Tweens::Move(b->transform(), end, flight));
+        if (session()) session()->Track(engine::Tweens::Move(b->transform(), end, flight));
     }
     After(flight, "moveToTarget", [this] {
         blocksArrived_ = true;
@@ -352,15 +350,11 @@ std::shared_ptr<IslandData> GameCtl::FindBlock(int id) const {
 
 void GameCtl::TouchDown(IslandController* island) {
     isCanTouch = false;
-    // One block at a time, and none while the stage has not begun or is over.
-    if (touchIsland) return;
-    if (currentGameStep == GameStep::BossFight || currentGameStep == GameStep::None || currentGameStep == GameStep::Result) return;
-    if (!island || !blocksArrived_) return;
-    if (island->ID() == 1 || currentGameStep == GameStep::IslandDown || currentGameStep == GameStep::IslandCompose) return;
+    if (!island) return;
     std::shared_ptr<IslandData> b = FindBlock(island->ID());
     if (!b || !Ctl(b)) return;
     const bool onTarget = Contains(rangeIslandBlocks, b);
-    if (currentGameStep == GameStep::Fight && onTarget) return;
+    if (!IslandStageRules::MayLift({currentGameStep, touchIsland != nullptr, blocksArrived_, island->ID(), onTarget})) return;
     isCanTouch = true;
     touchIsland = b;
     isHaveErrorBlock = true;
@@ -409,8 +403,7 @@ void GameCtl::ApplyLiftedLook(IslandData& block) {
 }
 
 void GameCtl::MoveTouchIsland(Vec3 moveDir) {
-    if (currentGameStep == GameStep::BossFight || !isCanTouch || !touchIsland || landing_) return;
-    if (currentGameStep == GameStep::IslandDown) return;
+    if (!IslandStageRules::MayMoveHeld(currentGameStep, isCanTouch, touchIsland != nullptr, landing_)) return;
     // A pointer that did not move gives no direction; skipping keeps the block where it is.
     if (moveDir.SqrLength() < 1e-12f || !std::isfinite(moveDir.x) || !std::isfinite(moveDir.z)) return;
     IslandController* c = Ctl(touchIsland);
@@ -452,8 +445,7 @@ void GameCtl::UpdateDropCheck() {
 }
 
 void GameCtl::TouchUp(IslandController*) {
-    if (currentGameStep == GameStep::BossFight || !isCanTouch || !touchIsland || landing_) return;
-    if (currentGameStep == GameStep::IslandDown) return;
+    if (!IslandStageRules::MayMoveHeld(currentGameStep, isCanTouch, touchIsland != nullptr, landing_)) return;
     isCanTouch = false;
     std::shared_ptr<IslandData> b = touchIsland;
     IslandController* c = Ctl(b);
@@ -482,7 +474,7 @@ void GameCtl::TouchUp(IslandController*) {
         c->transform().SetParent(blocks, true);
         if (scene) scene->InitTouchMoveAnimation();
         auto flyBack = engine::Tweens::Move(c->transform(), b->initPos, 0.5f);
-        if (session_) session_->Track(flyBack.OnComplete(session_->Bind("flyBack", [this] { FinishFailedDrop(); })));
+        if (session()) session()->Track(flyBack.OnComplete(session()->Bind("flyBack", [this] { FinishFailedDrop(); })));
         return;
     }
 
@@ -664,11 +656,7 @@ void GameCtl::CheckResult() {
     if (!p || !t) return;
     const IntGrid& target = t->GetIslandData();
     const IntGrid& player = p->GetIslandData();
-    bool open = false;
-    for (int i = 0; i < IslandGrid::Rows(player) && !open; ++i)
-        for (int j = 0; j < IslandGrid::Columns(player) && !open; ++j)
-            open = IslandGrid::ValueAt(target, i, j) == 1 && IslandGrid::ValueAt(player, i, j) == 0;
-    if (!open) {
+    if (IslandStageRules::TargetCovered(target, player)) {
         engine::Log::Info("胜利了");
         if (!AnyMonsterRegistered()) ComposeIsland();
         return;
@@ -676,11 +664,7 @@ void GameCtl::CheckResult() {
     // Only a diagnostic: which unused block would still fit somewhere.
     for (const auto& b : islandBlocks) {
         if (std::find(usedBlockIDs.begin(), usedBlockIDs.end(), b->id) != usedBlockIDs.end() || !b->sourceData) continue;
-        bool fits = false;
-        for (int di = -9; di <= 9 && !fits; ++di)
-            for (int dj = -9; dj <= 9 && !fits; ++dj)
-                fits = !DragRules::Fit(*b->sourceData, target, player, di, dj).error && !IslandGrid::Cells(*b->sourceData).empty();
-        if (fits) {
+        if (IslandStageRules::FitsSomewhere(*b->sourceData, target, player)) {
             engine::Log::Info("可以匹配上");
             engine::Log::Info("还有其他的");
             return;
@@ -692,7 +676,7 @@ void GameCtl::CheckResult() {
 
 void GameCtl::ComposeIsland() {
     // Once per stage, and only from placing or fighting.
-    if (currentGameStep != GameStep::Free && currentGameStep != GameStep::Fight && currentGameStep != GameStep::IslandDown) return;
+    if (!IslandStageRules::MayCompose(currentGameStep)) return;
     IslandController* p = Ctl(playerIsland);
     IslandController* t = Ctl(targetIsland);
     if (!p || !t) return;
@@ -735,19 +719,17 @@ void GameCtl::ComposeIslandFightSuccess(int islandId) {
     b->type = IslandType::Player;
     const bool enemyLeft = std::any_of(composeIslands.begin(), composeIslands.end(),
                                        [](const TempIslandData& t) { return t.island && t.island->type == IslandType::Enemy; });
-    if (enemyLeft) currentGameStep = GameStep::Fight;
-    else if (!freeIslandBlocks.empty()) currentGameStep = GameStep::Free;
+    if (auto next = IslandStageRules::StepAfterBlockWon(enemyLeft, !freeIslandBlocks.empty())) currentGameStep = *next;
     else After(1.0f, "composeAfterFight", [this] { ComposeIsland(); });
 }
 
 void GameCtl::OnFightingWin(int id) {
-    if (currentGameStep == GameStep::None || currentGameStep == GameStep::Result) return;
-    if (session_) session_->Run(FightingWinRoutine(id));
+    if (IslandStageRules::Running(currentGameStep) && session()) session()->Run(FightingWinRoutine(id));
 }
 
 engine::Routine GameCtl::FightingWinRoutine(int id) {
     while (!PlayerUnitsSettled()) co_await engine::WaitEndOfFrame{};
-    if (currentGameStep == GameStep::None || currentGameStep == GameStep::Result) co_return;
+    if (!IslandStageRules::Running(currentGameStep)) co_return;
     ReviveAndHealPlayerUnits();
     ComposeIslandFightSuccess(id);
     EventCenter::Instance().EventTrigger(EventKey::ResetAllSoldier);
@@ -786,18 +768,17 @@ void GameCtl::OnIslandComposeFinish() {
 }
 
 void GameCtl::StartChallengeBoss() {
-    if (bossChallenge_ || currentGameStep == GameStep::None || currentGameStep == GameStep::Result) return;
+    if (bossChallenge_ || !IslandStageRules::Running(currentGameStep)) return;
     bossChallenge_ = true;
     if (CameraCtl* cam = CameraCtl::Instance.get()) cam->MoveCameraToRush();
     EventCenter::Instance().EventTrigger(EventKey::StartChallangeBoss);
 }
 
 void GameCtl::OnPlayWarningFinished() {
-    if (!bossChallenge_ || currentGameStep == GameStep::None || currentGameStep == GameStep::Result ||
-        currentGameStep == GameStep::BossFight)
-        return;
+    if (!IslandStageRules::MayBeginBossFight(bossChallenge_, currentGameStep)) return;
     AudioMgr::Instance().PlayBGM(BGM::BGM_BOSS);
     currentGameStep = GameStep::BossFight;
+    recruitEnergy.Start(GameSettingTools::Instance().BossFightInitEnergy());
     if (BossIsland* boss = BossIsland::Instance.get()) boss->FightIsland(fightIslandZPos);
     else OnBegainBossFight();
 }
@@ -809,15 +790,15 @@ void GameCtl::OnBegainBossFight() {
     if (IslandController* p = Ctl(playerIsland); p && boss) p->ReflashBossFightCollider(boss->finalData, boss->jt);
     Rescan();
     StartBossUnits();
-    if (!session_) return;
+    if (!session()) return;
     bossTimeLeft = kBossFightSeconds;
-    auto step = session_->BindAs<void(float)>("bossTime", [this](float remaining) {
+    auto step = session()->BindAs<void(float)>("bossTime", [this](float remaining) {
         bossTimeLeft = remaining;
         if (StageHud* hud = StageHud::Current())
             hud->SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(remaining, TimeUnit::Second, 2));
     });
     // The time-out is a loss like any other: it ends the stage once.
-    session_->StartCountdown(kBossFightSeconds, step, session_->Bind("bossTimeOut", [this] { StageLose(); }), 1);
+    session()->StartCountdown(kBossFightSeconds, step, session()->Bind("bossTimeOut", [this] { StageLose(); }), 1);
     // A boss island without enemies has nothing to beat: the stage is won, not left to the clock.
     if (!AnyMonsterRegistered()) StageWin();
 }
@@ -831,7 +812,7 @@ void GameCtl::EndStage(ReportType result) {
     currentGameStep = GameStep::Result;
     AudioMgr::Instance().StopBGM();
     AudioMgr::Instance().PlaySE(result == ReportType::Win ? SE::StageSuccess : SE::StageFail);
-    if (session_) session_->StopCountdown();
+    if (session()) session()->StopCountdown();
     EventCenter::Instance().EventTrigger(EventKey::StageOver, result);
 }
 

@@ -18,14 +18,14 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "framework/core/StageSession.h"
+#include "framework/core/StageHost.h"
 #include "framework/events/ReportType.h"
 #include "island/IslandStageState.h"
 
 class IslandController;
 class IslandShadow;
 
-class GameCtl : public engine::Component, public CombatStage, public IslandStageState {
+class GameCtl : public engine::Component, public CombatStage, public net::quillfen::StageHost<IslandStageState> {
 public:
     static engine::Ref<GameCtl> Instance;
     // The boss fight's clock.
@@ -104,8 +104,6 @@ public:
 
     // The block record with that id, or nullptr.
     std::shared_ptr<IslandData> FindBlock(int id) const;
-    // The running stage's session (null between stages): callbacks bound to it die with the stage.
-    net::quillfen::StageSession* session() const { return session_.get(); }
 
     void Deserialize(engine::FieldReader& reader) override;
 
@@ -149,10 +147,6 @@ private:
     void Rescan();
     bool AnyPlayerUnitCanFight() const;
 
-    // Schedules `fn` after `seconds` of wall-clock time, inside the stage session.
-    template <class F>
-    void After(float seconds, const char* key, F&& fn);
-
     // ---- the units of the stage (GameCtlUnits.cpp)
     void LoadGuards(IslandData& block);
     void LoadStartingArmy(const std::vector<IslandArmyData>& army);
@@ -169,7 +163,6 @@ private:
     void ClearFight();
 
     static inline int requestedStage_ = 0;
-    std::unique_ptr<net::quillfen::StageSession> session_;
     engine::Ref<IslandShadow> shadow_;  // under the held block
     bool outOfReach_ = false;            // the held block of guards is over a place nobody can reach
 };

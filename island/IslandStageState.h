@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "island/GameStep.h"
 #include "island/IslandData.h"
+#include "island/RecruitEnergy.h"
 
 struct IslandStageState {
     // ---- islands and lists
@@ -45,6 +46,7 @@ struct IslandStageState {
     std::vector<std::vector<engine::Vec3>> islandBlockPoses;  // per block: [start place, resting place]
     engine::DateTime startLoadingTime;
     float bossTimeLeft = 0;  // seconds on the boss clock as last shown
+    RecruitEnergy recruitEnergy;  // fills from the start of the boss fight
 
     // Blocks whose guards were beaten ("FightingWin" goes out once per block).
     std::vector<int> wonBlockIDs;

@@ -14,6 +14,9 @@ bool IslandStageView::armyLoaded() const { return ctl_ && ctl_->isSolderLoaded; 
 bool IslandStageView::holding() const { return ctl_ && ctl_->touchIsland; }
 std::shared_ptr<IslandData> IslandStageView::heldBlock() const { return ctl_ ? ctl_->touchIsland : nullptr; }
 float IslandStageView::bossTimeLeft() const { return ctl_ ? ctl_->bossTimeLeft : 0; }
+float IslandStageView::energy() const { return ctl_ ? ctl_->recruitEnergy.points() : 0; }
+bool IslandStageView::energyRunning() const { return ctl_ && ctl_->recruitEnergy.running(); }
+float IslandStageView::energyFill() const { return ctl_ ? ctl_->recruitEnergy.fill() : 0; }
 IslandController* IslandStageView::playerIsland() const { return ctl_ ? ctl_->GetPlayerIslandController() : nullptr; }
 float IslandStageView::heldHeight() const { return ctl_ ? ctl_->heldHeight : 0; }
 
@@ -36,6 +39,10 @@ void IslandStageView::Pause() const {
 }
 void IslandStageView::Continue() const {
     if (GameCtl* c = ctl_.get()) c->ContinueGame();
+}
+bool IslandStageView::SpendEnergy(int points) const {
+    GameCtl* c = ctl_.get();
+    return c && c->recruitEnergy.Spend(points);
 }
 void IslandStageView::OpenDropGuide() const {
     if (GameCtl* c = ctl_.get()) c->isOpenGuide = true;

@@ -30,6 +30,10 @@ public:
     const std::vector<std::shared_ptr<IslandData>>& offeredBlocks() const;
     // Seconds left on the boss clock as the HUD last showed them; 0 before the boss fight.
     float bossTimeLeft() const;
+    // The boss fight's recruit energy: its points (0 before the fight) and its bar's fill.
+    float energy() const;
+    float energyFill() const;
+    bool energyRunning() const;     // the bar fills (from the boss fight's start)
     IslandController* playerIsland() const;
     float heldHeight() const;       // how high a held block floats over the sea
     // Whether the army could walk to that block dropped at its own place (offset 0, 0) now:
@@ -42,6 +46,8 @@ public:
     void ChallengeBoss() const;     // the HUD's boss button
     void Pause() const;
     void Continue() const;
+    // A recruit button's payment: false (and nothing spent) without that much energy.
+    bool SpendEnergy(int points) const;
     // For the guides: show the drop guide on the target for the held block from now on; the
     // place of the first loose block (it puts the loose blocks in id order, as the guide counts
     // them; far away without one); the line-up's hero for the first stage's guide.

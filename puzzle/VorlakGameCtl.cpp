@@ -27,6 +27,7 @@
 #include "puzzle/VorlakCar.h"
 #include "puzzle/VorlakCarItem.h"
 #include "puzzle/VorlakGrid.h"
+#include "puzzle/VorlakStageRules.h"
 #include "puzzle/VorlakStageSceneMgr.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
 
@@ -75,7 +76,7 @@ void VorlakGameCtl::OnEnable() {
 }
 
 void VorlakGameCtl::OnDestroy() {
-    session_.reset();
+    DropSession();
     if (Instance.get() == this || !Instance) Instance.reset();
 }
 
@@ -104,21 +105,20 @@ void VorlakGameCtl::StartStage(int stageID) {
     AudioMgr::Instance().PlayBGM(BGM::BGM_block);
 
     // The step stays None (no moves) until the board is up.
-    session_ = std::make_unique<net::quillfen::StageSession>(*this, GameSettingTools::Instance().MinLoadingTime());
+    net::quillfen::StageSession& stageSession = BeginSession(*this, GameSettingTools::Instance().MinLoadingTime());
     currentStageID = stageID;
     currentLevelplanItem = stage->plan;
     currentStage = std::move(stage);
     battleHeroData = PlayerHeroDataCtl::Instance().GetBattleHeroDataItems();
 
     // The loading screen starts timing before any part of the stage can arrive.
-    EventCenter::Instance().EventTrigger(EventKey::StartLoadStage, session_->loadingStarted());
+    EventCenter::Instance().EventTrigger(EventKey::StartLoadStage, stageSession.loadingStarted());
     InitFightScene();
 }
 
 void VorlakGameCtl::AbortStageLoad(const char* tip) {
     // Nothing of the stage is up yet (no board): the session and the state simply go.
-    session_.reset();
-    static_cast<VorlakStageState&>(*this) = VorlakStageState{};
+    EndSession();
     if (auto* view = StageView.get()) {
         view->ShowMainUI();
         view->ShowTip(tip);
@@ -131,7 +131,7 @@ void VorlakGameCtl::InitFightScene() {
         OnBattleLoaded(true);  // no battle side in this build: the board still plays
         return;
     }
-    if (session_) battle->InitData(currentStageID, session_->BindAs<void(bool)>("battleLoaded", [this](bool ok) { OnBattleLoaded(ok); }));
+    if (session()) battle->InitData(currentStageID, session()->BindAs<void(bool)>("battleLoaded", [this](bool ok) { OnBattleLoaded(ok); }));
 }
 
 void VorlakGameCtl::OnBattleLoaded(bool ok) {
@@ -145,11 +145,11 @@ void VorlakGameCtl::OnBattleLoaded(bool ok) {
 }
 
 void VorlakGameCtl::InitBaseBoard() {
-    if (!session_) return;
+    if (!session()) return;
     int total = 0;
     for (const auto& hero : battleHeroData) total += hero.heroStar;
     Ref<VorlakGameCtl> self(this);
-    std::weak_ptr<const void> life = session_->LifeToken();
+    std::weak_ptr<const void> life = session()->LifeToken();
     CarLoader::Instance().LoadCarSyncByTotalStar(total, [self, life](VorlakCar* car) {
         VorlakGameCtl* me = self.get();
         // A board that arrives for a stage already cleared is not wanted.
@@ -168,16 +168,15 @@ void VorlakGameCtl::InitBaseBoard() {
 }
 
 void VorlakGameCtl::LoadBaseBoardFinished() {
-    if (!session_) return;
-    auto headsIn = session_->Bind("headsIn", [this] {
+    if (!session()) return;
+    auto headsIn = session()->Bind("headsIn", [this] {
         if (currentStageID == -1) return;
         BlockLoader::Instance().LoadBagBlocks();
         EventCenter::Instance().EventTrigger(EventKey::LoadStageFinished);
         // The curtain stays up for the minimum loading time, the board plays from now on.
-        if (session_)
-            session_->AfterMinLoading("loaded", [] {
-                if (auto* view = StageView.get()) view->FinishLoading();
-            });
+        AfterMinLoading("loaded", [] {
+            if (auto* view = StageView.get()) view->FinishLoading();
+        });
         StartGame();
     });
     if (auto* view = StageView.get()) view->LoadCatHeads(headsIn);
@@ -249,9 +248,7 @@ int VorlakGameCtl::CountUsedCells() const {
 
 float VorlakGameCtl::GetPuzzleStep() const {
     VorlakCar* car = baseBoard.get();
-    int all = car ? car->CellCount() : 0;
-    if (all <= 0) return 0.0f;
-    return static_cast<float>(car->UsedCellCount()) / static_cast<float>(all);
+    return car ? VorlakStageRules::BoardFill(car->UsedCellCount(), car->CellCount()) : 0.0f;
 }
 
 void VorlakGameCtl::MarkCellsUnder(VorlakBlockCotroller& block, Vec3 lift, bool used) {
@@ -273,7 +270,7 @@ Vec3 VorlakGameCtl::ShowPointTarget(VorlakBlockCotroller& block) const {
 }
 
 void VorlakGameCtl::SelectBlock(int blockID) {
-    if (currentStep != VorlakGameStpe::Puzzle) return;
+    if (!VorlakStageRules::TakesMoves(currentStep)) return;
     // One block at a time: a second finger must not leave the first block hanging in mid-air.
     if (currentSelBlock) return;
     VorlakStageSceneMgr* scene = VorlakStageSceneMgr::Instance.get();
@@ -293,7 +290,7 @@ void VorlakGameCtl::SelectBlock(int blockID) {
 
 void VorlakGameCtl::MoveTouchIsland(Vec3 moveDir) {
     VorlakBlockCotroller* block = currentSelBlock.get();
-    if (!block || currentStep != VorlakGameStpe::Puzzle) return;
+    if (!block || !VorlakStageRules::TakesMoves(currentStep)) return;
     block->transform().setPosition(block->transform().position() - moveDir);
     UpdateDropPreview();
 }
@@ -358,7 +355,7 @@ void VorlakGameCtl::ReleaseTouchIsland() {
     VorlakBlockCotroller* block = currentSelBlock.get();
     if (!block) return;
     if (auto* car = baseBoard.get()) car->ClearPreview();
-    if (currentStep != VorlakGameStpe::Puzzle) return;
+    if (!VorlakStageRules::TakesMoves(currentStep)) return;
     DropTest test = TestDrop(*block);
     if (!test.valid) {
         MoveBlockToInitPos();
@@ -408,7 +405,7 @@ void VorlakGameCtl::AddNewBlock() {
     ++totalBlocks;
     EventCenter::Instance().EventTrigger(EventKey::VorlakAddNewBlock, used);
     if (auto* view = StageView.get()) view->ReflashFightBtnType();
-    if (session_) session_->After(kTableEffectDelay, "tableEffect", [] { EventCenter::Instance().EventTrigger(EventKey::ShowTableEffect); });
+    After(kTableEffectDelay, "tableEffect", [] { EventCenter::Instance().EventTrigger(EventKey::ShowTableEffect); });
     if (block) {
         if (auto* view = StageView.get()) view->UseBlock(block->id);
         block->isInCar = true;
@@ -421,10 +418,10 @@ void VorlakGameCtl::MoveBlockToInitPos() {
     if (!block) return;
     currentStep = VorlakGameStpe::BlockAutoMove;
     Vec3 target = block->isInCar ? block->Position() : ShowPointTarget(*block);
-    if (!session_) return;
+    if (!session()) return;
     Ref<VorlakBlockCotroller> held(block);
     auto flyBack = engine::Tweens::Move(block->transform(), target, kFlyBackTime).SetLink(Ref<engine::Object>(this));
-    session_->Track(flyBack.OnComplete(session_->Bind("flyBack", [this, held] {
+    session()->Track(flyBack.OnComplete(session()->Bind("flyBack", [this, held] {
         if (VorlakBlockCotroller* b = held.get()) {
             if (b->isInCar) {
                 b->SetPosition(b->Position());
@@ -441,7 +438,7 @@ void VorlakGameCtl::MoveBlockToInitPos() {
 // ---------------------------------------------------------------- rotation
 
 void VorlakGameCtl::RotateBlock(int id) {
-    if (currentStep != VorlakGameStpe::Puzzle) return;
+    if (!VorlakStageRules::TakesMoves(currentStep)) return;
     int slot = -1;
     for (int k = 0; k < 3; ++k)
         if (auto b = GetOfferedBlock(k); b && b->id == id) slot = k;
@@ -479,7 +476,7 @@ void VorlakGameCtl::PuzzleComplate() {
     if (auto* scene = VorlakStageSceneMgr::Instance.get()) scene->ShowBlockEffect();
     if (PlayerDataCtl::Instance().IsGerPerfectReward(currentStageID)) return;
     if (auto* view = StageView.get()) view->ShowControlMask(true);
-    if (session_) session_->After(kPerfectRewardDelay, "perfectReward", [this] { GetComplateReword(); });
+    After(kPerfectRewardDelay, "perfectReward", [this] { GetComplateReword(); });
 }
 
 void VorlakGameCtl::GetComplateReword() {
@@ -493,8 +490,7 @@ void VorlakGameCtl::GetComplateReword() {
 // ---------------------------------------------------------------- battle
 
 bool VorlakGameCtl::CanStartFight() const {
-    return totalBlocks > 1 && !currentSelBlock &&
-           (currentStep == VorlakGameStpe::Puzzle || currentStep == VorlakGameStpe::PuzzleComplate);
+    return VorlakStageRules::CanStartFight(totalBlocks, static_cast<bool>(currentSelBlock), currentStep);
 }
 
 bool VorlakGameCtl::ConfirmFight() {
@@ -505,13 +501,13 @@ bool VorlakGameCtl::ConfirmFight() {
 }
 
 void VorlakGameCtl::OnStageWin() {
-    if (currentStageID == -1 || currentStep == VorlakGameStpe::FightWin || currentStep == VorlakGameStpe::FightLose) return;
+    if (!VorlakStageRules::TakesResult(currentStageID, currentStep)) return;
     currentStep = VorlakGameStpe::FightWin;
     if (auto* battle = Battle.get()) battle->ShowReport(ReportType::Win);
 }
 
 void VorlakGameCtl::OnStageLose() {
-    if (currentStageID == -1 || currentStep == VorlakGameStpe::FightWin || currentStep == VorlakGameStpe::FightLose) return;
+    if (!VorlakStageRules::TakesResult(currentStageID, currentStep)) return;
     currentStep = VorlakGameStpe::FightLose;
     if (auto* battle = Battle.get()) battle->ShowReport(ReportType::Lose);
 }
@@ -521,12 +517,12 @@ void VorlakGameCtl::OnStageLose() {
 void VorlakGameCtl::ClearStage() {
     // Everything scheduled for this stage stands down with its session: timer tasks, the fly-back
     // and any load still on its way.
-    session_.reset();
-    if (auto* car = baseBoard.get()) {
-        car->gameObject().SetActive(false);  // out of every ray cast now, gone at the end of the frame
-        engine::Object::Destroy(&car->gameObject());
-    }
-    static_cast<VorlakStageState&>(*this) = VorlakStageState{};
+    EndSession([this] {
+        if (auto* car = baseBoard.get()) {
+            car->gameObject().SetActive(false);  // out of every ray cast now, gone at the end of the frame
+            engine::Object::Destroy(&car->gameObject());
+        }
+    });
     SetTimeScale(1);
     EventCenter::Instance().EventTrigger(EventKey::ClearStage);
 }

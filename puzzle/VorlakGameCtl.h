@@ -13,7 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "framework/core/StageSession.h"
+#include "framework/core/StageHost.h"
 #include "puzzle/VorlakStageHooks.h"
 #include "puzzle/VorlakStageState.h"
 
@@ -21,7 +21,7 @@ class VorlakBlockCotroller;
 class VorlakCar;
 class VorlakCarItem;
 
-class VorlakGameCtl : public engine::Component, public VorlakStageState {
+class VorlakGameCtl : public engine::Component, public net::quillfen::StageHost<VorlakStageState> {
 public:
     static engine::Ref<VorlakGameCtl> Instance;
 
@@ -79,8 +79,6 @@ public:
     VorlakGameStpe GetStep() const { return currentStep; }
     // The offered block in slot 0..2, or nothing.
     VorlakBlockPtr GetOfferedBlock(int index) const;
-    // The running stage's session (null between stages): callbacks bound to it die with the stage.
-    net::quillfen::StageSession* session() const { return session_.get(); }
 
     void Deserialize(engine::FieldReader& r) override;
 
@@ -112,6 +110,4 @@ private:
     void OnSelBlock(int blockID);
     void OnStageWin();
     void OnStageLose();
-
-    std::unique_ptr<net::quillfen::StageSession> session_;
 };

@@ -8,6 +8,7 @@
 #include "island/BossIsland.h"
 #include "island/IslandItem.h"
 #include "island/IslandShadow.h"
+#include "island/IslandStageView.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "config/stage/StageMgr.h"
 
@@ -219,6 +220,35 @@ TEST_F(StageFlowTest, TheBossTimeOutLosesOnceAndNothingFollows) {
     EXPECT_FALSE(net::quillfen::CountdownTools::Instance().isRunning());
     tw.StepSeconds(3);
     EXPECT_EQ(events.Count("StageOver:1") + events.Count("StageOver:2"), 1);
+}
+
+// The recruit energy belongs to the stage, not to the HUD: it starts at the setting when the boss
+// fight begins, grows while the fight runs, pays only what it has, and goes with the stage.
+TEST_F(StageFlowTest, TheRecruitEnergyIsTheStagesAndEndsWithIt) {
+    const GameSetting& g = GameSettingTools::Instance().gameSetting();
+    ASSERT_GT(g.BossFightRecoveryStep, 0);
+    ASSERT_LT(g.BossFightInitEnergy + 1, g.BossFightMaxPower);
+    const IslandStageView view = IslandStageView::Current();
+    WaitForPlacing();
+    EXPECT_FALSE(view.energyRunning());
+    EXPECT_FALSE(view.SpendEnergy(1));
+    PlaceAllBlocks();
+    StepUntil([&] { return game->currentGameStep == GameStep::BossFight; }, 60 * 60);
+    ASSERT_TRUE(view.energyRunning());
+    EXPECT_FLOAT_EQ(view.energy(), g.BossFightInitEnergy);
+    for (auto* u : FightMgr::Instance().LiveSoldiers()) u->isInWarZone = false;
+    for (auto* u : FightMgr::Instance().LiveMonsters()) u->isInWarZone = false;
+    tw.StepSeconds(g.BossFightRecoveryStep + 0.1f);
+    EXPECT_FLOAT_EQ(view.energy(), g.BossFightInitEnergy + 1);
+    EXPECT_GT(view.energyFill(), 0);
+    const int all = static_cast<int>(view.energy());
+    EXPECT_FALSE(view.SpendEnergy(all + 1));
+    EXPECT_FLOAT_EQ(view.energy(), static_cast<float>(all));
+    EXPECT_TRUE(view.SpendEnergy(all));
+    EXPECT_FLOAT_EQ(view.energy(), 0);
+    game->ClearStage();
+    EXPECT_FALSE(view.energyRunning());
+    EXPECT_FLOAT_EQ(view.energyFill(), 0);
 }
 
 // A landed enemy block always leads somewhere: without guards (entries that gave no unit) it is

@@ -128,8 +128,6 @@ void StageMainUI::CleatUI() {
     UITools::SetShown(*this, "con_BossTitle", false);
     UITools::SetShown(*this, "con_FightBar", false);
     UITools::SetShown(*this, "con_TitleContainer", false);
-    isRecoveryEnergy = false;
-    currentEnergy = currentTime = 0;
     if (balanceObj_) engine::Object::Destroy(*balanceObj_);
     if (warningObj_) engine::Object::Destroy(*warningObj_);
     balanceObj_ = warningObj_ = nullptr;
@@ -217,28 +215,9 @@ void StageMainUI::OnPlayWarningFinished() {
     // the countdown takes over once the boss island has come in.
     SetBossTime(net::quillfen::TimeFormateTools::Instance().FormateTime(IslandStageView::BossFightSeconds(), net::quillfen::TimeUnit::Second, 2));
     EventCenter::Instance().EventTrigger(EventKey::InitEnergyNum);
-    currentEnergy = GameSettingTools::Instance().BossFightInitEnergy();
-    currentTime = 0;
-    isRecoveryEnergy = true;
 }
 
 // ---------------------------------------------------------------- every frame
-
-float StageMainUI::StepEnergy(float& energy, float& time, float dt, float M, float S) {
-    // A missing setting stops the bar instead of dividing by zero or filling every frame.
-    if (M <= 0 || S <= 0) return energy > 0 ? 1.0f : 0.0f;
-    if (energy >= M) {
-        time = 0;
-        return 1;
-    }
-    if (time >= S) {
-        energy += 1;
-        time = 0;
-    } else {
-        time += dt;
-    }
-    return std::clamp((energy * S + time) / (M * S), 0.0f, 1.0f);
-}
 
 float StageMainUI::BossShare(float current, float total) {
     if (!(total > 0) || !std::isfinite(current)) return 0;
@@ -248,13 +227,13 @@ float StageMainUI::BossShare(float current, float total) {
 std::string StageMainUI::BossPercent(float share) { return std::to_string(static_cast<int>(BossShare(share, 1) * 100)) + "%"; }
 
 void StageMainUI::Update() {
-    if (IslandStageView::Current().step() != GameStep::BossFight) return;
-    if (isRecoveryEnergy) {
-        const auto& s = GameSettingTools::Instance();
-        const float M = s.BossFightMaxPower();
-        const float fill = StepEnergy(currentEnergy, currentTime, gameObject().world().time().deltaTime, M, s.BossFightRecoveryStep());
-        SetSliderValue("sli_BuildPower", fill);
-        SetText("txt_BuildPowerNum", std::to_string(currentEnergy >= M && M > 0 ? static_cast<int>(M) : GetCurrentEnergy()));
+    const IslandStageView stage = IslandStageView::Current();
+    if (stage.step() != GameStep::BossFight) return;
+    if (stage.energyRunning()) {
+        const float M = GameSettingTools::Instance().BossFightMaxPower();
+        const float energy = stage.energy();
+        SetSliderValue("sli_BuildPower", stage.energyFill());
+        SetText("txt_BuildPowerNum", std::to_string(energy >= M && M > 0 ? static_cast<int>(M) : static_cast<int>(energy)));
     }
     if (BossIsland* boss = BossIsland::Instance.get()) {
         const float share = BossShare(boss->CurrentHp(), boss->TotalHp());

@@ -1,7 +1,7 @@
 #pragma once
 // The stage HUD: the stage title with a slot per island block still to win, the balance panel
 // before the army lands, the boss panel with its hit points and countdown, the energy bar that
-// pays for recruits, the recruit and hero-skill buttons, and the pause button. The stage
+// pays for recruits (the stage's, read through its view), the recruit and hero-skill buttons, and the pause button. The stage
 // controller drives it through the StageHud interface and the bus.
 #include <memory>
 #include <string>
@@ -25,9 +25,6 @@ public:
     static constexpr int kSkillButtons = 5;
 
     int currentUnlockNum = 0;
-    bool isRecoveryEnergy = false;
-    float currentEnergy = 0;
-    float currentTime = 0;
     std::vector<std::string> blockSlots;
     std::vector<engine::Ref<StageHeroSkill>> heroSkillBtnCtls;
 
@@ -45,10 +42,6 @@ public:
     void SetSkillData();
     void AddANewBlock();
     void RemoveANewBlock();
-    void UseEnergy(float n) { currentEnergy -= n; }
-    int GetCurrentEnergy() const { return static_cast<int>(currentEnergy); }
-    // One frame of the energy bar: M the cap, S seconds per point. Returns the bar's fill.
-    static float StepEnergy(float& energy, float& time, float dt, float M, float S);
     // The boss bar's share and its "N%" text; an island without hit points reads 0 %.
     static float BossShare(float current, float total);
     static std::string BossPercent(float share);

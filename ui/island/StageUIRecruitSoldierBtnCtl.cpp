@@ -13,7 +13,6 @@
 #include "framework/events/EventKey.h"
 #include "island/IslandStageView.h"
 #include "services/EventTools.h"
-#include "ui/island/StageMainUI.h"
 
 QF_REGISTER_COMPONENT(StageUIRecruitSoldierBtnCtl);
 
@@ -69,11 +68,9 @@ int StageUIRecruitSoldierBtnCtl::TypeNumber() const {
 }
 
 bool StageUIRecruitSoldierBtnCtl::Recruit() {
-    StageMainUI* hud = StageMainUI::Instance.get();
     const IslandStageView game = IslandStageView::Current();
-    if (isLock || !hud || game.step() != GameStep::BossFight) return false;
-    if (CoolDownFill() > 0 || hud->GetCurrentEnergy() < RecruitPay) return false;
-    hud->UseEnergy(static_cast<float>(RecruitPay));
+    if (isLock || game.step() != GameStep::BossFight) return false;
+    if (CoolDownFill() > 0 || !game.SpendEnergy(RecruitPay)) return false;
     SoldierFactory::Instance().CreateSoldier(soldierID);
     timer = 0;
     EventTools::Instance().CreateArmy(game.stageID(), TypeNumber());
@@ -82,11 +79,11 @@ bool StageUIRecruitSoldierBtnCtl::Recruit() {
 }
 
 void StageUIRecruitSoldierBtnCtl::Update() {
-    if (IslandStageView::Current().step() != GameStep::BossFight || isLock) return;
+    const IslandStageView game = IslandStageView::Current();
+    if (game.step() != GameStep::BossFight || isLock) return;
     timer += gameObject().world().time().deltaTime;
     ChangeImageFillAmount(cdName_, CoolDownFill());
-    const StageMainUI* hud = StageMainUI::Instance.get();
-    const bool affordable = hud && hud->GetCurrentEnergy() >= RecruitPay && CoolDownFill() <= 0;
+    const bool affordable = static_cast<int>(game.energy()) >= RecruitPay && CoolDownFill() <= 0;
     if (engine::Button* b = GetSavedComponent<engine::Button>(buttonName_)) {
         b->interactable = affordable;
         ShowUsable(*b, affordable);

@@ -4,7 +4,7 @@
 #include "framework/events/EventCenter.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
 #include "puzzle_battle/VorlakFightCtl.h"
 #include "ui/puzzle/VorlakUICtl.h"
 
@@ -51,5 +51,5 @@ void VorlakMainUIMgr::StartNextStage() {
         if (ui) ui->ShowTips(VorlakFightCtl::NoHeroTip);
         return;
     }
-    if (auto* game = VorlakGameCtl::Instance.get()) game->StartStage(PlayerDataCtl::Instance().GetNextStageID());
+    VorlakStageView::Current().StartNextStage();
 }

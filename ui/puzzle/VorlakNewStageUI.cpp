@@ -19,7 +19,8 @@
 #include "player/PlayerDataCtl.h"
 #include "config/stage/StageMgr.h"
 #include "puzzle/VorlakBlockCotroller.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageHooks.h"
+#include "puzzle/VorlakStageView.h"
 #include "puzzle/VorlakGrid.h"
 #include "puzzle/VorlakPalette.h"
 #include "puzzle/VorlakTotalBlockBagCtl.h"
@@ -45,8 +46,6 @@ QF_REGISTER_COMPONENT(VorlakNewStageUI);
 engine::Ref<VorlakNewStageUI> VorlakNewStageUI::Instance;
 
 namespace {
-VorlakGameCtl* Game() { return VorlakGameCtl::Instance.get(); }
-
 template <class T>
 engine::Ref<T> LoadWindow(engine::GameObject& root, const char* container, const char* path) {
     engine::GameObject* c = UITools::FindDescendant(root, container);
@@ -72,7 +71,7 @@ void VorlakNewStageUI::Awake() {
     UIBase::Awake();
     Instance = engine::Ref<VorlakNewStageUI>(this);
     // The stage screen is the controller's view; a stand-in set up before it gives way.
-    VorlakGameCtl::StageView.Set(*this, *this);
+    VorlakStageView::RegisterScreen(*this, *this);
     AddClickListener("btn_ReflashBlock", [this] { OnReflashBlock(); });
     AddClickListener("btn_StartFight", [this] { OnFightButton(); });
     AddClickListener("btn_PauseGame", [this] { OnPause(); });
@@ -112,7 +111,7 @@ void VorlakNewStageUI::OnEnable() {
 }
 
 void VorlakNewStageUI::OnDestroy() {
-    VorlakGameCtl::StageView.Clear(*this);
+    VorlakStageView::UnregisterScreen(*this);
     if (Instance.get() == this) Instance = {};
 }
 
@@ -174,9 +173,9 @@ void VorlakNewStageUI::SetBlockItemData(int index, const VorlakBlock& block) {
 }
 
 void VorlakNewStageUI::ChangeItemSprite(int index, int) {
-    auto* game = Game();
+    const VorlakStageView game = VorlakStageView::Current();
     if (!game || index < 0 || index > 2) return;
-    if (VorlakBlockPtr block = game->GetOfferedBlock(index)) DrawBlock(index, *block);
+    if (VorlakBlockPtr block = game.offeredBlock(index)) DrawBlock(index, *block);
 }
 
 void VorlakNewStageUI::UseBlock(int blockID) {
@@ -190,21 +189,20 @@ void VorlakNewStageUI::ShowBlockIcon(int iconIndex, bool show) {
 }
 
 void VorlakNewStageUI::ReflashFightBtnType() {
-    auto* game = Game();
-    const bool can = game && game->CanStartFight() && !fightRequested_;
+    const bool can = VorlakStageView::Current().canStartFight() && !fightRequested_;
     can ? EnableUIImage("img_StartFightIcon") : DisableUIImage("img_StartFightIcon");
     can ? EnableUIImage("btn_StartFight") : DisableUIImage("btn_StartFight");
     if (can) ShowGoToFightEffect();
 }
 
 void VorlakNewStageUI::LoadCatHeads(std::function<void()> done) {
-    auto* game = Game();
+    const VorlakStageView game = VorlakStageView::Current();
     auto* heads = catHeads_.get();
     if (!heads || !game) {
         if (done) done();
         return;
     }
-    heads->LoadCatHeads(game->battleHeroData, engine::Action::Bind(this, "catHeadsLoaded", [done] {
+    heads->LoadCatHeads(game.battleHeroes(), engine::Action::Bind(this, "catHeadsLoaded", [done] {
         if (done) done();
     }));
 }
@@ -222,7 +220,7 @@ void VorlakNewStageUI::ShowGetPrefectRewordWindow(std::function<void()> closed) 
 }
 
 void VorlakNewStageUI::ShowGetPrefectRewordTag() {
-    if (auto* game = Game(); game && PlayerDataCtl::Instance().IsGerPerfectReward(game->currentStageID))
+    if (const VorlakStageView game = VorlakStageView::Current(); game && PlayerDataCtl::Instance().IsGerPerfectReward(game.stageID()))
         ShowUI<engine::Image>("img_GetPrefectReword");
 }
 
@@ -243,8 +241,8 @@ void VorlakNewStageUI::OnStartLoadStage(engine::DateTime) {
     HideUI<engine::Transform>("con_ChangeBlock");
     HideUI<engine::Transform>("con_goToFight");
     HideBag();
-    if (auto* game = Game(); game && perfectWindow_) {
-        const bool has = perfectWindow_->Prepare(game->currentStageID);
+    if (const VorlakStageView game = VorlakStageView::Current(); game && perfectWindow_) {
+        const bool has = perfectWindow_->Prepare(game.stageID());
         // A stage without a perfect chest shows no reward to preview.
         has ? ShowUI<engine::Button>("btn_PrefectPuzzleReword") : HideUI<engine::Button>("btn_PrefectPuzzleReword");
     }
@@ -254,14 +252,14 @@ void VorlakNewStageUI::OnStartLoadStage(engine::DateTime) {
 }
 
 void VorlakNewStageUI::FinishLoading() {
-    auto* game = Game();
-    if (!game || game->currentStageID == -1) return;  // cleared while the curtain was up
+    const VorlakStageView game = VorlakStageView::Current();
+    if (!game || game.stageID() == -1) return;  // cleared while the curtain was up
     loading_ = false;
     if (StageLoading) StageLoading->SetActive(false);
     ShowUI<engine::Transform>("con_ChangeBlock");
-    PlayerDataCtl::Instance().IsGerPerfectReward(game->currentStageID) ? ShowUI<engine::Image>("img_GetPrefectReword")
+    PlayerDataCtl::Instance().IsGerPerfectReward(game.stageID()) ? ShowUI<engine::Image>("img_GetPrefectReword")
                                                                       : HideUI<engine::Image>("img_GetPrefectReword");
-    const CarDataItem* board = CarDataTools::Instance().GetCarDataItem(game->baseBoardID);
+    const CarDataItem* board = CarDataTools::Instance().GetCarDataItem(game.boardID());
     auto tablePic = board && board->tableBG != -1 ? UITools::ItemSprite(board->tableBG) : nullptr;
     if (tablePic) {
         ShowUI<engine::Image>("img_TableBG");
@@ -269,7 +267,7 @@ void VorlakNewStageUI::FinishLoading() {
     } else {
         HideUI<engine::Image>("img_TableBG");
     }
-    SetText("txt_CurrentStageName", game->currentLevelplanItem ? StageLabel::Title(game->currentLevelplanItem->id) : std::string());
+    SetText("txt_CurrentStageName", game.planID() != -1 ? StageLabel::Title(game.planID()) : std::string());
     if (auto* heads = catHeads_.get()) heads->StartTurns();
     ReflashFightBtnType();
     ReflashPower(false);
@@ -331,35 +329,32 @@ void VorlakNewStageUI::ReflashPower(bool animated) {
     } else {
         SetText("txt_PlayerPower", std::to_string(target));
     }
-    auto* game = Game();
-    const float step = game ? game->GetPuzzleStep() : 0.f;
+    const float step = VorlakStageView::Current().boardFill();
     engine::Ref<engine::Slider> bar(GetSavedComponent<engine::Slider>("sli_PuzzleStep"));
     const float from = bar ? bar->value() : 0.f;
     engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(this), from, step, 0.8f, [bar](const float& v) {
         if (auto* b = bar.get()) b->setValue(v);
     }).OnComplete([this, step] {
-        auto* g = Game();
-        if (step > 0.99f && g && g->CheckBoardComplete()) ShowUI<engine::Image>("img_BoxCompleteLight");
+        if (step > 0.99f && VorlakStageView::Current().boardComplete()) ShowUI<engine::Image>("img_BoxCompleteLight");
     });
 }
 
 // ---------------------------------------------------------------- fight
 
 void VorlakNewStageUI::OnFightButton() {
-    auto* game = Game();
+    const VorlakStageView game = VorlakStageView::Current();
     // Once confirmed (or while the reminder is up) the button is done for this stage.
-    if (!game || fightRequested_ || loading_ || !game->CanStartFight()) return;
+    if (!game || fightRequested_ || loading_ || !game.canStartFight()) return;
     AudioMgr::Instance().PlaySE(SE::SE_UI_Button);
     fightRequested_ = true;
     ReflashFightBtnType();
-    if (PlayerDataCtl::Instance().IsShowPhoneWindow() && !game->CheckBoardComplete()) {
+    if (PlayerDataCtl::Instance().IsShowPhoneWindow() && !game.boardComplete()) {
         engine::GameObject* c = UITools::FindDescendant(gameObject(), "PhoneWindowContainer");
         engine::GameObject* go = c ? UITools::LoadInto(kPhoneWindow, &c->transform()) : nullptr;
         if (auto* phone = go ? go->GetComponent<VorlakPhoneWindow>() : nullptr) {
             // What the player weighs before a fight: the line-up against the enemy.
-            if (IVorlakBattle* battle = VorlakGameCtl::Battle.get())
-                if (const int enemy = battle->GetEnemyPower(); enemy > 0)
-                    phone->SetText("txt_PhoneMsg", "棋盘还没有拼满，拼满后猫咪会更强哦！\n我方战力 " + std::to_string(battle->GetTotalPower()) +
+            if (const int enemy = game.enemyPower(); enemy > 0)
+                phone->SetText("txt_PhoneMsg", "棋盘还没有拼满，拼满后猫咪会更强哦！\n我方战力 " + std::to_string(game.lineUpPower()) +
                                                        "  对  敌方战力 " + std::to_string(enemy));
             engine::Ref<VorlakNewStageUI> self(this);
             phone->clickOK = [self] {
@@ -378,8 +373,7 @@ void VorlakNewStageUI::OnFightButton() {
 }
 
 void VorlakNewStageUI::ConfirmFight() {
-    auto* game = Game();
-    if (!game || !game->ConfirmFight()) {
+    if (!VorlakStageView::Current().ConfirmFight()) {
         fightRequested_ = false;
         ReflashFightBtnType();
         return;
@@ -428,20 +422,19 @@ void VorlakNewStageUI::OnToolsChanged() {
 }
 
 void VorlakNewStageUI::OnReflashBlock() {
-    auto* game = Game();
-    if (!game || game->GetStep() != VorlakGameStpe::Puzzle || fightRequested_ || game->currentSelBlock) return;
+    const VorlakStageView game = VorlakStageView::Current();
+    if (!game || game.step() != VorlakGameStpe::Puzzle || fightRequested_ || game.heldBlock()) return;
     auto& bag = KnapsackCtl::Instance();
     if (bag.GetReflashBlockNum() <= 0) {
         if (auto* w = adWindow_.get()) w->ShowAdWindow(AdWindowType::FreshTool);
         return;
     }
     bag.ChangeReflashBlockNum(-1);
-    game->ReflashThreeBlock();
+    game.OfferNewBlocks();
 }
 
 void VorlakNewStageUI::OnPause() {
-    auto* game = Game();
-    if (!game || game->currentStageID == -1 || loading_) return;
+    if (VorlakStageView::Current().stageID() == -1 || loading_) return;
     if (auto* w = pauseWindow_.get()) w->Show();
 }
 

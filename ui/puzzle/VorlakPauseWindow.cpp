@@ -1,7 +1,7 @@
 #include "ui/puzzle/VorlakPauseWindow.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
 #include "ui/common/UIShell.h"
 
 QF_REGISTER_COMPONENT(VorlakPauseWindow);
@@ -22,21 +22,21 @@ void VorlakPauseWindow::OnDestroy() {
 }
 
 void VorlakPauseWindow::Show() {
-    if (auto* game = VorlakGameCtl::Instance.get()) game->PauseGame();
+    VorlakStageView::Current().Pause();
     UIShell::Open(gameObject());
 }
 
 void VorlakPauseWindow::Continue() {
     UIShell::Close(gameObject());
-    if (auto* game = VorlakGameCtl::Instance.get()) game->ResumeGame();
+    VorlakStageView::Current().Resume();
 }
 
 void VorlakPauseWindow::Restart() {
     UIShell::Close(gameObject());
-    if (auto* game = VorlakGameCtl::Instance.get()) game->RestartStage();
+    VorlakStageView::Current().Restart();
 }
 
 void VorlakPauseWindow::Quit() {
     UIShell::Close(gameObject());
-    if (auto* game = VorlakGameCtl::Instance.get()) game->ExitStage();
+    VorlakStageView::Current().Exit();
 }

@@ -5,7 +5,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "puzzle/VorlakGameCtl.h"
+#include "puzzle/VorlakStageView.h"
 #include "puzzle_battle/VorlakFightReport.h"
 #include "ui/island/WindowBase.h"
 #include "framework/audio/AudioMgr.h"
@@ -73,7 +73,7 @@ void VorlakUICtl::WireReport() {
     // From the report the player may go on to the cat list or the shop; the stage is left first.
     auto leaveTo = [this](Screen screen) {
         return engine::Action::Bind(this, screen == Screen::Hero ? "reportToHeroes" : "reportToShop", [this, screen] {
-            if (auto* game = VorlakGameCtl::Instance.get()) game->ClearStage();
+            VorlakStageView::Current().Clear();
             Switch(screen);
         });
     };

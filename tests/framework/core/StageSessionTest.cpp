@@ -1,4 +1,5 @@
 #include "framework/core/StageSession.h"
+#include "framework/core/StageHost.h"
 
 #include <gtest/gtest.h>
 
@@ -106,4 +107,37 @@ TEST_F(StageSessionTest, TheMinimumLoadingTimeCountsFromTheStageStart) {
     next.reset();
     pass(3);
     EXPECT_EQ(lifted, 2);
+}
+
+// The host both stage controllers share: clearing ends the session before the scene objects go
+// (so nothing of the stage fires while they are torn down), lets the tear-down still read the
+// state, and leaves a fresh state behind.
+TEST_F(StageSessionTest, AHostEndsTheSessionThenTearsDownThenStartsTheStateAgain) {
+    struct State {
+        int placed = 0;
+        bool flag = false;
+    };
+    struct Host : net::quillfen::StageHost<State> {
+        using StageHost::BeginSession;
+        using StageHost::EndSession;
+    } stage;
+    EXPECT_EQ(stage.session(), nullptr);
+    StageSession& s = stage.BeginSession(host, 0.0f);
+    EXPECT_EQ(stage.session(), &s);
+    int fired = 0;
+    s.After(0.1f, "late", [&] { ++fired; });
+    stage.placed = 3;
+    stage.flag = true;
+    bool sessionGoneFirst = false;
+    int placedSeen = 0;
+    stage.EndSession([&] {
+        sessionGoneFirst = stage.session() == nullptr;
+        placedSeen = stage.placed;
+    });
+    EXPECT_TRUE(sessionGoneFirst);
+    EXPECT_EQ(placedSeen, 3);
+    EXPECT_EQ(stage.placed, 0);
+    EXPECT_FALSE(stage.flag);
+    tw.StepSeconds(1);
+    EXPECT_EQ(fired, 0);
 }

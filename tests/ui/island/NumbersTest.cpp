@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "island/RecruitEnergy.h"
 #include "ui/island/ShopWindow.h"
 #include "ui/island/StageMainUI.h"
 #include "ui/island/StageWindow.h"
@@ -22,7 +23,7 @@ TEST(HudNumbers, EnergyBarCountsUpToItsCapAndStopsOnMissingSettings) {
     };
     for (const Case& c : cases) {
         float e = c.energy, t = c.time;
-        const float fill = StageMainUI::StepEnergy(e, t, c.dt, c.M, c.S);
+        const float fill = RecruitEnergy::StepEnergy(e, t, c.dt, c.M, c.S);
         EXPECT_FLOAT_EQ(e, c.wantEnergy) << c.M << " " << c.S;
         EXPECT_NEAR(fill, c.wantFill, 1e-5) << c.M << " " << c.S;
         EXPECT_TRUE(std::isfinite(fill));
