@@ -18,13 +18,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/BillboardRenderer.h"
 #include "player/PlayerHeroTransData.h"
+#include "framework/ui/SettingCtl.h"
 
 QF_REGISTER_COMPONENT(SolderControllerBase);
 
 namespace {
-// Bar colours: the player's side in green, the enemy's in red, so a glance tells them apart.
-const engine::Color kPlayerBar = engine::Color::RGBA8(84, 214, 96);
-const engine::Color kMonsterBar = engine::Color::RGBA8(232, 72, 60);
 const engine::Color kDamage = engine::Color::RGBA8(255, 255, 255);
 const engine::Color kSkillDamage = engine::Color::RGBA8(255, 204, 51);
 const engine::Color kHeal = engine::Color::RGBA8(110, 230, 110);
@@ -101,7 +99,11 @@ void SolderControllerBase::SetHP(float value, bool fromSkill) {
 }
 
 void SolderControllerBase::ApplyBarColour(bool monster) {
-    if (auto* bar = healthBar.get()) bar->color = monster ? kMonsterBar : kPlayerBar;
+    // The scene's colours, shared with the puzzle battle: a glance tells the sides apart.
+    if (auto* bar = healthBar.get()) {
+        bar->color = SettingCtl::BarValue(monster);
+        bar->backColor = SettingCtl::BarBack(monster);
+    }
 }
 
 template <class Record>

@@ -13,6 +13,7 @@
 #include "framework/timer/TimerTools.h"
 #include "island/IslandItem.h"
 #include "island/IslandLayers.h"
+#include "island/TagMgr.h"
 #include "island/IslandLoadCounter.h"
 #include "combat/IslandUnit.h"
 
@@ -169,7 +170,7 @@ void IslandController::AddItem(GameObject& cell, const IslandItemData& itemData,
     if (type == IslandType::Enemy || type == IslandType::Resource || type == IslandType::Block) {
         const int islandLayer = IslandLayers::Island();
         ForEachInTree(gameObject(), [&](GameObject& o) {
-            o.setTag("BlockIsland");
+            o.setTag(TagMgr::BlockIsland);
             if (o.name() == "Center") o.setLayer(islandLayer);
         });
     }

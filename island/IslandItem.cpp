@@ -11,6 +11,7 @@
 #include "island/IslandLoadCounter.h"
 #include "island/IslandMateralTools.h"
 #include "island/StageSceneCtl.h"
+#include "island/TagMgr.h"
 
 QF_REGISTER_COMPONENT(IslandItem);
 
@@ -53,7 +54,7 @@ void IslandItem::Init(const IslandItemData& itemData, bool isAsync) {
         case IslandType::Enemy:
         case IslandType::Resource:
         case IslandType::Block:
-            gameObject().setTag("BlockIsland");
+            gameObject().setTag(TagMgr::BlockIsland);
             CreateInitIsland(isAsync);
             break;
         case IslandType::Target:

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ui/SettingCtl.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/PlayerHeroTransData.h"
@@ -52,8 +53,8 @@ void PlayerFightMsg::SetData(const PlayerHeroTransData& hero) {
     ShowUI<engine::Transform>(con_HeroLevelContainer);
     HeroLevel("Lv." + std::to_string(hero.currentLevel));
     HeroStar(hero.heroStar);
-    HpValueColor(BattleLook::PlayerBlue);
-    HpBgColor(BattleLook::BarBack);
+    HpValueColor(SettingCtl::BarValue(false));
+    HpBgColor(SettingCtl::BarBack(false));
     UseBattleCamera();
     Hp(1);
 }
@@ -63,8 +64,8 @@ void PlayerFightMsg::SetData(const VorlakEnemyItem& enemy) {
     HeroName(enemy.Name);
     HideUI<engine::Transform>(con_HeroLevelContainer);
     HeroStar(0);
-    HpValueColor(BattleLook::EnemyRed);
-    HpBgColor(BattleLook::BarBack);
+    HpValueColor(SettingCtl::BarValue(true));
+    HpBgColor(SettingCtl::BarBack(true));
     UseBattleCamera();
     Hp(1);
 }

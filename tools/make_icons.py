@@ -460,6 +460,45 @@ def skill_icon(c, col_hex, kind):
         c.polygon([(64, 32), (86, 40), (84, 66), (64, 88)], col)
 
 
+def crit(c):
+    # A burst: a critical strike.
+    c.polygon(star_points(64, 64, 58, 26, 8, -90), rgb("red"))
+    c.polygon(star_points(64, 64, 34, 16, 8, -67.5), rgb("gold"))
+
+
+def crit_damage(c):
+    # The burst with a blade through it: how hard a critical strike hits.
+    c.polygon(star_points(64, 64, 54, 24, 8, -90), shade(rgb("red"), 0.85))
+    c.capsule(30, 98, 98, 30, 9, (0.85, 0.88, 0.92, 1))
+    c.capsule(30, 98, 46, 82, 11, rgb("brown"))
+
+
+def range_icon(c):
+    # Cross-hairs: how far the hero reaches.
+    c.ring(64, 64, 40, 10, rgb("blue"))
+    c.circle(64, 64, 10, rgb("red"))
+    for (x0, y0, x1, y1) in ((64, 6, 64, 30), (64, 98, 64, 122), (6, 64, 30, 64), (98, 64, 122, 64)):
+        c.capsule(x0, y0, x1, y1, 6, rgb("blue"))
+
+
+def area(c):
+    # Rings spreading from a point: how wide a strike lands.
+    c.ring(64, 64, 52, 8, shade(rgb("orange"), 0.9))
+    c.ring(64, 64, 32, 8, rgb("orange"))
+    c.circle(64, 64, 12, rgb("red"))
+
+
+def arrow(c):
+    c.polygon([(14, 48), (72, 48), (72, 20), (118, 64), (72, 108), (72, 80), (14, 80)], rgb("confirm"))
+
+
+def stage_block(c, col):
+    # One cell of a stage block: a bevelled square.
+    c.rrect(6, 10, 122, 126, 18, shade(col, 0.7))
+    c.rrect(6, 4, 122, 118, 18, col)
+    c.rrect(20, 16, 108, 100, 12, mix(col, (1, 1, 1, 1), 0.25))
+
+
 def make(rel, draw, size=128, *args):
     c = Canvas(size, size)
     draw(c, *args)
@@ -494,6 +533,13 @@ if __name__ == "__main__":
     make("UI/icon_shop", tab_shop)
     make("UI/icon_map", tab_map)
     make("UI/ad", ad)
+    make("UI/crit", crit)
+    make("UI/critdamage", crit_damage)
+    make("UI/range", range_icon)
+    make("UI/area", area)
+    make("UI/arrow", arrow)
+    make("StageBlock/block_red", stage_block, 128, rgb("red"))
+    make("StageBlock/block_blue", stage_block, 128, rgb("blue"))
     make("icon/icon_soldier001", soldier, 128, 0)
     make("icon/icon_soldier006", soldier, 128, 1)
     make("icon/icon_soldier002", soldier, 128, 2)

@@ -77,7 +77,7 @@ def title_bar(s, close_name=None):
 
 def top_bar():
     root = Node("TopUI", rect((0, 0), (0, 170), (0, 1), (1, 1), (0.5, 1)),
-                [img("#2A5F8F"), {"type": "VorlakTopUI"}])
+                [img("#2A5F8F"), {"type": "VorlakTopUI"}, {"type": "LiuHaiPingAdapt", "keepHeight": True}])
     lvl = root.add(Node("LevelBadge", rect((-430, 0), (150, 150)), [img("secondary", "Textures/UI/round", sliced=True)]))
     lvl.add(text("txt_PlayerLevel", "Lv.1", (0, 0), (150, 80), BODY))
     root.add(bar("img_UpgradeProgress", (-200, 0), (280, 48), "green", 0.3, with_slider=False))

@@ -345,7 +345,9 @@ PAGE_H = 1920 - 170 - 210
 
 
 def top_bar():
-    root = Node("TopBar", rect((0, -10), (1080, 150), (0, 1), (1, 1), (0.5, 1)), [{"type": "StageUIGridBase"}])
+    # Below a notch on a tall phone, whole.
+    root = Node("TopBar", rect((0, -10), (1080, 150), (0, 1), (1, 1), (0.5, 1)),
+                [{"type": "StageUIGridBase"}, {"type": "LiuHaiPingAdapt", "keepHeight": True}])
     bar = root.add(Node("con_MainUITop", {"stretch": True}))
     lv = bar.add(Node("Level", rect((-390, 0), (260, 110)), [img("secondaryLip", "Textures/UI/round_flat", sliced=True,
                                                                 raycast=False)]))
@@ -571,63 +573,109 @@ def hero_slot():
     return root
 
 
+STATS = (("Hp", "生命", "Textures/UI/heart"), ("Atk", "攻击", "Textures/UI/sword"),
+         ("Def", "防御", "Textures/UI/shield"), ("Asp", "攻速", "Textures/UI/clock"),
+         ("Cri", "暴击", "Textures/UI/crit"), ("Crd", "暴伤", "Textures/UI/critdamage"),
+         ("Atd", "射程", "Textures/UI/range"), ("Atr", "范围", "Textures/UI/area"))
+
+
+def hero_get_way():
+    """How to get fragments: a small window over the hero's details, each way with its button."""
+    root, p = window("con_HeroGetWay", (820, 640), "获取碎片")
+    p.add(text("txt_HeroGetWayHint", "打开宝箱可以获得英雄碎片", (0, 170), (720, 60), BODY, "textOnCream"))
+    for k, (nm, s, sprite, y) in enumerate((("btn_GetByFreeBox", "免费宝箱", "Textures/box/box_close", 40),
+                                           ("btn_GetByClassicBox", "经典宝箱", "Textures/box/box_open2", -130))):
+        row = p.add(Node("Way%d" % (k + 1), rect((0, y), (720, 150)), [img("slot", "Textures/UI/slot", sliced=True,
+                                                                         raycast=False)]))
+        row.add(icon("img_Way%dIcon" % (k + 1), sprite, (-270, 0), (110, 110)))
+        row.add(text("txt_Way%dName" % (k + 1), s, (-80, 0), (240, 60), BODY, "textOnCream", align=LEFT))
+        row.add(button(nm, "前往", (220, 0), (220, 110), "confirm", BODY))
+    p.add(button("btn_HeroGetWayClose", "", (350, 260), (110, 110), "secondary", BODY, "Textures/UI/close"))
+    return root
+
+
 def hero_info_window():
-    root, p = window("heroInfoWindow", (980, 1560), None)
+    root, p = window("heroInfoWindow", (980, 1620), None)
     root.comps.append({"type": "HeroInfoWindow"})
-    p.add(button("btn_HeroInfocClose", "", (440, 730), (130, 130), "secondary", BODY, "Textures/UI/close"))
-    p.add(icon("img_HeroInfoIcon", "Textures/hero/icon_8010", (-250, 480), (300, 300)))
-    p.add(icon("img_HeroInfoFrame", "Textures/BG/HeroBg_Green", (-250, 480), (330, 330)))
+    p.add(button("btn_HeroInfocClose", "", (440, 760), (130, 130), "secondary", BODY, "Textures/UI/close"))
+    p.add(icon("img_HeroInfoIcon", "Textures/hero/icon_8010", (-250, 530), (300, 300)))
+    p.add(icon("img_HeroInfoFrame", "Textures/BG/HeroBg_Green", (-250, 530), (330, 330)))
     # The showcase's picture: the hero's own figure turning on its stand, over the portrait.
-    p.add(Node("HeroShowView", rect((-250, 470), (340, 340)), [{"type": "RawImage", "raycastTarget": False}]))
-    p.add(text("txt_HeroInfoName", "", (150, 580), (480, 80), HEADER, "textOnCream"))
-    p.add(Node("con_RankIcon", rect((150, 500), (400, 60))))
-    p.add(text("txt_HeroInfoLevel", "Lv.1", (150, 430), (300, 60), BODY, "textOnCream"))
-    pw = p.add(Node("Power", rect((150, 360), (380, 70)), [img("primary", "Textures/UI/round_flat", sliced=True,
+    p.add(Node("HeroShowView", rect((-250, 520), (340, 340)), [{"type": "RawImage", "raycastTarget": False}]))
+    p.add(icon("img_HeroInfoQuality", "Textures/quality/quality_1", (-370, 650), (80, 80)))
+    p.add(text("txt_HeroInfoName", "", (150, 640), (480, 80), HEADER, "textOnCream"))
+    p.add(Node("con_RankIcon", rect((150, 565), (400, 60))))
+    p.add(text("txt_HeroInfoLevel", "Lv.1", (90, 495), (200, 60), BODY, "textOnCream"))
+    pw = p.add(Node("Power", rect((150, 420), (380, 70)), [img("primary", "Textures/UI/round_flat", sliced=True,
                                                                 raycast=False, borderScale=0.3)]))
     pw.add(icon("img_PowerIcon", "Textures/UI/sword", (-150, 0), (56, 56)))
     pw.add(text("txt_HeroPower", "0", (20, 0), (300, 60), BODY))
-    stats = p.add(Node("Stats", rect((0, 160), (900, 200)), [img("slot", "Textures/UI/slot", sliced=True,
-                                                                 raycast=False)]))
-    for i, (nm, s, ic) in enumerate((("Hp", "生命", "Textures/UI/heart"), ("Atk", "攻击", "Textures/UI/sword"),
-                                     ("Def", "防御", "Textures/UI/shield"), ("Asp", "攻速", "Textures/UI/clock"))):
-        x = -330 + i * 220
-        stats.add(icon("img_Stat" + nm, ic, (x - 60, 40), (60, 60)))
-        stats.add(text("txt_Stat%sName" % nm, s, (x + 20, 40), (120, 50), SMALL, "textOnCream"))
-        stats.add(text("txt_HeroInfo" + nm, "0", (x, -40), (200, 60), BODY, "textOnCream"))
-    for k, y in ((1, -40), (2, -180)):
-        row = p.add(Node("Skill%d" % k, rect((0, y), (900, 120))))
-        row.add(icon("img_HeroInfoSkill%dIcon" % k, "Textures/skill/skill_8010_%d" % k, (-380, 0), (110, 110)))
-        row.add(text("txt_HeroInfoSkill%dDescription" % k, "", (70, 0), (760, 110), SMALL, "textOnCream", align=LEFT))
-        lock = row.add(Node("con_HeroInfoSkill%dLock" % k, rect((-380, 0), (110, 110)),
-                            [img("#00000099", "Textures/UI/round_flat", sliced=True, raycast=False, borderScale=0.4)]))
-        lock.add(icon("img_SkillLock%d" % k, "Textures/UI/lock", (0, 0), (64, 64)))
-    fr = p.add(Node("Fragments", rect((0, -310), (900, 80))))
-    fr.add(icon("img_HeroFragmentIcon", "Textures/hero/fragment_8010", (-390, 0), (80, 80)))
-    fr.add(slider("sli_HeroInfoFragment", (40, 0), (760, 44), "purple", 0))
-    fr.add(text("txt_HeroInfoFragment", "0/10", (40, 0), (400, 44), SMALL))
     # The soldiers the hero leads into a stage, beside its level.
-    p.add(icon("img_HeroArmyIcon", "Textures/icon/icon_soldier001", (340, 430), (64, 64)))
-    p.add(text("txt_ArmyNum", "", (420, 430), (90, 60), BODY, "textOnCream", align=LEFT))
-    acq = p.add(Node("con_HeroInfoAcquire", rect((0, -560), (900, 200))))
+    p.add(icon("img_HeroArmyIcon", "Textures/icon/icon_soldier001", (225, 495), (64, 64)))
+    p.add(text("txt_ArmyNum", "", (300, 495), (80, 60), BODY, "textOnCream", align=LEFT))
+    stats = p.add(Node("Stats", rect((0, 225), (900, 230)), [img("slot", "Textures/UI/slot", sliced=True,
+                                                                 raycast=False)]))
+    for i, (nm, s, ic) in enumerate(STATS):
+        x, y = -337 + (i % 4) * 225, 55 - (i // 4) * 110
+        stats.add(icon("img_Stat" + nm, ic, (x - 80, y), (44, 44)))
+        stats.add(text("txt_Stat%sName" % nm, s, (x - 24, y), (66, 44), SMALL, "textOnCream"))
+        stats.add(text("txt_HeroInfo" + nm, "0", (x + 62, y), (96, 50), BODY, "textOnCream", align=LEFT))
+    for k, y in ((1, 45), (2, -65)):
+        row = p.add(Node("Skill%d" % k, rect((0, y), (900, 104))))
+        row.add(icon("img_HeroInfoSkill%dIcon" % k, "Textures/skill/skill_8010_%d" % k, (-390, 0), (96, 96)))
+        row.add(text("txt_HeroInfoSkill%dDescription" % k, "", (60, 0), (770, 100), SMALL, "textOnCream", align=LEFT))
+        lock = row.add(Node("con_HeroInfoSkill%dLock" % k, rect((-390, 0), (96, 96)),
+                            [img("#00000099", "Textures/UI/round_flat", sliced=True, raycast=False, borderScale=0.4)]))
+        lock.add(icon("img_SkillLock%d" % k, "Textures/UI/lock", (0, 0), (56, 56)))
+    # What the next star brings: stars, the level cap and the soldiers led, now and after.
+    star = p.add(Node("con_RisingStar", rect((0, -215), (900, 160)), [img("slot", "Textures/UI/slot", sliced=True,
+                                                                          raycast=False)]))
+    for k, (nm, x) in enumerate((("星级", -300), ("等级上限", 0), ("带兵", 300))):
+        star.add(text("txt_RisingStarTitle%d" % (k + 1), nm, (x, 45), (260, 44), SMALL, "textOnCream"))
+        star.add(icon("img_RisingStarArrow%d" % (k + 1), "Textures/UI/arrow", (x, -25), (40, 40)))
+    star.add(Node("con_PreStarNum", rect((-385, -25), (130, 40))))
+    star.add(Node("con_NextStarNum", rect((-215, -25), (130, 40))))
+    star.add(text("txt_CurrentStarMaxLevel", "0", (-70, -25), (100, 56), BODY, "textOnCream"))
+    star.add(text("txt_NextStarMaxLevel", "0", (70, -25), (100, 56), BODY, "reward"))
+    star.add(icon("img_CurrentStarArmyIcon", "Textures/icon/icon_soldier001", (190, -25), (50, 50)))
+    star.add(text("txt_CurrentStarArmyNum", "0", (245, -25), (60, 56), BODY, "textOnCream", align=LEFT))
+    star.add(icon("img_NextStarArmyIcon", "Textures/icon/icon_soldier001", (355, -25), (50, 50)))
+    star.add(text("txt_NextStarArmyNum", "0", (410, -25), (60, 56), BODY, "reward", align=LEFT))
+    fr = p.add(Node("Fragments", rect((0, -360), (900, 80))))
+    fr.add(icon("img_HeroFragmentIcon", "Textures/hero/fragment_8010", (-390, 0), (80, 80)))
+    fr.add(slider("sli_HeroInfoFragment", (-60, 0), (560, 44), "purple", 0))
+    fr.add(text("txt_HeroInfoFragment", "0/10", (-60, 0), (400, 44), SMALL))
+    fr.add(button("btn_HeroInfoAddFragment", "获取碎片", (330, 0), (230, 100), "secondary", SMALL))
+    acq = p.add(Node("con_HeroInfoAcquire", rect((0, -600), (900, 200))))
     acq.add(button("btn_img_HeroInfoAcquire", "招募", (0, 0), (420, 160), "confirm", HEADER))
+    acq.find("btn_img_HeroInfoAcquire").comps.append({"type": "ButtonModeChange"})
     acq.add(icon("img_HeroInfoAcquireCostType", "Textures/hero/fragment_8010", (280, 0), (70, 70)))
     acq.add(text("txt_HeroInfoAcquireCostNum", "10", (370, 0), (120, 60), BODY, "textOnCream", align=LEFT))
-    up = p.add(Node("con_HeroInfoUpgrade", rect((200, -560), (500, 200))))
+    up = p.add(Node("con_HeroInfoUpgrade", rect((200, -600), (500, 200))))
     up.add(button("btn_img_HeroInfoUpgrade", "", (0, 0), (400, 160), "primary", HEADER,
                   extra=[Node("txt_Upgrade", rect((-70, 0), (200, 80)), [label("升级", HEADER)]),
                          icon("img_HeroInfoUpgradeCostType", "Textures/icon/100", (50, 0), (60, 60)),
                          Node("txt_HeroInfoUpgradeCostNum", rect((130, 0), (120, 60)), [label("0", BODY, align=LEFT)])]))
-    p.add(text("txt_MaxLevel", "已满级", (200, -560), (400, 100), HEADER, "reward"))
-    p.add(button("btn_img_HeroInfoSel", "", (-250, -560), (340, 160), "secondary", HEADER,
+    up.find("btn_img_HeroInfoUpgrade").comps.append({"type": "ButtonModeChange"})
+    p.add(text("txt_MaxLevel", "已满级", (200, -600), (400, 100), HEADER, "reward"))
+    p.add(button("btn_img_HeroInfoSel", "", (-250, -600), (340, 160), "secondary", HEADER,
                  extra=[Node("txt_Select", rect((0, 0), (300, 100)), [label("上阵", HEADER)])]))
-    p.add(button("btn_HeroInfoPre", "<", (-430, 480), (110, 150), "secondary", TITLE))
-    p.add(button("btn_HeroInfoNext", ">", (430, 480), (110, 150), "secondary", TITLE))
-    p.add(button("btn_GetByClassicBox", "获取碎片", (330, -310), (230, 100), "secondary", SMALL))
-    p.find("Fragments").rect["sizeDelta"] = [900, 80]
-    fr.find("sli_HeroInfoFragment").rect["sizeDelta"] = [560, 44]
-    fr.find("sli_HeroInfoFragment").rect["anchoredPosition"] = [-60, 0]
-    fr.find("txt_HeroInfoFragment").rect["anchoredPosition"] = [-60, 0]
+    p.add(button("btn_HeroInfoPre", "<", (-430, 530), (110, 150), "secondary", TITLE))
+    p.add(button("btn_HeroInfoNext", ">", (430, 530), (110, 150), "secondary", TITLE))
+    # Flourishes of a recruit or a level-up play here, over the showcase.
+    p.add(Node("con_HeroInfoHeroEffectContainer", rect((-250, 520), (340, 340))))
+    p.add(hero_get_way())
     root.active = True
+    return root
+
+
+def level_up_effect():
+    """The flourish of a recruit or a level-up (ui/common/HeroLevelUpEffect): a banner that pops up
+    under the burst and says what happened."""
+    root = Node("LevelUp", rect((0, 0), (340, 340)), [{"type": "HeroLevelUpEffect"}])
+    banner = root.add(Node("Banner", rect((0, -150), (300, 84)), [img("primary", "Textures/UI/round", sliced=True,
+                                                                         raycast=False)]))
+    banner.add(Node("txt_LevelUpBanner", {"stretch": True}, [label("升级成功", HEADER)]))
     return root
 
 
@@ -813,6 +861,7 @@ SCREENS = {
     "prefab/UI/MainUI/HeroWindow": hero_window,
     "prefab/UI/MainUI/HeroSlot": hero_slot,
     "prefab/UI/MainUI/heroInfoWindow": hero_info_window,
+    "prefab/UI/MainUI/LevelUp": level_up_effect,
     "prefab/UI/StageUI/StageMainUI": stage_main_ui,
     "prefab/UI/StageUI/RecruitArmy": lambda: recruit("Army"),
     "prefab/UI/StageUI/RecruitAirForce": lambda: recruit("AirForce"),

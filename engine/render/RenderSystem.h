@@ -28,6 +28,9 @@ public:
     void SetScreenSize(int width, int height);
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
+    // Frame pixels at the top that a notch or a rounded corner hides (the platform's report).
+    void SetSafeAreaTop(int pixels) { safeAreaTop_ = pixels > 0 ? pixels : 0; }
+    int safeAreaTop() const { return safeAreaTop_; }
     Surface& frame() { return frame_; }
     const Surface& frame() const { return frame_; }
     // Colour where no camera draws.
@@ -58,6 +61,7 @@ private:
     mutable const World* listWorld_ = nullptr;
     mutable uint64_t listVersion_ = 0;
     int width_ = 540, height_ = 960;
+    int safeAreaTop_ = 0;
     Surface frame_;
     RenderQueue queue_;
     uint64_t frames_ = 0;

@@ -34,6 +34,7 @@ bool Presentation::Open() {
     if (!platform_->Open(settings_)) return false;
     if (RenderSystem* rs = world_.GetSystem<RenderSystem>()) {
         rs->SetScreenSize(platform_->width(), platform_->height());
+        rs->SetSafeAreaTop(platform_->safeAreaTop());
         // Steps never draw: a window draws once per shown frame (`Present`), and without a
         // window a frame is only looked at when a picture is written.
         rs->drawOnDemand = true;
@@ -73,6 +74,8 @@ bool Presentation::PumpEvents() {
                 break;
         }
     }
+    // A page can report its notch late or anew (a turned phone): the bars follow each frame.
+    if (RenderSystem* rs = world_.GetSystem<RenderSystem>()) rs->SetSafeAreaTop(platform_->safeAreaTop());
     return !quit_;
 }
 

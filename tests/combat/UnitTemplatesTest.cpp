@@ -14,7 +14,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/BillboardRenderer.h"
 #include "engine/render/Renderer.h"
+#include "framework/ui/SettingCtl.h"
 #include "player/PlayerHeroTransData.h"
 #include "tests/combat/CombatFixture.h"
 
@@ -109,6 +111,28 @@ TEST_F(UnitTemplatesTest, SidesColourTheFiguresAndSetTheKind) {
     EXPECT_EQ(UnitFactory::CreateMonster(424242, &parent.transform(), {}), nullptr);
     EXPECT_EQ(UnitFactory::CreateSoldier(-1, &parent.transform(), {}), nullptr);
     EXPECT_EQ(log.ErrorCount(), 2);
+}
+
+TEST_F(UnitTemplatesTest, HealthBarsTakeTheScenesColoursBySideAndTheHouseOnesWithoutAScene) {
+    auto& parent = engine::GameObject::Create("island");
+    auto* before = UnitFactory::CreateMonster(2001, &parent.transform(), {});
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->healthBar->color, SettingCtl::kMonsterValue);
+    auto& settings = engine::GameObject::Create("Settings").AddComponent<SettingCtl>();
+    settings.PlayerArmyHpSliderValueColor = engine::Color::RGBA8(1, 2, 3);
+    settings.PlayerArmyHpSliderBGColor = engine::Color::RGBA8(4, 5, 6);
+    settings.MonsterSliderValueColor = engine::Color::RGBA8(7, 8, 9);
+    settings.MonsterSliderBgColor = engine::Color::RGBA8(10, 11, 12);
+    auto* monster = UnitFactory::CreateMonster(2001, &parent.transform(), {});
+    auto* soldier = UnitFactory::CreateSoldier(1001, &parent.transform(), {});
+    auto* hero = UnitFactory::CreateHero(Hero(8010, 1001, 0), &parent.transform(), {});
+    ASSERT_TRUE(monster && soldier && hero);
+    EXPECT_EQ(monster->healthBar->color, settings.MonsterSliderValueColor);
+    EXPECT_EQ(monster->healthBar->backColor, settings.MonsterSliderBgColor);
+    for (auto* u : {soldier, hero}) {
+        EXPECT_EQ(u->healthBar->color, settings.PlayerArmyHpSliderValueColor) << u->ID;
+        EXPECT_EQ(u->healthBar->backColor, settings.PlayerArmyHpSliderBGColor) << u->ID;
+    }
 }
 
 TEST_F(UnitTemplatesTest, TheLineUpStandsOnTheOfferedPlacesWithSquadsInRowsOfThree) {

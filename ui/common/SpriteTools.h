@@ -19,6 +19,9 @@ public:
     std::shared_ptr<engine::Texture> GetPowerIconSprite() { return GetSpriteByResourcePath("Textures/icon/300", true); }
     std::shared_ptr<engine::Texture> GetHeroYellowStar() { return GetSpriteByResourcePath("Textures/hero/StarYellow", true); }
     std::shared_ptr<engine::Texture> GetHeroRedStar() { return GetSpriteByResourcePath("Textures/hero/StarRed", true); }
+    // The cells of a won (red) and a still open (blue) block in the stage HUD's block list.
+    std::shared_ptr<engine::Texture> GetStagePuzzleBlockRedSprtie() { return GetSpriteByResourcePath("Textures/StageBlock/block_red", true); }
+    std::shared_ptr<engine::Texture> GetStagePuzzleBlockBlue() { return GetSpriteByResourcePath("Textures/StageBlock/block_blue", true); }
     // Frames for qualities 1 to 5; nothing for others.
     std::shared_ptr<engine::Texture> GetHeroFrame(int quality);
     // Chest pictures of a treasure: open or closed; nothing (logged) for an unknown chest.

@@ -5,6 +5,7 @@
 #include "player/KnapsackCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "ui/island/HeroInfoWindow.h"
+#include "ui/common/HeroWindowResourceLoader.h"
 #include "ui/common/HeroStars.h"
 #include "ui/common/SpriteTools.h"
 
@@ -53,7 +54,7 @@ void HeroSlot::ReflashUI(int id) {
     SetText("txt_heroName", view->HeroName);
     SetText("txt_level", "Lv." + std::to_string(view->isHaveHero ? view->currentLevel : 1));
     UITools::SetPicture(*this, "img_HeroIcon", sprites.GetSpriteByGameItemID(view->icon));
-    UITools::SetPicture(*this, "img_HeroFrame", sprites.GetHeroFrame(static_cast<int>(view->HeroQuality)));
+    UITools::SetPicture(*this, "img_HeroFrame", HeroWindowResourceLoader::Instance().GetHeroQualityBorderSprite(view->HeroQuality));
     if (view->isOnBattle) UITools::SetShown(*this, "img_OnBattle", true);
     else UITools::SetShown(*this, "img_OnBattle", false);
     if (NeedsAttention(id)) UITools::SetShown(*this, "con_HeroSlotRedPoint", true);

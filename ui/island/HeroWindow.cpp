@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
@@ -22,29 +23,52 @@ void HeroWindow::Awake() {
     Instance = engine::Ref<HeroWindow>(this);
 }
 
-void HeroWindow::Start() { Rebuild(); }
+void HeroWindow::Start() { InitUI(); }
 
 void HeroWindow::OnEnable() {
     auto& bus = EventCenter::Instance();
-    bus.AddListener(EventKey::AcquireHero, engine::Action::Bind(this, "rebuild", [this] { Rebuild(); }));
-    bus.AddListener(EventKey::UpgradeHero, engine::Action::Bind(this, "rebuild", [this] { Rebuild(); }));
-    bus.AddListener(EventKey::RisingStarHero, engine::Action::Bind(this, "rebuild", [this] { Rebuild(); }));
-    bus.AddListener(EventKey::SelHero, engine::Action::Bind(this, "rebuild", [this] { Rebuild(); }));
+    bus.AddListener(EventKey::AcquireHero, this, &HeroWindow::OnAcquireHero);
+    bus.AddListener(EventKey::UpgradeHero, this, &HeroWindow::OnUpgradeHero);
+    bus.AddListener(EventKey::RisingStarHero, this, &HeroWindow::OnUpgradeHero);
+    bus.AddListener(EventKey::SelHero, engine::Action::Bind(this, "sel", [this] {
+        ReflashAllSlot();
+        ReSortHeroSlot();
+    }));
     bus.AddListener(EventKey::PackageItemChange, this, &HeroWindow::ReflashAllSlot);
     bus.AddListener(EventKey::GoldOrDiamondChange, this, &HeroWindow::ReflashAllSlot);
-    if (!heroDatas.empty()) Rebuild();
+    // What changed while the page was hidden was not heard: catch up.
+    if (built_) {
+        ReflashAllSlot();
+        ReSortHeroSlot();
+    }
 }
+
+namespace {
+std::vector<int> Ids(const std::vector<PlayerHeroTransData>& heroes) {
+    std::vector<int> ids;
+    ids.reserve(heroes.size());
+    for (const auto& h : heroes) ids.push_back(h.id);
+    return ids;
+}
+}  // namespace
 
 std::vector<int> HeroWindow::OwnedOrder() {
     auto heroes = PlayerHeroDataCtl::Instance().GetAllHaveHeroData();
     std::stable_sort(heroes.begin(), heroes.end(), [](const PlayerHeroTransData& a, const PlayerHeroTransData& b) {
         if (a.isOnBattle != b.isOnBattle) return a.isOnBattle;
-        if (a.isOnBattle) return a.currentLevel > b.currentLevel;
+        if (a.isOnBattle && a.currentLevel != b.currentLevel) return a.currentLevel > b.currentLevel;
         return a.id > b.id;
     });
-    std::vector<int> ids;
-    for (const auto& h : heroes) ids.push_back(h.id);
-    return ids;
+    return Ids(heroes);
+}
+
+std::vector<int> HeroWindow::InitialOwnedOrder() {
+    auto heroes = PlayerHeroDataCtl::Instance().GetAllHaveHeroData();
+    std::stable_sort(heroes.begin(), heroes.end(), [](const PlayerHeroTransData& a, const PlayerHeroTransData& b) {
+        if (a.HeroQuality != b.HeroQuality) return a.HeroQuality > b.HeroQuality;
+        return a.id < b.id;
+    });
+    return Ids(heroes);
 }
 
 std::vector<int> HeroWindow::NotOwnedOrder() {
@@ -55,9 +79,7 @@ std::vector<int> HeroWindow::NotOwnedOrder() {
         if (a.initStar != b.initStar) return a.initStar < b.initStar;
         return a.id < b.id;
     });
-    std::vector<int> ids;
-    for (const auto& h : heroes) ids.push_back(h.id);
-    return ids;
+    return Ids(heroes);
 }
 
 HeroSlot* HeroWindow::SlotOf(int heroID) const {
@@ -65,31 +87,76 @@ HeroSlot* HeroWindow::SlotOf(int heroID) const {
     return it == heroDatas.end() ? nullptr : it->second.get();
 }
 
-void HeroWindow::Rebuild() {
-    // Slots are few: placing them afresh keeps both groups in order after any change.
+engine::Vec3 HeroWindow::GetHeroPos(int heroID) const {
+    HeroSlot* s = SlotOf(heroID);
+    return s ? s->transform().position() : engine::Vec3{};
+}
+
+HeroSlot* HeroWindow::MakeSlot(int id, engine::Transform* holder) {
+    if (!holder) return nullptr;
+    engine::GameObject* go = UITools::LoadInto(kSlot, holder, false);
+    HeroSlot* slot = go ? go->GetComponent<HeroSlot>() : nullptr;
+    if (!slot) return nullptr;
+    ++slotsMade_;
+    go->setName("HeroSlot" + std::to_string(id));
+    slot->ReflashUI(id);
+    heroDatas[id] = engine::Ref<HeroSlot>(slot);
+    return slot;
+}
+
+void HeroWindow::InitUI() {
+    if (built_) return;
+    built_ = true;
     engine::Transform* have = GetSavedComponent<engine::Transform>("con_HaveHeroContainer");
     engine::Transform* notHave = GetSavedComponent<engine::Transform>("con_NotHaveHeroContainer");
-    for (auto& [id, slot] : heroDatas)
-        if (slot) engine::Object::Destroy(slot->gameObject());
-    heroDatas.clear();
-    auto place = [&](const std::vector<int>& ids, engine::Transform* holder) {
-        if (!holder) return;
-        for (int id : ids) {
-            engine::GameObject* go = UITools::LoadInto(kSlot, holder, false);
-            HeroSlot* slot = go ? go->GetComponent<HeroSlot>() : nullptr;
-            if (!slot) continue;
-            go->setName("HeroSlot" + std::to_string(id));
-            slot->ReflashUI(id);
-            heroDatas[id] = engine::Ref<HeroSlot>(slot);
+    for (int id : InitialOwnedOrder()) MakeSlot(id, have);
+    for (int id : NotOwnedOrder()) MakeSlot(id, notHave);
+    ReSortHeroSlot();
+}
+
+bool HeroWindow::PlaceSlots() {
+    engine::Transform* have = GetSavedComponent<engine::Transform>("con_HaveHeroContainer");
+    engine::Transform* notHave = GetSavedComponent<engine::Transform>("con_NotHaveHeroContainer");
+    bool moved = false;
+    for (const auto& hero : PlayerHeroDataCtl::Instance().GetAllHeroData()) {
+        engine::Transform* holder = hero.isHaveHero ? have : notHave;
+        HeroSlot* slot = SlotOf(hero.id);
+        if (!slot) {
+            moved |= MakeSlot(hero.id, holder) != nullptr;
+        } else if (holder && slot->transform().parent() != holder) {
+            slot->transform().SetParent(holder, false);
+            moved = true;
         }
-    };
-    place(OwnedOrder(), have);
-    place(NotOwnedOrder(), notHave);
-    if (OwnedOrder().empty()) UITools::SetShown(*this, "txt_NoHeroHint", true);
-    else UITools::SetShown(*this, "txt_NoHeroHint", false);
+    }
+    return moved;
+}
+
+void HeroWindow::ReSortHeroSlot() {
+    // A hero lent by a guide, or recruited where no one told this list, finds its group first.
+    PlaceSlots();
+    int index = 0;
+    for (int id : OwnedOrder())
+        if (HeroSlot* s = SlotOf(id)) s->transform().SetSiblingIndex(index++);
+    ShowNoHeroHint();
+}
+
+void HeroWindow::ShowNoHeroHint() {
+    UITools::SetShown(*this, "txt_NoHeroHint", OwnedOrder().empty());
 }
 
 void HeroWindow::ReflashAllSlot() {
+    if (built_ && PlaceSlots()) ReSortHeroSlot();
     for (auto& [id, slot] : heroDatas)
         if (slot) slot->ReflashUI(id);
+}
+
+void HeroWindow::OnAcquireHero(int id) {
+    // The slot moves to the owned group (a hero the list has never seen gets one there).
+    ReSortHeroSlot();
+    if (HeroSlot* slot = SlotOf(id)) slot->ReflashUI(id);
+}
+
+void HeroWindow::OnUpgradeHero(int id) {
+    if (HeroSlot* slot = SlotOf(id)) slot->ReflashUI(id);
+    ReSortHeroSlot();
 }

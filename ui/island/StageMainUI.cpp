@@ -22,6 +22,7 @@
 #include "ui/common/UITools.h"
 #include "ui/island/PauseWindow.h"
 #include "ui/common/SpriteTools.h"
+#include "ui/common/UISpriteTools.h"
 #include "ui/island/StageHeroSkill.h"
 #include "ui/island/StageUIRecruitSoldierBtnCtl.h"
 #include "ui/island/WindowBase.h"
@@ -159,9 +160,8 @@ void StageMainUI::SetSkillData() {
 // ---------------------------------------------------------------- block slots
 
 void StageMainUI::ShowSlots() {
-    auto& sprites = SpriteTools::Instance();
-    auto done = sprites.GetSpriteByResourcePath("Textures/UI/blockFinish", true);
-    auto open = sprites.GetSpriteByResourcePath("Textures/UI/blockNormal", true);
+    auto done = UISpriteTools::Instance().blockFinish();
+    auto open = UISpriteTools::Instance().blockNormal();
     const int shown = std::clamp(currentUnlockNum, 0, static_cast<int>(blockSlots.size()));
     for (int i = 0; i < static_cast<int>(blockSlots.size()); ++i) UITools::SetPicture(*this, blockSlots[i], i < shown ? done : open);
 }

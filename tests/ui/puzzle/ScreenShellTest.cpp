@@ -52,6 +52,18 @@ TEST_F(IslandPictures, EveryWindowTheyOpenIsReachableAndReadable) {
     EXPECT_EQ(error, "");
 }
 
+// The island hero windows, on a profile with two heroes owned and fragments to spend.
+class HeroPictures : public Audited {
+protected:
+    HeroPictures() : Audited("heroes", 1) {}
+};
+
+TEST_F(HeroPictures, EveryHeroWindowIsReachableAndReadable) {
+    std::string error;
+    EXPECT_EQ(AuditAtShots(Scripts() / "hero-windows.txt", error), "");
+    EXPECT_EQ(error, "");
+}
+
 class ScreenShell : public Audited {};
 
 TEST_F(ScreenShell, TheIslandMapShowsAPuzzleWinWhenItComesBack) {
