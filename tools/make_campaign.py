@@ -73,10 +73,10 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
 # Puzzle enemy per chapter: HP (first, ninth, boss stage), attack (first, ninth, boss stage);
 # defence: base + step * i over the campaign (i = the stage's 0-based position).
 PUZZLE_ENEMY = {
-    0: ((420, 420, 600), (30, 30, 220)),
-    1: ((800, 1300, 2400), (40, 170, 225)),
-    2: ((1400, 2800, 3000), (70, 210, 265)),
-    3: ((2000, 3300, 4200), (80, 290, 360)),
+    0: ((420, 420, 550), (30, 30, 150)),
+    1: ((800, 1700, 2100), (40, 170, 225)),
+    2: ((1400, 2800, 3000), (70, 210, 275)),
+    3: ((2000, 3300, 3400), (80, 290, 360)),
 }
 PUZZLE_DEF = (8, 1)
 # Island boss per chapter: the HP of each boss (first, ninth, boss stage) and its attack factor
@@ -92,8 +92,9 @@ BOSS_FIGHT = {
 }
 # The economy. Gold for 20, 60 and 150 diamonds in the shop: about 20 gold a diamond, so all the
 # diamonds of a run buy less gold than its stages pay. Diamonds are for the classic chest (160
-# diamonds, the shop), which holds hero fragments for the heroes a player has; fragments of the
-# chests go to the first heroes, so the first hero can reach three stars by chapter 3's end.
+# diamonds, the shop), which holds the third hero's fragments; the stage results pay the first
+# two heroes' fragments in whole star steps (`stage_chest`), so the first hero has three stars by
+# chapter 2's end and nothing lies unspent.
 GOLD_PACKS = (400, 1300, 3500)
 GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
 GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
@@ -170,6 +171,15 @@ def atk_factor(curve, pos, boss, count):
     """The boss's attack factor: from curve[0] at pos 1 straight up to curve[1] at the boss stage."""
     t = 1.0 if boss else min(max((pos - 1) / max(1.0, count - 1.0), 0.0), 1.0)
     return curve[0] + (curve[1] - curve[0]) * t
+
+
+def stage_chest(chapter, pos):
+    """The chest a won stage draws once from (the fragments' plan is at the chests in build())."""
+    if chapter == 0:
+        return 410 if pos == 1 else 420
+    if chapter == 1:
+        return 421 if pos % 2 else 422
+    return 421 + chapter
 
 
 def bar_chest(chapter, pos):
@@ -407,7 +417,7 @@ def build():
             "xp": 50 + 10 * i, "coin": 100 + 25 * i, "patch": sid, "BalancingPointID": ch + 1,
             "monsterID": ",".join([str(3001 + i)] + [str(m) for m in island_monsters]),
             "BossID": boss_text, "StageID": 1 if ch < 2 else 2,
-            "item": 410 if sid == 1 else 420 + ch, "LevelTreasure": bar_chest(ch, pos),
+            "item": stage_chest(ch, pos), "LevelTreasure": bar_chest(ch, pos),
             "stageSoldierIDS": "", "PerfectValue": 601 + ch, "mapValue": 3501 + ch})
     t["levelplan"] = levelplan
     t["mapdata"] = maps
@@ -461,9 +471,11 @@ def build():
     treasures = [
         chest(300, [(DIAMOND, 1, 50)]),
         chest(301, [(frag[8010], 1, 10)]),
-        chest(302, [(DIAMOND, 40, 30), (GOLD, 40, 1000), (frag[8020], 20, 5)], 2),
-        # The classic chest for diamonds (the first ten bought): star-ups for the first heroes.
-        chest(303, [(frag[8010], 70, 10), (frag[8020], 15, 10), (frag[8030], 15, 10)]),
+        # The free chest: no fragments, so the heroes' stars keep to the plan at the stage chests.
+        chest(302, [(DIAMOND, 40, 30), (GOLD, 40, 1000), (REFRESH_TOOL, 20, 2)], 2),
+        # The classic chest for diamonds (the first ten bought): the third hero, ten fragments a
+        # chest: the first recruits it, two more are its second star.
+        chest(303, [(frag[8030], 1, 10)]),
         chest(304, [(GOLD, 50, 1000), (DIAMOND, 30, 20), (frag[8030], 20, 5)], 2),
         chest(305, [(GOLD, 40, 2000), (DIAMOND, 30, 30), (frag[8040], 30, 5)], 2),
         chest(306, [(GOLD, 40, 4000), (DIAMOND, 30, 50), (frag[8050], 15, 8), (part[8010], 15, 3)], 3),
@@ -471,31 +483,38 @@ def build():
         chest(310, [(DIAMOND, 50, 20), (GOLD, 50, 800)]),
         # Stage results: stage 1 hands over the first hero; later chapters feed further heroes.
         chest(410, [(frag[8010], 1, 10)]),
-        # Two draws a stage: on one draw the second hero's fragments were down to luck.
-        chest(420, [(GOLD, 70, 200), (frag[8020], 30, 2)], 2),
-        # Fragments only of the heroes a player of that chapter fields (the line-up holds three).
-        chest(421, [(GOLD, 50, 300), (frag[8020], 25, 3), (frag[8030], 15, 3), (part[8010], 10, 2)], 2),
-        chest(422, [(GOLD, 40, 500), (frag[8010], 25, 3), (frag[8020], 20, 3), (part[8020], 10, 2), (part[8030], 10, 2)]),
-        chest(423, [(GOLD, 40, 800), (frag[8010], 25, 3), (frag[8030], 20, 3), (frag[8020], 15, 3),
-                    (part[8040], 10, 2)]),
+        # Stage results: one draw each, so a chest of one entry pays the same to every player in
+        # both modes, and fragments come in whole star steps, never by luck (luck left a third of
+        # them lying short of the next star). A star costs 10, 20, 40 fragments (heroStar). The
+        # stage's chest is `stage_chest`: the first hero gets 10 (stage 1, it joins), 10 in chapter
+        # 1 (its second star at the chapter's end) and 20 in chapter 2 (its third star); the second
+        # hero 10 in the prologue (it joins), 10 in chapter 1 and 20 in chapter 3; the third hero
+        # comes from the classic chest.
+        chest(420, [(frag[8020], 1, 5)]),
+        chest(421, [(frag[8010], 1, 2)]),
+        chest(422, [(frag[8020], 1, 2)]),
+        chest(423, [(frag[8010], 1, 2)]),
+        chest(424, [(frag[8020], 1, 2)]),
         # Chests on the chapter progress bar.
         chest(500, [(DIAMOND, 1, 30)]),
         chest(502, [(GOLD, 60, 1000), (DIAMOND, 40, 30)], 2),
-        chest(503, [(DIAMOND, 60, 60), (frag[8030], 40, 10)], 2),
+        chest(503, [(DIAMOND, 60, 60), (GOLD, 40, 1500)], 2),
         chest(504, [(GOLD, 60, 2000), (DIAMOND, 40, 50)], 2),
-        chest(505, [(DIAMOND, 60, 100), (frag[8020], 40, 10)], 2),
+        chest(505, [(DIAMOND, 60, 100), (GOLD, 40, 2500)], 2),
         chest(506, [(GOLD, 60, 4000), (DIAMOND, 40, 80)], 2),
         chest(507, [(DIAMOND, 60, 150), (GOLD, 40, 3000)], 2),
         # Perfect-stage rewards of the puzzle mode (at most three entries are shown).
         chest(601, [(GOLD, 60, 300), (DIAMOND, 30, 10), (TOOL_BLOCK, 10, 1)]),
         # The puzzle mode's only other way to the second hero is the free chest's luck.
-        chest(602, [(GOLD, 50, 500), (frag[8020], 30, 3), (REFRESH_TOOL, 20, 2)], 2),
-        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (frag[8010], 40, 3)]),
-        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (frag[8010], 40, 3)]),
+        # No fragments here (they would leave the plan at the stage chests); the diamonds of the
+        # later chapters are the puzzle mode's way to the classic chest.
+        chest(602, [(GOLD, 50, 500), (REFRESH_TOOL, 50, 2)], 2),
+        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (REFRESH_TOOL, 20, 2)]),
+        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (REFRESH_TOOL, 20, 2)]),
         # Chapter chests.
         chest(701, [(DIAMOND, 50, 50), (GOLD, 50, 1000)], 2),
-        chest(702, [(DIAMOND, 50, 100), (frag[8030], 50, 10)], 2),
-        chest(703, [(DIAMOND, 50, 150), (frag[8030], 50, 10)], 2),
+        chest(702, [(DIAMOND, 50, 100), (GOLD, 50, 2000)], 2),
+        chest(703, [(DIAMOND, 50, 150), (GOLD, 50, 2500)], 2),
         chest(704, [(DIAMOND, 50, 200), (GOLD, 50, 3000)], 2),
     ]
     t["Treasure"] = treasures
