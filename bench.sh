@@ -20,7 +20,10 @@ for b in "${benches[@]}"; do
 done
 table="${QF_BENCH_TABLE-docs/benchmarks.md}"
 if [ -n "$table" ]; then
-  python3 tools/bench_table.py "$out" > "$table.tmp" && mv "$table.tmp" "$table"
+  python3 tools/bench_table.py "$out" > "$table.tmp"
+  # The browser's figures (tests/web/bench.sh) stay as they were measured.
+  [ -f "$table" ] && sed -n '/^## In the browser/,$p' "$table" >> "$table.tmp"
+  mv "$table.tmp" "$table"
   echo "table: $table"
 fi
 exit $status

@@ -36,27 +36,28 @@ void TouchCtl::OnDestroy() {
 void TouchCtl::Update() {
     engine::InputSystem* input = engine::InputSystem::Current();
     if (!isCanControl || !input) return;
-    if (fingerId_ < 0) {
-        for (const engine::Touch& t : input->touches()) {
-            if (t.phase != engine::TouchPhase::Began) continue;
-            fingerId_ = t.fingerId;
-            PointDown(t.position);
+    // Each press, move and release in the order it came: a slow frame that brings the press and
+    // the first moves, or the last moves and the release, together still lifts the block where
+    // the finger went down and drops it where the finger let go.
+    for (const engine::PointerEvent& e : input->pointerEvents()) {
+        if (fingerId_ < 0) {
+            if (e.phase != engine::TouchPhase::Began) continue;
+            fingerId_ = e.fingerId;
+            PointDown(e.position);
             isPointDown = true;
-            break;
+            continue;
         }
-        if (fingerId_ < 0) return;
+        if (e.fingerId != fingerId_) continue;
+        if (e.phase == engine::TouchPhase::Moved) PointMove(e.position);
+        if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Canceled) {
+            PointMove(e.position);
+            PointUp();
+            isPointDown = false;
+            fingerId_ = -1;
+        }
     }
-    const engine::Touch* t = input->FindTouch(fingerId_);
-    if (!t) {
+    if (fingerId_ >= 0 && !input->FindTouch(fingerId_)) {
         // The pointer vanished without an end: treat it as released.
-        PointUp();
-        isPointDown = false;
-        fingerId_ = -1;
-        return;
-    }
-    if (t->phase == engine::TouchPhase::Moved) PointMove(t->position);
-    if (t->phase == engine::TouchPhase::Ended || t->phase == engine::TouchPhase::Canceled) {
-        PointMove(t->position);
         PointUp();
         isPointDown = false;
         fingerId_ = -1;

@@ -86,24 +86,39 @@ void VorlakTouchCtl::Update() {
     engine::InputSystem* input = engine::InputSystem::Current();
     if (!input || input->touches().empty()) return;
     const engine::Touch& t = input->touches().front();
-    switch (t.phase) {
-        case TouchPhase::Began:
-            PointDown(t.position);
-            isPointDown = true;
-            break;
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            if (isPointDown) PointMove(t.position);
-            else {
-                PointDown(t.position);
+    // The first finger's presses, moves and release in the order they came, so a slow frame
+    // that brings several of them still picks, carries and drops the block as the finger did.
+    bool heard = false;
+    for (const engine::PointerEvent& e : input->pointerEvents()) {
+        if (e.fingerId != t.fingerId) continue;
+        heard = true;
+        switch (e.phase) {
+            case TouchPhase::Began:
+                PointDown(e.position);
                 isPointDown = true;
-            }
-            break;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled:
-            if (isPointDown) PointUp();
-            isPointDown = false;
-            break;
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                if (isPointDown) PointMove(e.position);
+                else {
+                    PointDown(e.position);
+                    isPointDown = true;
+                }
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (isPointDown) PointUp();
+                isPointDown = false;
+                break;
+        }
+    }
+    if (heard || t.phase != TouchPhase::Stationary) return;
+    // A finger held still: it keeps the block under it, or is taken as a press once the stage
+    // lets the player act.
+    if (isPointDown) PointMove(t.position);
+    else {
+        PointDown(t.position);
+        isPointDown = true;
     }
 }
 

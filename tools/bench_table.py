@@ -57,8 +57,8 @@ def main(folder):
     print("Written by `./bench.sh` (Release, medians of 5 runs, CPU time of the benchmark's thread).")
     print("The floor is a fixed piece of work")
     print("(blending one 540 × 960 frame, bench/Floor.h) timed by the same executable in the same run;")
-    print("on a shared, loaded machine compare the × floor column, not the times. Browser figures of")
-    print("the web build join this table once that build runs its benchmarks.")
+    print("on a shared, loaded machine compare the × floor column, not the times. The web build's")
+    print("frame times in a browser follow the table (tests/web/bench.sh).")
     print()
     cpus = context.get("num_cpus", "?")
     print(f"Machine: {platform.machine()}, {cpus} CPUs, load average "

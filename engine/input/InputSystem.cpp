@@ -59,6 +59,7 @@ void InputSystem::Apply() {
     }
     text_.clear();
     keys_.clear();
+    events_.clear();
     std::vector<PlatformEvent> later;
     std::vector<int> began;  // pointers that began this frame; their release waits a frame
     for (const PlatformEvent& e : queue_) {
@@ -84,6 +85,7 @@ void InputSystem::Apply() {
                 // A second press of a live pointer (lost release): end the old one first.
                 later.push_back(e);
                 it->phase = TouchPhase::Ended;
+                events_.push_back({it->fingerId, it->position, TouchPhase::Ended});
                 continue;
             }
             Touch t;
@@ -93,17 +95,24 @@ void InputSystem::Apply() {
             touches_.push_back(t);
             before.push_back(p);
             began.push_back(e.pointerId);
+            events_.push_back({t.fingerId, p, TouchPhase::Began});
         } else if (it == touches_.end()) {
             continue;  // a move or release of a pointer we never saw pressed
         } else if (std::find(began.begin(), began.end(), e.pointerId) != began.end()) {
-            if (e.kind == K::PointerMove) it->position = p;  // still Began this frame
-            else later.push_back(e);
+            if (e.kind == K::PointerMove) {
+                it->position = p;  // still Began this frame
+                events_.push_back({e.pointerId, p, TouchPhase::Moved});
+            } else {
+                later.push_back(e);
+            }
         } else if (e.kind == K::PointerMove) {
             it->position = p;
             it->phase = TouchPhase::Moved;
+            events_.push_back({e.pointerId, p, TouchPhase::Moved});
         } else {
             it->position = p.x == 0 && p.y == 0 && e.kind == K::PointerCancel ? it->position : p;
             it->phase = e.kind == K::PointerUp ? TouchPhase::Ended : TouchPhase::Canceled;
+            events_.push_back({e.pointerId, it->position, it->phase});
         }
     }
     for (size_t i = 0; i < touches_.size() && i < before.size(); ++i) {

@@ -5,6 +5,11 @@
 // frame are spread over two frames, so every press is seen. The mouse is pointer 0 and also
 // shows as a touch, so the game's touch code works with the mouse. Positions are screen pixels,
 // origin top-left, y down.
+//
+// A Touch is the pointer's state at the end of the frame: a press, some moves and a release that
+// a slow frame delivers together would show only as where it ended. Code that follows a gesture
+// (a drag) reads pointerEvents() instead: every press, move and release applied this frame, in
+// the order they came, under the same rule that holds a release over to the frame after its press.
 #include <string>
 #include <vector>
 
@@ -15,6 +20,13 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One press, move or release of a pointer as it came (Stationary never shows here).
+struct PointerEvent {
+    int fingerId = 0;
+    Vec2 position;
+    TouchPhase phase = TouchPhase::Began;
+};
 
 struct Touch {
     int fingerId = 0;
@@ -39,6 +51,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* FindTouch(int fingerId) const;
     int touchCount() const { return static_cast<int>(touches_.size()); }
+    // This frame's pointer events in order of arrival.
+    const std::vector<PointerEvent>& pointerEvents() const { return events_; }
 
     // The mouse (pointer 0), by button number as desktop code asks for it.
     bool GetMouseButton(int button) const;
@@ -54,6 +68,7 @@ private:
     void Apply();
     std::vector<PlatformEvent> queue_;
     std::vector<Touch> touches_;
+    std::vector<PointerEvent> events_;
     Vec2 mousePosition_;
     std::string text_;
     std::vector<Key> keys_;

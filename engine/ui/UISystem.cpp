@@ -253,10 +253,12 @@ void UISystem::ProcessPointers(World& world) {
     if (!input) return;
     for (const Touch& t : input->touches()) {
         if (t.phase == TouchPhase::Began) {
+            // The press lands where the finger went down; moves that came in the same frame are
+            // taken below, as a drag from there.
             PointerEventData& e = pointers_[t.fingerId] = PointerEventData{};
             e.pointerId = t.fingerId;
-            e.position = e.pressPosition = t.position;
-            GameObject* over = Raycast(world, t.position);
+            e.position = e.pressPosition = t.startPosition;
+            GameObject* over = Raycast(world, t.startPosition);
             e.pointerEnter = Ref<GameObject>(over);
             // A press anywhere but on the focused field ends its edit.
             if (InputField* f = focused(); f && (!over || !over->transform().IsChildOf(f->transform())) &&
@@ -268,7 +270,7 @@ void UISystem::ProcessPointers(World& world) {
             e.pointerPress = Ref<GameObject>(press);
             e.eligibleForClick = press != nullptr;
             e.pointerDrag = Ref<GameObject>(HandlerObject<IDragHandler>(over));
-            continue;
+            if (t.position == t.startPosition) continue;
         }
         auto it = pointers_.find(t.fingerId);
         if (it == pointers_.end()) continue;

@@ -97,6 +97,43 @@ TEST_F(StageFlowTest, ATapWithoutMovingIsCheckedLikeADrag) {
     EXPECT_TRUE(engine::NearlyEqual(block->controller->transform().position(), block->initPos, 1e-3f));
 }
 
+// A slow frame (a loaded phone, a browser tab) brings the press with the first moves, and later
+// the last moves with the release: the block is still lifted where the finger went down, follows
+// it, and lands where it let go.
+TEST_F(StageFlowTest, ADragThatSlowFramesBringInLumpsStillLands) {
+    WaitForPlacing();
+    auto block = game->islandBlocks.front();
+    IslandController* c = block->controller.get();
+    const engine::Vec2 at = ScreenOf(c->IslandCenter());
+    const engine::Vec2 aside{at.x + 150, at.y - 150};  // off the block
+    const auto from = DragRules::OnPlane(camera->ScreenPointToRay(at), game->heldHeight);
+    const auto to = DragRules::OnPlane(camera->ScreenPointToRay(aside), game->heldHeight);
+    ASSERT_TRUE(from && to);
+    const Vec3 rest = c->transform().position();
+    Push(engine::PlatformEvent::Kind::PointerDown, at);
+    Push(engine::PlatformEvent::Kind::PointerMove, (at + aside) * 0.5f);
+    Push(engine::PlatformEvent::Kind::PointerMove, aside);
+    tw.Step();
+    ASSERT_EQ(game->touchIsland, block) << "the press was taken where the frame's moves ended";
+    const Vec3 held = c->transform().position();
+    const Vec3 want = rest + Vec3{-game->touchLiftAhead, 0, -game->touchLiftAhead} + (*to - *from);
+    EXPECT_NEAR(held.x, want.x, 0.05f);
+    EXPECT_NEAR(held.z, want.z, 0.05f);
+
+    tw.StepSeconds(0.8);  // the camera pans to its placing view
+    IslandController* p = game->GetPlayerIslandController();
+    const Vec3 delta = p->transform().position() - c->transform().position();
+    const auto now = DragRules::OnPlane(camera->ScreenPointToRay(aside), game->heldHeight);
+    ASSERT_TRUE(now);
+    const engine::Vec2 end = ScreenOf(*now + Vec3{delta.x, 0, delta.z});
+    for (int k = 1; k <= 6; ++k) Push(engine::PlatformEvent::Kind::PointerMove, aside + (end - aside) * (k / 6.0f));
+    Push(engine::PlatformEvent::Kind::PointerUp, end);
+    tw.Step();
+    EXPECT_EQ(game->currentGameStep, GameStep::IslandDown);
+    ASSERT_EQ(game->composeIslands.size(), 1u) << "the block did not land where the finger let go";
+    EXPECT_EQ(game->composeIslands.front().island, block);
+}
+
 TEST_F(StageFlowTest, OnePointerAtATimeAndNoLiftDuringTheFlyIn) {
     bool balanced = false;
     engine::Trackable probe;

@@ -74,6 +74,27 @@ TEST_F(DragFollow, TheHeldBlockRidesAFixedWayAboveTheFingerOneToOne) {
     }
 }
 
+// A slow frame that brings the press on a slot with the first moves still picks that block, and
+// it ends up above where the finger is; the next lump, moves and release, lets it go.
+TEST_F(DragFollow, AGestureThatSlowFramesBringInLumpsIsCarriedAsTheFingerWent) {
+    using K = engine::PlatformEvent::Kind;
+    Start(2);
+    const Vec2 slot = TraySlot(0);
+    input.Push(engine::PlatformEvent::Pointer(K::PointerDown, 0, slot.x, slot.y));
+    input.Push(engine::PlatformEvent::Pointer(K::PointerMove, 0, slot.x, slot.y - 30));
+    input.Push(engine::PlatformEvent::Pointer(K::PointerMove, 0, 120, 450));
+    tw.Step(2);  // the finger rests a frame
+    ASSERT_TRUE(game->currentSelBlock) << "the press was taken where the frame's moves ended";
+    EXPECT_NEAR(HeldOnScreen().x, 120, 1.0f);
+    EXPECT_NEAR(HeldOnScreen().y, 450 - Lift(), 1.0f);
+    input.Push(engine::PlatformEvent::Pointer(K::PointerMove, 0, 300, 700));
+    input.Push(engine::PlatformEvent::Pointer(K::PointerMove, 0, 270, 900));
+    input.Push(engine::PlatformEvent::Pointer(K::PointerUp, 0, 270, 900));
+    tw.Step();
+    tw.StepSeconds(0.3);
+    EXPECT_FALSE(game->currentSelBlock);
+}
+
 TEST_F(DragFollow, TheBlockLandsOnExactlyTheCellsShownBeforeTheRelease) {
     std::mt19937 rng(2026);
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);

@@ -158,10 +158,12 @@ void VorlakStageStandIn::Update() {
     };
     switch (t.phase) {
         case engine::TouchPhase::Began: {
-            pressSlot_ = game->GetStep() == VorlakGameStpe::Puzzle ? SlotUnder(t.position) : -1;
+            // Where the finger went down; a slow frame may already have carried it away.
+            pressSlot_ = game->GetStep() == VorlakGameStpe::Puzzle ? SlotUnder(t.startPosition) : -1;
             if (SlotBlock(pressSlot_) < 0) pressSlot_ = -1;
             pressTime_ = 0;
-            pressAt_ = t.position;
+            pressAt_ = t.startPosition;
+            if (pressSlot_ >= 0 && (t.position - pressAt_).Length() > kDragPixels) pick();
             break;
         }
         case engine::TouchPhase::Moved:

@@ -1,7 +1,7 @@
 // Shared by the browser test and the benchmark: the web build served on 127.0.0.1, and Debian's
 // chromium started headless through puppeteer-core with a phone's viewport and touch.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -85,8 +85,8 @@ export async function touchTap(page, x, y) {
   await cdp.detach();
 }
 
-// Press at one point, move to the other over `duration` seconds, rest a moment (a slow page may
-// otherwise see the last moves and the release in one frame), let go.
+// Press at one point, move to the other over `duration` seconds and let go at once, as a finger
+// does (a slow page sees the last moves and the release in one frame: the game takes them in order).
 export async function touchDrag(page, x1, y1, x2, y2, duration) {
   const a = await toPage(page, x1, y1), b = await toPage(page, x2, y2);
   const cdp = await page.createCDPSession();
@@ -98,7 +98,6 @@ export async function touchDrag(page, x1, y1, x2, y2, duration) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove',
       touchPoints: [{ x: a.x + (b.x - a.x) * t, y: a.y + (b.y - a.y) * t, id: 1 }] });
   }
-  await waitSteps(page, seconds(0.3));
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
 }
@@ -144,27 +143,75 @@ async function said(page, log, text, count, steps) {
   }
 }
 
+// The block drags of the desktop's first session (its `drag x1 y1 x2 y2 seconds` lines), so that
+// the browser plays the stage as it is laid out today.
+function firstSessionDrags() {
+  const script = readFileSync(path.join(REPO, 'tests/app/scripts/first-session.script'), 'utf8');
+  const drags = [...script.matchAll(/^drag\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)/gm)].map((m) => m.slice(1, 5).map(Number));
+  if (drags.length < 2) throw new Error('tests/app/scripts/first-session.script has no two block drags');
+  return drags.slice(0, 2);
+}
+
 // A new profile's island stage 1, from the main menu to its result window, by touch: the same
-// moves as a first session on the desktop (tests/app/scripts/first-session.script), with
-// ?seed=1. `log` is the page's console (openGame). The stage says on the console when a block's
-// fight is over ("还有其他的": more to place; "胜利了": the target is full) and "Game Over" when the
-// result opens. The blocks' arrival runs partly on the wall's clock, so on a loaded machine a
-// drag may come before a block can be taken: it is tried again.
+// moves and waits as a first session on the desktop (tests/app/scripts/first-session.script),
+// with ?seed=1. `log` is the page's console (openGame). The stage says "士兵加载完成" when its army
+// has landed, the boss's "Warning" once both blocks are in and merged, and "Game Over" when the
+// result opens. The blocks' arrival runs partly on the wall's clock, so on a loaded machine a drag
+// may come before a block can be taken: both drags are tried again (a press where a block no
+// longer lies lifts nothing).
 export async function playStage1(page, log) {
   await waitSteps(page, seconds(4));
   await touchTap(page, 540, 1590);                       // 开始
   if (!(await said(page, log, '士兵加载完成', 0, seconds(30)))) throw new Error('stage 1 did not load');
   await waitSteps(page, seconds(5.2));
-  const drags = [[258, 1242, 686, 1010, '还有其他的'], [822, 1242, 840, 774, '胜利了']];
-  for (const [x1, y1, x2, y2, done] of drags) {
-    const before = log.filter((line) => line.includes(done)).length;
-    let placed = false;
-    for (let attempt = 0; attempt < 4 && !placed; ++attempt) {
-      await touchDrag(page, x1, y1, x2, y2, 1.5);
-      placed = await said(page, log, done, before, seconds(12));
-    }
-    if (!placed) throw new Error(`the block at ${x1},${y1} never went onto the target`);
+  const [first, second] = firstSessionDrags();
+  let merged = false;
+  for (let attempt = 0; attempt < 4 && !merged; ++attempt) {
+    await touchDrag(page, ...first, 1.5);
+    await waitSteps(page, seconds(6.4));
+    await touchDrag(page, ...second, 1.5);
+    merged = await said(page, log, 'Warning', 0, seconds(20));
   }
-  // The merge and the boss fight.
+  if (!merged) throw new Error('the blocks never went onto the target (no boss warning)');
+  // The boss fight.
   if (!(await said(page, log, 'Game Over', 0, seconds(90)))) throw new Error('stage 1 did not end within 90 s of game time');
+}
+
+// After stage 1 (its reward collected): the first hero recruited and the first puzzle stage (the
+// campaign's stage 2) played by touch through its guide — a block dragged onto the board, the
+// next one turned by a tap and dragged beside it, the fight started and confirmed on a board not
+// yet full — as tests/tutorial's first puzzle stage does it, at the places the desktop shows at
+// 540 x 960 with ?seed=1. Resolves once the win is in the save.
+export async function playFirstPuzzleStage(page) {
+  const taps = [
+    [760, 1788, 0.5],   // 英雄 tab
+    [172, 1080, 0.5],   // the first hero's card
+    [540, 1512, 0.5],   // 招募
+    [980, 220, 0.5],    // close the hero window
+    [540, 1788, 0.5],   // 关卡 tab
+    [944, 1572, 3],     // 拼图: the puzzle mode's menu
+    [536, 1192, 5],     // 开始关卡: the stage and its guide
+  ];
+  for (const [x, y, rest] of taps) {
+    await touchTap(page, x, y);
+    await waitSteps(page, seconds(rest));
+  }
+  await touchDrag(page, 540, 1740, 540, 940, 0.6);       // the middle block onto the board
+  await waitSteps(page, seconds(1));
+  await touchTap(page, 268, 1740);                       // the left one turns
+  await waitSteps(page, seconds(1.8));
+  await touchDrag(page, 268, 1740, 400, 1000, 0.6);      // and goes where the hand shows
+  await waitSteps(page, seconds(1));
+  await touchTap(page, 940, 1460);                       // 出战
+  await waitSteps(page, seconds(0.5));
+  await touchTap(page, 740, 1180);                       // yes, with the board not full
+  const by = (await page.evaluate(() => Module.qfSteps)) + seconds(60);
+  for (;;) {
+    const save = await readSave(page, 'PlayerData.json');
+    try {
+      if (JSON.parse(save).stageData['2'] === true) return;
+    } catch { /* not written yet */ }
+    if ((await page.evaluate(() => Module.qfSteps)) > by) throw new Error('the first puzzle stage was not won within 60 s of game time after its fight began');
+    await waitSteps(page, seconds(0.5));
+  }
 }

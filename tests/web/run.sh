@@ -5,7 +5,7 @@
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 cd "$repo"
-modules="$(tests/web/setup.sh | tail -1)"
+modules="$(deps/web-test.sh | tail -1)"
 . web/env.sh
 prefix="$(web/build-libs.sh | tail -1)"
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DQF_WEB_PREFIX="$prefix" >/dev/null

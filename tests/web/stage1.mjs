@@ -1,13 +1,15 @@
 // The browser test: a new player in a phone's browser plays island stage 1 to its win by touch,
-// reloads, and the win is still there; a second tab on the same profile is refused. Writes the
-// win as docs/screens/web-stage1-win.png.
+// reloads, and the win is still there; a second tab on the same profile is refused; then, still
+// by touch, recruits the first hero and wins the first puzzle stage. Writes the wins as
+// docs/screens/web-stage1-win.png and docs/screens/web-puzzle-win.png.
 //   QF_NODE_MODULES=... node tests/web/stage1.mjs build-web/bin
 import path from 'node:path';
-import { launch, serve, openGame, touchTap, playStage1, stageWon, waitSteps, seconds, readSave, waitPersisted, REPO }
+import { launch, serve, openGame, touchTap, playStage1, playFirstPuzzleStage, stageWon, waitSteps, seconds, readSave, waitPersisted, REPO }
   from './browser.mjs';
 
 const folder = process.argv[2] || path.join(REPO, 'build-web/bin');
 const shot = path.join(REPO, 'docs/screens/web-stage1-win.png');
+const puzzleShot = path.join(REPO, 'docs/screens/web-puzzle-win.png');
 
 function fail(message) {
   throw new Error(message);
@@ -53,6 +55,14 @@ try {
   await waitSteps(page, seconds(1));
   if (!stageWon(await readSave(page, 'PlayerData.json'))) fail('the win was lost with the reload');
   console.log('web stage 1: won by touch, kept across a reload; a second tab refused; ' + shot);
+
+  // The other mode, by touch as well.
+  await waitSteps(page, seconds(4));                     // the menu settles after the reload
+  await playFirstPuzzleStage(page);
+  await waitSteps(page, seconds(1));
+  await page.screenshot({ path: puzzleShot });
+  await waitPersisted(page);
+  console.log('web puzzle: the first hero recruited and the first puzzle stage won by touch; ' + puzzleShot);
   ok = true;
 } catch (e) {
   console.error('web stage 1 FAILED: ' + e.message);

@@ -66,3 +66,44 @@ TEST_F(InputFixture, FingersAreIndependentAndCancelEnds) {
     tw.Step();
     EXPECT_EQ(input.FindTouch(9), nullptr);
 }
+
+// A slow frame may bring a whole gesture at once: its events are kept in the order they came,
+// the press where the finger went down, and the release still waits for the frame after the press.
+TEST_F(InputFixture, ASlowFrameKeepsEveryEventInOrder) {
+    using P = TouchPhase;
+    auto events = [&] {
+        std::vector<std::pair<P, Vec2>> out;
+        for (const PointerEvent& e : input.pointerEvents()) out.push_back({e.phase, e.position});
+        return out;
+    };
+    using Seen = std::vector<std::pair<P, Vec2>>;
+    Push(K::PointerDown, 1, 10, 10);
+    Push(K::PointerMove, 1, 20, 10);
+    Push(K::PointerMove, 1, 30, 10);
+    Push(K::PointerUp, 1, 30, 12);
+    tw.Step();
+    EXPECT_EQ(events(), (Seen{{P::Began, {10, 10}}, {P::Moved, {20, 10}}, {P::Moved, {30, 10}}}));
+    EXPECT_EQ(PhaseOf(1), P::Began);
+    EXPECT_EQ(input.FindTouch(1)->startPosition, Vec2(10, 10));
+    tw.Step();
+    EXPECT_EQ(events(), (Seen{{P::Ended, {30, 12}}}));
+    tw.Step();
+    EXPECT_TRUE(events().empty());
+
+    // Moves and the release of an older press, together; then a lost release (a second press).
+    Push(K::PointerDown, 0, 0, 0);
+    tw.Step();
+    Push(K::PointerMove, 0, 5, 5);
+    Push(K::PointerMove, 0, 8, 9);
+    Push(K::PointerUp, 0, 9, 9);
+    tw.Step();
+    EXPECT_EQ(events(), (Seen{{P::Moved, {5, 5}}, {P::Moved, {8, 9}}, {P::Ended, {9, 9}}}));
+    Push(K::PointerDown, 0, 1, 1);
+    tw.Step();
+    Push(K::PointerDown, 0, 2, 2);
+    Push(K::PointerMove, 0, 3, 3);
+    tw.Step();
+    EXPECT_EQ(events(), (Seen{{P::Ended, {1, 1}}}));
+    tw.Step();
+    EXPECT_EQ(events(), (Seen{{P::Began, {2, 2}}, {P::Moved, {3, 3}}}));
+}

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Gets what the browser test needs: the Debian packages of the web build, the web build's
-# libraries (cached) and puppeteer-core (from the npm registry, into the cache folder, not the
-# repository). Prints the node_modules folder on its last line.
+# Gets what the browser test and benchmark need: the Debian packages of the web build (chromium
+# among them) and puppeteer-core (tests/web/package.json, from the npm registry, into the web
+# cache folder, not the repository). Prints the node_modules folder on its last line.
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-repo="$(cd "$here/../.." && pwd)"
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+here="$repo/tests/web"
 "$repo/deps/install.sh" "$repo/deps/web-packages.txt" >&2
 . "$repo/web/env.sh"
 node_dir="$QF_WEB_CACHE/node"
