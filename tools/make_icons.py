@@ -615,6 +615,75 @@ def exclusive_part(c, hid, bg_hex):
     c.circle(100, 100, 7, rgb("brown"))
 
 
+# ---- the puzzle's block shapes and table cloths ----
+
+def block_colours():
+    """The block colours in the order the game picks them (a picture's catalog id modulo their
+    count), read from the game's own list so a shape's picture matches the block placed."""
+    import re
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "puzzle", "VorlakPalette.cpp")
+    with open(path) as f:
+        body = f.read().split("kColors", 1)[1].split("};", 1)[0]
+    return [(int(r, 16) / 255, int(g, 16) / 255, int(b, 16) / 255, 1.0)
+            for r, g, b in re.findall(r"RGBA8\(0x(..), 0x(..), 0x(..)\)", body)]
+
+
+def block_cell(c, x, y, size, col):
+    # One cell as the board shows it: a raised tile with a darker lip below and a lit face.
+    lip = size * 0.08
+    rad = size * 0.18
+    c.rrect(x, y + lip, x + size, y + size, rad, shade(col, 0.68))
+    c.rrect(x, y, x + size, y + size - lip, rad, col)
+    c.rrect(x + size * 0.14, y + size * 0.1, x + size * 0.86, y + size * 0.42, rad * 0.6,
+            mix(col, (1, 1, 1, 1), 0.3))
+
+
+def block_shape(c, cells, col, mark=False):
+    """The cells (row, column) centred on the canvas, as large as the longest side allows."""
+    rows = max(r for r, _ in cells) + 1
+    cols = max(k for _, k in cells) + 1
+    pitch = min(c.w, c.h) * 0.9 / max(rows, cols, 2)
+    gap = pitch * 0.08
+    x0 = (c.w - cols * pitch) / 2
+    y0 = (c.h - rows * pitch) / 2
+    for r, k in cells:
+        block_cell(c, x0 + k * pitch + gap / 2, y0 + r * pitch + gap / 2, pitch - gap, col)
+    if mark:  # the tool block: a star on its one cell tells it from a dealt block
+        cx, cy = c.w / 2, c.h / 2 - pitch * 0.04
+        c.polygon(star_points(cx, cy + pitch * 0.03, pitch * 0.34, pitch * 0.15), shade(col, 0.6))
+        c.polygon(star_points(cx, cy, pitch * 0.34, pitch * 0.15), rgb("white"))
+
+
+def table_cloth(c, k):
+    """A cloth over the puzzle table, one pattern a table: checks, stripes, dots."""
+    w, h = c.w, c.h
+    wood = (0x8A / 255, 0x5A / 255, 0x34 / 255, 1)
+    c.rrect(0, 0, w, h, 24, shade(wood, 0.7))
+    c.rrect(0, 0, w, h - 7, 48, wood)
+    base, ink = [(rgb("cream"), rgb("red", 0.55)), (rgb("#CFE3F2"), rgb("blue", 0.5)),
+                 (rgb("#DFF0D8"), rgb("green", 0.55))][k]
+    m = 14
+    c.rrect(m, m, w - m, h - m - 14, 14, base)
+    step = 24
+    if k == 0:  # gingham: crossing bands
+        for i in range(m, w - m, step * 2):
+            c.sdf(lambda x, y, i=i: max(abs(x - (i + step / 2)) - step / 2, abs(y - (h - 7) / 2) - ((h - 7) / 2 - m - 4)),
+                  (i, m, i + step, h - m - 7), ink)
+        for j in range(m, h - m - 14, step * 2):
+            c.sdf(lambda x, y, j=j: max(abs(y - (j + step / 2)) - step / 2, abs(x - w / 2) - (w / 2 - m - 4)),
+                  (m, j, w - m, j + step), ink)
+    elif k == 1:  # stripes across
+        for j in range(m + step // 2, h - m - 14 - step // 2, step):
+            c.rrect(m + 5, j, w - m - 10, j + step / 3, 3, ink)
+    else:  # dots in a staggered grid
+        for row, j in enumerate(range(m + step, h - m - 14 - step // 2, step)):
+            for i in range(m + step - (step // 2 if row % 2 else 0), w - m - step // 2, step):
+                c.circle(i, j, step * 0.22, ink)
+    # A light seam inside the hem.
+    c.sdf(lambda x, y: abs(max(abs(x - w / 2) - (w / 2 - m - 7), abs(y - (h - 7) / 2) - ((h - 7) / 2 - m - 7))) - 1,
+          (m, m, w - m, h - m), (1, 1, 1, 0.6))
+
+
 def make(rel, draw, size=128, *args):
     c = Canvas(size, size)
     draw(c, *args)
@@ -678,3 +747,17 @@ if __name__ == "__main__":
         make("skill/skill_%d_2" % hid, skill_icon, 128, bg, 2)
         make("exclusive/icon_%d" % hid, exclusive_tool, 128, hid, bg)
         make("exclusive/part_%d" % hid, exclusive_part, 128, hid, bg)
+    # The puzzle's block shapes (shown at 120 canvas px) in the colour the game gives each picture.
+    import make_campaign
+    colours = block_colours()
+    for f, (head, _, cells) in enumerate(make_campaign.FAMILIES):
+        for v in (1, 2):
+            make("../Vorlak/Textures/block/block_%d_%d" % (head, v), block_shape, 240, cells,
+                 colours[(2500 + 2 * f + v) % len(colours)])
+    make("../Vorlak/Textures/block/block_tool", block_shape, 240, [(0, 0)], colours[2599 % len(colours)], True)
+    for k in range(3):
+        def cloth(c, k=k):
+            table_cloth(c, k)
+        c = Canvas(500, 380)
+        cloth(c)
+        c.save("../Vorlak/Textures/table/table_%d" % (k + 1))

@@ -573,7 +573,7 @@ def stage_loading():
 def bag_item():
     root = Node("BagItem", rect((0, 0), (210, 240)), [])
     b = root.add(Node("btn_SelectBlock", {"stretch": True}, [img("slot", "Textures/UI/slot", sliced=True), {"type": "Button"}]))
-    b.add(Node("img_SelectBlock", rect((0, 20), (120, 120)), [img("white", "Textures/UI/round", sliced=True, raycast=False,
+    b.add(Node("img_SelectBlock", rect((0, 20), (150, 150)), [img("white", "Textures/UI/round", sliced=True, raycast=False,
                                                                   borderScale=0.3)]))
     b.add(text("txt_SelectBlockNum", "0", (0, -90), (200, 50), SMALL, "textOnCream", outline=False))
     lock = b.add(Node("con_SelectBlockLock", {"stretch": True}, [img("#00000088", "Textures/UI/round_flat", sliced=True,

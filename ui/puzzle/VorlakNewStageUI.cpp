@@ -475,8 +475,17 @@ void VorlakNewStageUI::BuildBag() {
         AddClickListener(BagName("btn_SelectBlock", d), [this, d] { ClickBlockBagItem(d); });
         if (const auto* shape = BaseBlockDataTools::Instance().GetBaseBlockDataItem(entries[i].blockID))
             if (engine::Image* img = GetSavedComponent<engine::Image>(BagName("img_SelectBlock", d))) {
-                img->color = VorlakPalette::BlockColor(shape->picIDs.empty() ? 0 : shape->picIDs.front());
-                if (auto pic = UITools::ItemSprite(shape->picIDs.empty() ? 0 : shape->picIDs.front())) img->sprite = pic;
+                // The shape's picture carries its own colours; without one a tile in the block's colour
+                // stands in.
+                const int picID = shape->picIDs.empty() ? 0 : shape->picIDs.front();
+                if (auto pic = UITools::ItemSprite(picID)) {
+                    img->sprite = pic;
+                    img->type = engine::Image::Type::Simple;
+                    img->preserveAspect = true;
+                    img->color = engine::Color::White();
+                } else {
+                    img->color = VorlakPalette::BlockColor(picID);
+                }
             }
     }
     ReflashBag();
