@@ -665,12 +665,14 @@ def table_cloth(c, k):
     m = 14
     c.rrect(m, m, w - m, h - m - 14, 14, base)
     step = 24
+    def inside(x, y):  # the cloth less a thin margin: patterns stay off the hem
+        return max(abs(x - w / 2) - (w / 2 - m - 4), abs(y - (h - 7) / 2) - ((h - 7) / 2 - m - 4))
     if k == 0:  # gingham: crossing bands
         for i in range(m, w - m, step * 2):
-            c.sdf(lambda x, y, i=i: max(abs(x - (i + step / 2)) - step / 2, abs(y - (h - 7) / 2) - ((h - 7) / 2 - m - 4)),
+            c.sdf(lambda x, y, i=i: max(abs(x - (i + step / 2)) - step / 2, inside(x, y)),
                   (i, m, i + step, h - m - 7), ink)
         for j in range(m, h - m - 14, step * 2):
-            c.sdf(lambda x, y, j=j: max(abs(y - (j + step / 2)) - step / 2, abs(x - w / 2) - (w / 2 - m - 4)),
+            c.sdf(lambda x, y, j=j: max(abs(y - (j + step / 2)) - step / 2, inside(x, y)),
                   (m, j, w - m, j + step), ink)
     elif k == 1:  # stripes across
         for j in range(m + step // 2, h - m - 14 - step // 2, step):
