@@ -13,6 +13,7 @@
 #include "framework/events/EventKey.h"
 #include "island/IslandStageView.h"
 #include "services/EventTools.h"
+#include "ui/island/StageMainUI.h"
 
 QF_REGISTER_COMPONENT(StageUIRecruitSoldierBtnCtl);
 
