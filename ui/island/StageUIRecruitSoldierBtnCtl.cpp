@@ -12,6 +12,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "island/IslandStageView.h"
+#include "ui/island/StageMainUI.h"
 #include "services/EventTools.h"
 
 QF_REGISTER_COMPONENT(StageUIRecruitSoldierBtnCtl);
