@@ -13,7 +13,8 @@ namespace {
 // The window (or the null back end when headless) with an optional script driving it.
 class PresentationFrontend final : public Frontend {
 public:
-    PresentationFrontend(engine::World& world, bool headless) : view_(world, headless, Settings()) {}
+    PresentationFrontend(engine::World& world, bool headless, const Options& options)
+        : view_(world, headless, Settings(options)) {}
 
     bool Open(engine::World& world, const Options& options) {
         if (!view_.Open()) return false;
@@ -37,9 +38,11 @@ public:
     }
 
 private:
-    static engine::WindowSettings Settings() {
+    static engine::WindowSettings Settings(const Options& options) {
         engine::WindowSettings s;
         s.title = "岛屿与喵";
+        s.width = options.width;
+        s.height = options.height;
         return s;
     }
     engine::Presentation view_;
@@ -52,7 +55,7 @@ std::unique_ptr<Frontend> MakeFrontend(const Options& options, engine::World& wo
     // CI never opens a window, whatever the options say.
     const char* ci = std::getenv("CI");
     const bool headless = options.headless || (ci && std::string(ci) == "true");
-    auto frontend = std::make_unique<PresentationFrontend>(world, headless);
+    auto frontend = std::make_unique<PresentationFrontend>(world, headless, options);
     if (!frontend->Open(world, options)) {
         engine::Log::Error("无法打开窗口 (可用 --headless 运行)");
         return nullptr;

@@ -34,6 +34,7 @@ std::string UsageText() {
            "  --player SKILL     how well the bot plays: expert (default), average or casual\n"
            "  --retries N        how often the bot plays a lost stage again (default 4)\n"
            "  --no-upgrades      the bot never levels, stars or breaks a hero through\n"
+           "  --size WxH         window size in pixels (default 540x960; a tall phone is 540x1200)\n"
            "  --help             this list\n";
 }
 
@@ -94,6 +95,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const std::filesy
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;
+        } else if (a == "--size") {
+            if (!value(v)) return fail("--size needs WxH");
+            const size_t x = v.find('x');
+            int64_t w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192)
+                return fail("--size: not WxH between 64 and 8192: " + v);
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
         } else if (a == "--puzzle-stage") {
             int n;
             if (!value(v)) return fail("--puzzle-stage needs a stage id");

@@ -23,6 +23,7 @@ struct Options {
     std::string player = "expert";  // how well the bot plays: expert | average | casual
     int retries = 4;                // how often the bot plays a lost stage again
     bool noUpgrades = false;        // the bot never levels, stars or breaks a hero through
+    int width = 540, height = 960;  // the window (or the headless frame) in pixels
     bool help = false;
 };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the island screens' pictures as PNG (standard library only): panels and buttons for
 sliced drawing, currency and control icons, chests, stars, quality badges, hero portraits (cat
-faces, one look each) with their fragments and skills, and the quality frames.
+faces, one look each) with their fragments and skills, their exclusive tools with the tools'
+parts, and the quality frames.
 
     python3 tools/make_icons.py        # writes under assets/Textures/
 
@@ -507,6 +508,113 @@ def stage_block(c, col):
     c.rrect(20, 16, 108, 100, 12, mix(col, (1, 1, 1, 1), 0.25))
 
 
+# ---- the heroes' exclusive tools: a gold-rimmed medallion on the hero's colour ----
+
+STEEL, STEEL_DARK = (0.80, 0.85, 0.90, 1), (0.45, 0.50, 0.58, 1)
+
+
+def exclusive_tool(c, hid, bg_hex, s=1.0, cx=64, cy=64):
+    """The hero's own piece of kit; s scales it about (cx, cy) so parts can show it smaller."""
+    def P(x, y):
+        return (cx + (x - 64) * s, cy + (y - 64) * s)
+
+    def cap(ax, ay, bx, by, r, col):
+        (ax, ay), (bx, by) = P(ax, ay), P(bx, by)
+        c.capsule(ax, ay, bx, by, r * s, col)
+
+    def rr(x0, y0, x1, y1, rad, col):
+        (x0, y0), (x1, y1) = P(x0, y0), P(x1, y1)
+        c.rrect(x0, y0, x1, y1, rad * s, col)
+
+    def poly(pts, col):
+        c.polygon([P(x, y) for x, y in pts], col)
+
+    def circ(x, y, r, col):
+        x, y = P(x, y)
+        c.circle(x, y, r * s, col)
+
+    bg = rgb(bg_hex)
+    circ(64, 68, 61, rgb("brown"))
+    circ(64, 64, 61, rgb("brown"))
+    circ(64, 64, 58, rgb("gold"))
+    circ(64, 64, 52, shade(bg, 0.8))
+    circ(64, 60, 50, bg)
+    x, y = P(64, 64)
+    c.sdf(lambda px, py: max(math.hypot(px - x, py - (y - 4 * s)) - 50 * s, py - (y - 18 * s)),
+          (x - 50 * s, y - 54 * s, x + 50 * s, y), (1, 1, 1, 0.15))
+    if hid == 8010:  # a gatling: a drum of barrels
+        for dy in (-12, 0, 12):
+            cap(30, 56 + dy, 104, 56 + dy, 5, STEEL if dy else shade(STEEL, 1.1))
+        rr(22, 38, 50, 76, 8, STEEL_DARK)
+        rr(96, 40, 106, 74, 4, STEEL_DARK)
+        cap(36, 76, 30, 100, 8, rgb("brown"))
+        circ(36, 57, 6, rgb("gold"))
+    elif hid == 8020:  # a rocket with fins and a flame
+        poly([(34, 94), (22, 112), (40, 104)], rgb("orange"))
+        poly([(34, 94), (40, 104), (50, 100)], (1, 0.85, 0.3, 1))
+        cap(42, 86, 82, 46, 16, (0.95, 0.95, 0.97, 1))
+        poly([(72, 36), (106, 22), (92, 56)], STEEL_DARK)
+        poly([(34, 70), (26, 96), (48, 86)], STEEL_DARK)
+        poly([(58, 94), (32, 102), (42, 80)], STEEL_DARK)
+        circ(66, 62, 7, (0.5, 0.85, 1, 1))
+    elif hid == 8030:  # a steel tower shield with rivets
+        pts = [(64, 16), (104, 28), (100, 74), (64, 112), (28, 74), (24, 28)]
+        poly(pts, STEEL_DARK)
+        poly([(64, 24), (96, 34), (92, 72), (64, 102), (36, 72), (32, 34)], STEEL)
+        poly([(64, 24), (96, 34), (92, 72), (64, 102)], shade(STEEL, 1.12))
+        rr(58, 30, 70, 98, 4, rgb("gold"))
+        rr(36, 52, 92, 62, 4, rgb("gold"))
+        for rx, ry in ((40, 38), (88, 38), (44, 76), (84, 76)):
+            circ(rx, ry, 4, STEEL_DARK)
+    elif hid == 8040:  # a bow drawn with an arrow
+        x0, y0 = P(44, 64)
+        c.sdf(lambda px, py: max(abs(math.hypot(px - x0, py - y0) - 44 * s) - 5 * s, x0 - px),
+              (x0, y0 - 50 * s, x0 + 50 * s, y0 + 50 * s), rgb("brown"))
+        cap(44, 20, 44, 108, 1.5, (1, 1, 1, 0.9))
+        cap(30, 64, 100, 64, 3, STEEL)
+        poly([(96, 54), (114, 64), (96, 74)], STEEL_DARK)
+        poly([(30, 64), (20, 54), (26, 64), (20, 74)], rgb("red"))
+    elif hid == 8050:  # a staff crowned with a thunder orb
+        cap(40, 108, 70, 52, 5, rgb("brown"))
+        circ(76, 42, 18, (0.75, 0.55, 1, 1))
+        circ(76, 42, 12, (0.95, 0.9, 1, 1))
+        poly([(80, 20), (66, 44), (76, 44), (70, 64), (88, 38), (78, 38)], rgb("gold"))
+    elif hid == 8060:  # a frost wand: an ice crystal on a pale rod
+        cap(38, 108, 64, 62, 5, (0.85, 0.92, 1, 1))
+        x1, y1 = P(72, 44)
+        for k in range(3):
+            a = math.radians(k * 60)
+            dx, dy = math.cos(a) * 26 * s, math.sin(a) * 26 * s
+            c.capsule(x1 - dx, y1 - dy, x1 + dx, y1 + dy, 3.5 * s, (1, 1, 1, 1))
+        poly([(72, 26), (82, 44), (72, 62), (62, 44)], (0.6, 0.9, 1, 1))
+        poly([(72, 26), (82, 44), (72, 44)], (0.85, 0.97, 1, 1))
+    elif hid == 8070:  # a claw gauntlet wreathed in flame
+        poly([(34, 86), (40, 30), (54, 56), (64, 18), (76, 54), (90, 28), (96, 86)], rgb("red"))
+        poly([(44, 86), (50, 50), (58, 64), (66, 38), (74, 64), (82, 48), (86, 86)], (1, 0.93, 0.6, 1))
+        rr(36, 76, 92, 108, 12, rgb("brown"))
+        for fx in (46, 60, 74, 88):
+            poly([(fx - 6, 80), (fx + 2, 62), (fx + 4, 80)], STEEL)
+    else:  # 8080: two crossed daggers
+        for d in (1, -1):
+            a0, a1 = (34, 100) if d == 1 else (94, 100), (90, 30) if d == 1 else (38, 30)
+            poly([(a1[0], a1[1] - 6), (a1[0] + 6 * d, a1[1] + 4), (64 - 10 * d, 78), (64 - 16 * d, 72)], STEEL)
+            cap(64 - 22 * d, 70, 64 - 8 * d, 84, 4, rgb("gold"))
+            cap(a0[0], a0[1], 64 - 14 * d, 78, 6, rgb("brown"))
+
+
+def exclusive_part(c, hid, bg_hex):
+    exclusive_tool(c, hid, bg_hex, 0.8)
+    # A cog badge tells a part from the finished tool.
+    pts = []
+    for i in range(16):
+        r = 24 if i % 2 == 0 else 18
+        a = math.radians(i * 22.5)
+        pts.append((100 + r * math.cos(a), 100 + r * math.sin(a)))
+    c.polygon(pts, rgb("brown"))
+    c.polygon([(x + (x - 100) * -0.2, y + (y - 100) * -0.2) for x, y in pts], rgb("grey"))
+    c.circle(100, 100, 7, rgb("brown"))
+
+
 def make(rel, draw, size=128, *args):
     c = Canvas(size, size)
     draw(c, *args)
@@ -568,3 +676,5 @@ if __name__ == "__main__":
         make("hero/fragment_%d" % hid, fragment)
         make("skill/skill_%d_1" % hid, skill_icon, 128, bg, 1)
         make("skill/skill_%d_2" % hid, skill_icon, 128, bg, 2)
+        make("exclusive/icon_%d" % hid, exclusive_tool, 128, hid, bg)
+        make("exclusive/part_%d" % hid, exclusive_part, 128, hid, bg)

@@ -25,6 +25,7 @@ float Canvas::scaleFactor() const {
     const Vec2 s = ScreenSize();
     const float lw = std::log2(s.x / std::max(1.0f, referenceResolution.x));
     const float lh = std::log2(s.y / std::max(1.0f, referenceResolution.y));
+    if (expand) return std::pow(2.0f, std::min(lw, lh));
     return std::pow(2.0f, Lerp(lw, lh, Clamp01(matchWidthOrHeight)));
 }
 
@@ -54,6 +55,7 @@ void Canvas::OnDisable() {
 void Canvas::Deserialize(FieldReader& r) {
     r("sortingOrder", sortingOrder);
     r("referenceResolution", referenceResolution);
+    r("expand", expand);
     r("matchWidthOrHeight", matchWidthOrHeight);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The root of a UI tree drawn over the cameras' picture. Laid out against a reference canvas
-// (1080 x 1920, the game's portrait phone) and scaled to the screen, matching width and height
-// half-and-half. Canvases draw by sorting order (higher on top); equal orders draw in the order
+// (1080 x 1920, the game's portrait phone) and scaled to the screen so that the whole reference
+// fits (`expand`): a taller phone gets a taller canvas still 1080 wide, a wider screen a wider one
+// still 1920 high, so a layout made 1080 wide is never cut at the sides. With `expand` off the
+// scale follows width and height by `matchWidthOrHeight`. Canvases draw by sorting order (higher on top); equal orders draw in the order
 // they were enabled (for one scene, its hierarchy order).
 #include <vector>
 
@@ -14,7 +16,8 @@ class Canvas : public Component {
 public:
     int sortingOrder = 0;
     Vec2 referenceResolution{1080, 1920};
-    float matchWidthOrHeight = 0.5f;  // 0 width, 1 height
+    bool expand = true;
+    float matchWidthOrHeight = 0.5f;  // 0 width, 1 height; only without `expand`
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;

@@ -29,7 +29,7 @@ TEST(OptionsTest, ParsesEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--assets", "/tmp/a", "--seed",
                            "42", "--script", "s.txt", "--screenshot", "o.png", "--check-content", "--editor",
                            "--stage", "7", "--puzzle-stage", "2", "--player", "casual", "--retries", "2",
-                           "--no-upgrades"},
+                           "--no-upgrades", "--size", "540x1200"},
                           "/opt/bin", FakeEnv);
     ASSERT_TRUE(r.options) << r.error;
     const Options& o = *r.options;
@@ -48,6 +48,8 @@ TEST(OptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o.player, "casual");
     EXPECT_EQ(o.retries, 2);
     EXPECT_TRUE(o.noUpgrades);
+    EXPECT_EQ(o.width, 540);
+    EXPECT_EQ(o.height, 1200);
 }
 
 TEST(OptionsTest, Defaults) {
@@ -66,6 +68,7 @@ TEST(OptionsTest, BadInputIsOneLineError) {
         {"--autoplay"}, {"--autoplay", "both"}, {"--autoplay", "island:x"},
         {"--puzzle-stage"}, {"--puzzle-stage", "two"},
         {"--player"}, {"--player", "pro"}, {"--retries", "-1"}, {"--retries", "many"},
+        {"--size"}, {"--size", "540"}, {"--size", "540x"}, {"--size", "0x960"}, {"--size", "540x99999"},
     };
     for (const auto& args : bad) {
         auto r = ParseOptions(args, "/opt/bin", FakeEnv);

@@ -1,5 +1,6 @@
 #include "tests/config/ConfigFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -100,6 +101,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenCampaign, ::testing::Values(
     BrokenCase{"Json/basedata", [](auto& t) { Row(t, "id", 4)["Rotate"] = 77; }, "方块 4: 旋转目标 77 不存在"},
     BrokenCase{"Json/bag", [](auto& t) { t[0]["UUID"] = 50002; }, "条目 50002: UUID 与物品表的 ID 冲突"},
     BrokenCase{"Json/hero", [](auto& t) { t[0]["HP"] = "很多"; }, "Json/hero: [0].HP: expected a number"}));
+
+// A catalog entry whose picture was never drawn is named by its id; a drawn one is not.
+TEST_F(ConfigFixture, ValidatorNamesTheItemWhosePictureIsMissing) {
+    std::filesystem::copy(kShipped / "Json", root() / "Json", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(root() / "Textures");
+    std::filesystem::copy(kShipped / "Textures" / "exclusive", root() / "Textures" / "exclusive");
+    const auto file = root() / "Json/GameItems/GameItems.json";
+    nlohmann::json table = nlohmann::json::parse(std::ifstream(file));
+    table.push_back({{"id", 2799}, {"name", "无图专属"}, {"prefabPath", "Textures/exclusive/icon_9999"},
+                     {"type", 4}, {"desc", ""}, {"value", 0}, {"volume", 1.0}});
+    std::ofstream(file, std::ios::trunc) << table.dump(1);
+    const auto warnings = ContentValidator::Check().warnings;
+    auto names = [&](const std::string& what) {
+        return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(names("物品 2799 (无图专属) 的资源 \"Textures/exclusive/icon_9999\" 尚不存在"));
+    EXPECT_FALSE(names("物品 2701 "));
+    EXPECT_FALSE(names("物品 61001 "));
+}
 
 TEST_F(ConfigFixture, ValidatorOnAnEmptyStoreReportsMissingTables) {
     std::ostringstream out;

@@ -115,13 +115,12 @@ TEST_F(AutoCompose, HeroesComeFirstThenExclusivesAndALaterCheckJoinsTheRunningQu
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"AutoComposeHeroWindow(Clone)", "AutoComposeHeroWindow(Clone)",
                                                "AutoComposeExclusiveWindow(Clone)", "AutoComposeHeroWindow(Clone)"}));
-    // Each hero window shows its own cat's face, not the template's stand-in portrait; the
-    // exclusive items have no drawn pictures yet, so theirs keeps the stand-in.
+    // Each window shows its own cat's face or the item's own picture, not the template's stand-in.
     auto heroIcon = [](int id) { return IconPath(HeroDataTools::Instance().GetHeroDataItem(id)->icon); };
     EXPECT_NE(heroIcon(h1.id), heroIcon(h0.id));
     EXPECT_EQ(pictures.at(0), heroIcon(h0.id));
     EXPECT_EQ(pictures.at(1), heroIcon(h1.id));
-    EXPECT_FALSE(pictures.at(2).empty());
+    EXPECT_EQ(pictures.at(2), IconPath(ex->icon));
     EXPECT_EQ(pictures.at(3), heroIcon(h2.id));
     Confirm();
     EXPECT_EQ(OpenWindow(), nullptr);

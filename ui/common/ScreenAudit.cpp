@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -46,6 +47,7 @@ struct Walk {
         if (!rt) return;
         const engine::Vec2 c = rt->ScreenCenter();
         if (c.x < 0 || c.y < 0 || c.x >= screen.x || c.y >= screen.y) return;  // a page slid away
+        CheckInside(go, *rt);
         // Top first: the control itself, or an overlay over the whole screen (a dim, a loading
         // screen: what lies under it is out of reach by design), or what covers it.
         const std::vector<engine::GameObject*> hits = ui.RaycastAll(world, c);
@@ -57,6 +59,15 @@ struct Walk {
             if (CoversScreen(*hit)) return;
         }
         out.push_back("unreachable: " + PathOf(go) + " (nothing there takes pointers)");
+    }
+
+    // A control on screen lies wholly on it: one that sticks out at a side is cut for the player
+    // (a layout wider than a tall phone's screen). A list scrolled part-way clips its own items.
+    void CheckInside(engine::GameObject& go, const engine::RectTransform& rt) {
+        if (go.GetComponentInParent<engine::ScrollRect>() || CoversScreen(go)) return;  // a tap-anywhere area
+        const engine::Rect r = rt.ScreenRect();
+        if (r.x < -1 || r.y < -1 || r.x + r.width > screen.x + 1 || r.y + r.height > screen.y + 1)
+            out.push_back("cut by the screen's edge: " + PathOf(go));
     }
 
     bool OnScreen(const engine::GameObject& go) const {

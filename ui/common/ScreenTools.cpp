@@ -40,8 +40,8 @@ float TopInset() {
     const engine::RenderSystem* rs = Screen();
     if (!rs) return 0;
     const int w = rs->screenWidth(), h = rs->screenHeight();
-    // The reference canvas's scale on this screen (width and height matched half-and-half).
-    const float scale = w > 0 && h > 0 ? std::sqrt((w / 1080.0f) * (h / 1920.0f)) : 0.0f;
+    // The reference canvas's scale on this screen (the whole reference fits, as engine::Canvas).
+    const float scale = w > 0 && h > 0 ? std::min(w / 1080.0f, h / 1920.0f) : 0.0f;
     return TopInset(w, h, rs->safeAreaTop(), scale);
 }
 

@@ -42,7 +42,9 @@ protected:
     static std::filesystem::path Scripts() { return SourceDir() / "docs/scripts"; }
 
     // No profile: a new player's empty save folder.
-    explicit PuzzleGame(const char* profile = "profile", uint32_t seed = 7) : seed_(seed) {
+    // `screen`: the window in pixels (a tall phone is 540 x 1200).
+    explicit PuzzleGame(const char* profile = "profile", uint32_t seed = 7, engine::Vec2 screen = {540, 960})
+        : seed_(seed), screen_(screen) {
         if (profile) std::filesystem::copy(Scripts() / profile, env.root(), std::filesystem::copy_options::recursive);
         Boot();
     }
@@ -55,7 +57,10 @@ protected:
         ResetSavedRecords();
         engine::Random::Seed(seed_);
         tw = std::make_unique<TestWorld>();
-        view = std::make_unique<engine::Presentation>(tw->world, true);
+        engine::WindowSettings window;
+        window.width = static_cast<int>(screen_.x);
+        window.height = static_cast<int>(screen_.y);
+        view = std::make_unique<engine::Presentation>(tw->world, true, window);
         view->Open();
         ASSERT_TRUE(tw->world.LoadSceneImmediate("GameScene"));
         tw->Step(3);
@@ -98,6 +103,7 @@ protected:
     }
 
     uint32_t seed_ = 7;
+    engine::Vec2 screen_{540, 960};
     PlayerTestEnv env;
     std::unique_ptr<TestWorld> tw;
     std::unique_ptr<engine::Presentation> view;

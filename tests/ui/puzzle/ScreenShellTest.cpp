@@ -76,6 +76,35 @@ TEST_F(HeroPictures, EveryHeroWindowIsReachableAndReadable) {
     EXPECT_EQ(error, "");
 }
 
+// Phones from 16:9 to 20:9 in both modes' main pictures: every control lies wholly on the screen
+// (nothing cut at the sides) and can be reached, every label fits.
+struct Ratio {
+    const char* script;  // under docs/scripts, clicks by name only
+    const char* profile;
+    uint32_t seed;
+    engine::Vec2 screen;
+};
+class EveryRatio : public Audited, public ::testing::WithParamInterface<Ratio> {
+protected:
+    EveryRatio() : Audited(GetParam().profile, GetParam().seed, GetParam().screen) {}
+};
+
+TEST_P(EveryRatio, NothingIsCutAndEveryControlIsReachable) {
+    std::string error;
+    EXPECT_EQ(AuditAtShots(Scripts() / GetParam().script, error), "");
+    EXPECT_EQ(error, "");
+}
+
+const Ratio kRatios[] = {
+    {"tall-screens-island.txt", "profile-chapter0", 1, {540, 960}},
+    {"tall-screens-island.txt", "profile-chapter0", 1, {540, 1170}},
+    {"tall-screens-island.txt", "profile-chapter0", 1, {540, 1200}},
+    {"tall-screens-puzzle.txt", "profile", 7, {540, 960}},
+    {"tall-screens-puzzle.txt", "profile", 7, {540, 1170}},
+    {"tall-screens-puzzle.txt", "profile", 7, {540, 1200}},
+};
+INSTANTIATE_TEST_SUITE_P(ScreenShell, EveryRatio, ::testing::ValuesIn(kRatios));
+
 class ScreenShell : public Audited {};
 
 TEST_F(ScreenShell, TheIslandMapShowsAPuzzleWinWhenItComesBack) {
