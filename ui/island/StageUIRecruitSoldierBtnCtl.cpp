@@ -14,7 +14,6 @@
 #include "island/IslandStageView.h"
 #include "ui/island/StageMainUI.h"
 #include "services/EventTools.h"
-#include "ui/island/StageMainUI.h"
 
 QF_REGISTER_COMPONENT(StageUIRecruitSoldierBtnCtl);
 
