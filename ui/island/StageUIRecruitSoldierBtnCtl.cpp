@@ -12,8 +12,8 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "island/IslandStageView.h"
-#include "ui/island/StageMainUI.h"
 #include "services/EventTools.h"
+#include "ui/island/StageMainUI.h"
 
 QF_REGISTER_COMPONENT(StageUIRecruitSoldierBtnCtl);
 
