@@ -80,15 +80,18 @@ PUZZLE_ENEMY = {
 }
 PUZZLE_DEF = (8, 1)
 # Island boss per chapter: the HP of each boss (first, ninth, boss stage) and its attack factor
-# over the chapter boss's base attack (first, boss stage). Every stage gets a boss record of its
-# own (ids 2201 on, one per stage) built from the chapter boss; stage 1 (the guided one) keeps the
-# base record. The chapter's boss stage brings two of them, from chapter 2 on with the previous
-# chapter's boss at its base figures.
+# over the chapter boss's base attack (first, ninth, boss stage). Every stage gets a boss record of
+# its own (ids 2201 on, one per stage) built from the chapter boss; stage 1 (the guided one) keeps
+# the base record. From TWIN_BOSS_FROM on a chapter's stages bring two of them: the pair is what a
+# slow hand with late skills loses to (its heroes fall, the clock runs out) while a quick one wins.
+# The chapter's boss stage brings two as well, from chapter 2 on with the previous chapter's boss
+# at its base figures; its bosses are weaker each than the late stages', so its clock stays lower.
+TWIN_BOSS_FROM = 7
 BOSS_FIGHT = {
-    0: ((900, 7000, 24000), (1.0, 1.5)),
-    1: ((5000, 15000, 16000), (1.0, 1.6)),
-    2: ((6500, 22000, 30000), (1.0, 1.6)),
-    3: ((9000, 27000, 35000), (1.0, 1.6)),
+    0: ((900, 7000, 24000), (1.0, 1.25, 1.5)),
+    1: ((5000, 16000, 16000), (1.0, 2.0, 1.6)),
+    2: ((6500, 25500, 30000), (1.0, 2.2, 1.6)),
+    3: ((9000, 34000, 35000), (1.0, 2.3, 1.6)),
 }
 # The economy. Gold for 20, 60 and 150 diamonds in the shop: about 20 gold a diamond, so all the
 # diamonds of a run buy less gold than its stages pay. Diamonds are for the classic chest (160
@@ -99,7 +102,7 @@ GOLD_PACKS = (400, 1300, 3500)
 GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
 GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
 GUARD_THIRD_KIND = 31     # blocks carry a third kind of guard from this stage on
-BOSS_ISLAND_GUARDS = (1, 4)  # guards on the boss island: first + one more every this many stages
+BOSS_ISLAND_GUARDS = (1, 4)
 
 EAT_LINES = ["好饿呀，快给我吃的！", "喵～想吃小鱼干", "再来一块方块吧！", "吃饱了才有力气打怪！",
              "咕噜咕噜……肚子在叫了", "这个方块看起来好好吃", "喂我喂我，我最乖了！", "吃完这个我就去战斗！"]
@@ -168,8 +171,11 @@ def along(curve, pos, boss, count):
 
 
 def atk_factor(curve, pos, boss, count):
-    """The boss's attack factor: from curve[0] at pos 1 straight up to curve[1] at the boss stage."""
-    t = 1.0 if boss else min(max((pos - 1) / max(1.0, count - 1.0), 0.0), 1.0)
+    """The boss's attack factor: from curve[0] at pos 1 straight up to curve[1] at the stage before
+    the boss; the boss stage takes curve[2]."""
+    if boss:
+        return curve[2]
+    t = min(max((pos - 1) / max(1.0, count - 2.0), 0.0), 1.0)
     return curve[0] + (curve[1] - curve[0]) * t
 
 
@@ -404,14 +410,13 @@ def build():
         maps.append({"id": str(sid), "name": chapter_names[ch] + " " + str(sid % 100 if ch else sid),
                      "MapData": grid_of(target), "initBlock": grid_of(init_cells),
                      "blockValue": ",".join(str(b) for b in block_ids)})
-        last = is_boss_stage(ch, sid)
+        last, pos = is_boss_stage(ch, sid), stage_pos(ch, sid)
         boss_id = BOSSES[ch][0] if i == 0 else 2201 + i
-        boss_text = str(boss_id) + "," + ("2" if last and ch > 0 else "1")
+        boss_text = str(boss_id) + "," + ("2" if (last or pos >= TWIN_BOSS_FROM) and ch > 0 else "1")
         if last and ch >= 2:
             boss_text += ":" + str(BOSSES[ch - 1][0]) + ",1"
         island_monsters = [rng.choice(pool)[0] for _ in range(BOSS_ISLAND_GUARDS[0] + i // BOSS_ISLAND_GUARDS[1])]
         island_monsters.sort()
-        pos = sid % 100 if ch else sid
         levelplan.append({
             "id": sid, "stageName": "第" + str(i + 1) + "关", "Chapter": ch, "Unclick": 0, "MapDataId": str(sid),
             "xp": 50 + 10 * i, "coin": 100 + 25 * i, "patch": sid, "BalancingPointID": ch + 1,
