@@ -6,6 +6,7 @@
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "island/GameCtl.h"
+#include "player/KnapsackCtl.h"
 #include "player/PlayerDataCtl.h"
 #include "player/PlayerHeroDataCtl.h"
 #include "tests/tutorial/GuideFixture.h"
@@ -105,14 +106,20 @@ TEST_F(GuideFixture, TwoTriggersOfTheRecruitmentInOneReturnBringOneGuide) {
     ctl().ShowGetHeroGuide();
     tw().Step(3);
     EXPECT_EQ(Count("GetHeroGuide"), 1);
-    // A window over the hero tab (the stage's chest, when the return opens it) holds the hand back
-    // rather than let it point (and hold a hole) under it; once it closes the guide shows.
+    // A window over the hero tab holds the hand back rather than let it point (and hold a hole)
+    // under it; once it closes the guide shows. The return opens the stage's chest only once its
+    // flight is over, so a confirmation stands in for whatever window is up.
     UIShell* shell = UIShell::Instance.get();
     ASSERT_TRUE(shell);
-    if (shell->TopWindow()) {
-        EXPECT_EQ(Count("hand_click(Clone)"), 0);
-        UIShell::Close(*shell->TopWindow(), true);
+    if (!shell->TopWindow()) {
+        ASSERT_NE(WindowBase::Instance.get(), nullptr);
+        KnapsackCtl::Instance().ChangeDiamond(10);
+        WindowBase::Instance->AskDiamondSpend(10, "钻石宝箱", engine::Action{});
+        tw().Step(3);
     }
+    ASSERT_NE(shell->TopWindow(), nullptr);
+    EXPECT_EQ(Count("hand_click(Clone)"), 0);
+    UIShell::Close(*shell->TopWindow(), true);
     tw().Step(20);
     EXPECT_EQ(Count("GuideHoleMask(Clone)"), 1);
     EXPECT_EQ(Count("hand_click(Clone)"), 1);
