@@ -72,6 +72,40 @@ TEST_F(GuideFixture, StageOnesDragGuidePointsAtTheNextFreeBlockAndEndsWhenNoneIs
     EXPECT_FALSE(Exists("PuzzleGuide"));
 }
 
+TEST_F(GuideFixture, StageOnesDragBubbleGoesWithTheFirstBlockDownAndNothingOfTheGuideCoversAFight) {
+    Open([] { PlayerDataCtl::Instance().PassGuide(GuideIDs::FirstStart); });
+    ASSERT_EQ(Run("click btn_GO\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().puzzleGuide); }, 30));
+    GameCtl& game = *GameCtl::Instance;
+    tw().Step(2);
+    ASSERT_TRUE(Exists("GuideDialog(Clone)"));
+    // A refused drop teaches nothing yet: the bubble stays until a block is down.
+    EventCenter::Instance().EventTrigger(EventKey::TouchUnSelectIsland);
+    tw().Step();
+    EXPECT_TRUE(Exists("GuideDialog(Clone)"));
+
+    bool fought = false, handInFight = false, bubbleAfter = false;
+    for (int carried = 0; carried < 12 && IsRunning(ctl().puzzleGuide); ++carried) {
+        ASSERT_TRUE(StepUntil([&] { return !IsRunning(ctl().puzzleGuide) || (Exists("hand_click(Clone)") && !game.touchIsland); }, 40));
+        if (!IsRunning(ctl().puzzleGuide)) break;
+        tw().Step(2);
+        ASSERT_TRUE(CarryHandBlockToGlow()) << "block " << carried;
+        // Until the next hand: every frame of a fight is watched.
+        for (int f = 0; f < 40 * 60 && IsRunning(ctl().puzzleGuide) && !(Exists("hand_click(Clone)") && game.currentGameStep == GameStep::Free); ++f) {
+            // Once the block has landed (no longer coming down), its bubble is over.
+            bubbleAfter = bubbleAfter || (game.currentGameStep != GameStep::IslandDown && Exists("GuideDialog(Clone)"));
+            if (game.currentGameStep == GameStep::Fight) {
+                fought = true;
+                handInFight = handInFight || Exists("hand_click(Clone)");
+            }
+            tw().Step();
+        }
+    }
+    EXPECT_TRUE(fought) << "stage 1 should bring a block fight while the guide runs";
+    EXPECT_FALSE(handInFight) << "the hand pointed across a fight";
+    EXPECT_FALSE(bubbleAfter) << "the drag bubble outlived the first block down";
+}
+
 TEST_F(GuideFixture, FollowUpGuidesAreArmedOnceHoweverOftenThePlayerComesBack) {
     // Stage 1 won, guide 2 not yet done: every return to the map arms it, but only once.
     Open([] { PassStages({1}); });
