@@ -117,18 +117,18 @@ static void BM_UIHitTest(benchmark::State& state) {
     for (int p = 0; made < n; ++p) {
         GameObject& panel = GameObject::Create("Panel" + std::to_string(p), &root.transform());
         RectTransform& pr = RectOf(panel);
-        pr.anchorMin = pr.anchorMax = {0, 1};
-        pr.pivot = {0, 1};
-        pr.sizeDelta = {1080, 96};
-        pr.anchoredPosition = {0, -96.0f * (p % 20)};
+        pr.setAnchors({0, 1}, {0, 1});
+        pr.setPivot({0, 1});
+        pr.setSizeDelta({1080, 96});
+        pr.setAnchoredPosition({0, -96.0f * (p % 20)});
         panel.AddComponent<Image>();
         ++made;
         for (int b = 0; b < 9 && made < n; ++b) {
             GameObject& btn = GameObject::Create("btn_" + std::to_string(made), &panel.transform());
             RectTransform& br = RectOf(btn);
-            br.anchorMin = br.anchorMax = {0, 0.5f};
-            br.sizeDelta = {110, 80};
-            br.anchoredPosition = {60.0f + 118 * b, 0};
+            br.setAnchors({0, 0.5f}, {0, 0.5f});
+            br.setSizeDelta({110, 80});
+            br.setAnchoredPosition({60.0f + 118 * b, 0});
             btn.AddComponent<Image>();
             btn.AddComponent<Button>();
             ++made;

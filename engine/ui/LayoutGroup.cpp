@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -23,10 +24,18 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
+namespace {
+void MarkOwn(Component& c) {
+    if (UISystem* ui = c.gameObject().world().GetSystem<UISystem>()) ui->MarkLayoutDirty(RectOf(c.gameObject()));
+}
+}  // namespace
+
+void LayoutGroup::OnEnable() { MarkOwn(*this); }
+void LayoutGroup::OnDisable() { MarkOwn(*this); }
+
 void LayoutGroup::Place(RectTransform& c, float x, float y, float w, float h) {
-    c.anchorMin = c.anchorMax = {0, 1};
-    c.sizeDelta = {w, h};
-    c.anchoredPosition = {x + c.pivot.x * w, -(y + (1 - c.pivot.y) * h)};
+    const Vec2 pivot = c.pivot();
+    c.SetPlacement({0, 1}, {0, 1}, {x + pivot.x * w, -(y + (1 - pivot.y) * h)}, {w, h});
 }
 
 void LayoutGroup::Deserialize(FieldReader& r) {
@@ -130,11 +139,23 @@ void GridLayoutGroup::Deserialize(FieldReader& r) {
     r("constraintCount", constraintCount);
 }
 
+void ContentSizeFitter::OnEnable() {
+    if (UISystem* ui = gameObject().world().GetSystem<UISystem>()) ui->WatchFitter(*this, true);
+    MarkOwn(*this);
+}
+
+void ContentSizeFitter::OnDisable() {
+    if (UISystem* ui = gameObject().world().GetSystem<UISystem>()) ui->WatchFitter(*this, false);
+    MarkOwn(*this);
+}
+
 void ContentSizeFitter::Fit() {
     Vec2 want;
     if (auto* g = GetComponent<LayoutGroup>()) want = g->PreferredSize();
-    else if (auto* t = GetComponent<Text>()) want = t->preferredSize();
-    else return;
+    else if (auto* t = GetComponent<Text>()) {
+        want = t->preferredSize();
+        fittedTo_ = t->layoutKey();
+    } else return;
     RectTransform& rt = RectOf(gameObject());
     if (horizontalFit) rt.SetSizeWithCurrentAnchors(true, want.x);
     if (verticalFit) rt.SetSizeWithCurrentAnchors(false, want.y);

@@ -12,11 +12,19 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition;
-    Vec2 sizeDelta{100, 100};
+    // Set through the setters so that the layout learns of the change (docs/ui-layout.md): a
+    // still frame lays nothing out, a change re-runs only the layout it touches.
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void setAnchorMin(Vec2 v);
+    void setAnchorMax(Vec2 v);
+    void setAnchors(Vec2 min, Vec2 max);
+    void setPivot(Vec2 v);
+    void setAnchoredPosition(Vec2 v);
+    void setSizeDelta(Vec2 v);
 
     // Own rectangle relative to the pivot (x, y = lower-left), in own units.
     Rect rect() const;
@@ -31,7 +39,9 @@ public:
     void SetSizeWithCurrentAnchors(bool horizontal, float size);
     void SetSize(Vec2 size) { SetSizeWithCurrentAnchors(true, size.x); SetSizeWithCurrentAnchors(false, size.y); }
     // Stretch over the whole parent.
-    void Stretch() { anchorMin = {0, 0}; anchorMax = {1, 1}; sizeDelta = {}; anchoredPosition = {}; }
+    void Stretch();
+    // All four at once, as a layout group places its children.
+    void SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
 
     // The canvas this element draws on (nearest up the hierarchy), or nullptr.
     Canvas* canvas() const;
@@ -51,7 +61,20 @@ public:
     // `parentRect` (tree walks go down with this instead of climbing for every element).
     Affine PlaceIn(const Affine& parentMap, const Rect& parentRect, Rect& localRect) const;
 
+protected:
+    void OnEnable() override;
+
 private:
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_;
+    Vec2 sizeDelta_{100, 100};
+    // The rectangle's size changed: what lies under it and the layout above that reads it re-run.
+    void SizeChanged();
+    // Only where it sits changed: a layout group above that places it puts it back.
+    void PositionChanged();
+
     // Who this element hangs from, found by climbing the tree once per shape of the scene
     // (World::structureVersion) rather than at every query.
     struct Links {
