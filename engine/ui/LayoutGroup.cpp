@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -35,7 +36,7 @@ void LayoutGroup::OnDisable() { MarkOwn(*this); }
 
 void LayoutGroup::Place(RectTransform& c, float x, float y, float w, float h) {
     const Vec2 pivot = c.pivot();
-    c.SetPlacement({0, 1}, {0, 1}, {x + pivot.x * w, -(y + (1 - pivot.y) * h)}, {w, h});
+    c.SetPlacement({0, 1}, {0, 1}, {x + pivot.x * w, -(y + (1 - pivot.y) * h)}, {w, h}, true);
 }
 
 void LayoutGroup::Deserialize(FieldReader& r) {
@@ -53,7 +54,9 @@ void LayoutGroup::Deserialize(FieldReader& r) {
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
     RectTransform& self = RectOf(gameObject());
-    const Rect box = self.rect();
+    Rect local;
+    self.ToCanvas(&local);
+    const Rect box{-self.pivot().x * local.width, -self.pivot().y * local.height, local.width, local.height};
     const auto kids = LayoutChildren();
     const float innerW = box.width - padding.left - padding.right;
     const float innerH = box.height - padding.top - padding.bottom;
@@ -65,8 +68,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     else along += (box.width - need.x) * (h * 0.5f);
     const float shareW = kids.empty() ? 0 : (innerW - spacing * (kids.size() - 1)) / kids.size();
     for (RectTransform* c : kids) {
-        const Rect cr = c->rect();
-        float w = cr.width, hh = cr.height;
+        const Vec2 cs = c->SizeIn(local);
+        float w = cs.x, hh = cs.y;
         if (vertical_) {
             if (childControlWidth) w = innerW;
             const float x = padding.left + (innerW - w) * (h * 0.5f);
@@ -84,11 +87,13 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     const auto kids = LayoutChildren();
+    Rect local;
+    RectOf(gameObject()).ToCanvas(&local);
     float main = 0, cross = 0;
     for (RectTransform* c : kids) {
-        const Rect cr = c->rect();
-        main += vertical_ ? cr.height : cr.width;
-        cross = std::max(cross, vertical_ ? cr.width : cr.height);
+        const Vec2 cs = c->SizeIn(local);
+        main += vertical_ ? cs.y : cs.x;
+        cross = std::max(cross, vertical_ ? cs.x : cs.y);
     }
     if (kids.size() > 1) main += spacing * (kids.size() - 1);
     return vertical_ ? Vec2{cross + padding.left + padding.right, main + padding.top + padding.bottom}

@@ -66,7 +66,7 @@ void RectTransform::setSizeDelta(Vec2 v) {
 
 void RectTransform::Stretch() { SetPlacement({0, 0}, {1, 1}, {}, {}); }
 
-void RectTransform::SetPlacement(Vec2 min, Vec2 max, Vec2 position, Vec2 size) {
+void RectTransform::SetPlacement(Vec2 min, Vec2 max, Vec2 position, Vec2 size, bool placedByParentLayout) {
     const bool sized = min != anchorMin_ || max != anchorMax_ || size != sizeDelta_;
     const bool moved = position != anchoredPosition_;
     anchorMin_ = min;
@@ -74,7 +74,7 @@ void RectTransform::SetPlacement(Vec2 min, Vec2 max, Vec2 position, Vec2 size) {
     anchoredPosition_ = position;
     sizeDelta_ = size;
     if (sized) SizeChanged();
-    else if (moved) PositionChanged();
+    else if (moved && !placedByParentLayout) PositionChanged();
 }
 
 const RectTransform::Links& RectTransform::links() const {

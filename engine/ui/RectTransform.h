@@ -28,6 +28,15 @@ public:
 
     // Own rectangle relative to the pivot (x, y = lower-left), in own units.
     Rect rect() const;
+    // Its size when placed in `parentLocal` (the parent's rectangle as ToCanvas gives it), the
+    // same sums as rect(): a layout group measures all its children against its one rectangle
+    // instead of each child climbing to the canvas.
+    Vec2 SizeIn(const Rect& parentLocal) const {
+        const Rect& pr = parentLocal;
+        const float ax0 = pr.x + anchorMin_.x * pr.width, ax1 = pr.x + anchorMax_.x * pr.width;
+        const float ay0 = pr.y + anchorMin_.y * pr.height, ay1 = pr.y + anchorMax_.y * pr.height;
+        return {(ax1 - ax0) + sizeDelta_.x, (ay1 - ay0) + sizeDelta_.y};
+    }
     // Rectangle in canvas units (y up, origin the canvas's lower-left), scale applied.
     Rect CanvasRect() const;
     // Rectangle in screen pixels (y down, origin top-left).
@@ -40,8 +49,10 @@ public:
     void SetSize(Vec2 size) { SetSizeWithCurrentAnchors(true, size.x); SetSizeWithCurrentAnchors(false, size.y); }
     // Stretch over the whole parent.
     void Stretch();
-    // All four at once, as a layout group places its children.
-    void SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta);
+    // All four at once. A layout group placing its child says so: where it puts the child is
+    // final for this pass, only a new size can matter to the layout above.
+    void SetPlacement(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 sizeDelta,
+                      bool placedByParentLayout = false);
 
     // The canvas this element draws on (nearest up the hierarchy), or nullptr.
     Canvas* canvas() const;

@@ -189,6 +189,8 @@ void UISystem::Shutdown(World&) {
 }
 
 void UISystem::QueueLayout(GameObject& root) {
+    // A fitter sizing the element being laid out: its subtree is walked right after.
+    if (&root == fitting_) return;
     if (dirtyIds_.insert(root.instanceId()).second) dirty_.push_back(Ref<GameObject>(root));
 }
 
@@ -237,7 +239,9 @@ void UISystem::LayOut(GameObject& go) {
     ++layoutStats_.nodes;
     const NodeInfo& n = cache_.Get(go);
     if (n.fitter && n.fitter->enabled()) {
+        fitting_ = &go;
         n.fitter->Fit();
+        fitting_ = nullptr;
         ++layoutStats_.runs;
     }
     if (n.group && n.group->enabled()) {

@@ -117,6 +117,7 @@ private:
     void QueueLayout(GameObject& root);
     void LayOut(GameObject& go);
     std::vector<Ref<GameObject>> dirty_;
+    const GameObject* fitting_ = nullptr;
     std::unordered_set<uint64_t> dirtyIds_;
     std::vector<ContentSizeFitter*> textFitters_;  // enabled ones; each leaves in its OnDisable
     LayoutStats layoutStats_;
