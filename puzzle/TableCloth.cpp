@@ -1,6 +1,7 @@
 #include "puzzle/TableCloth.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
