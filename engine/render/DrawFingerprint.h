@@ -25,6 +25,19 @@ public:
 
     // The innermost open fingerprint, or null (drawing as usual).
     static DrawFingerprint* Active() { return active_; }
+
+    // Drawing that has mixed its own inputs already (a text) draws its parts (the glyphs on the
+    // GPU path) under a Quiet, so a frame prints the same with pixels on as its probe does.
+    class Quiet {
+    public:
+        Quiet() : saved_(active_) { active_ = nullptr; }
+        ~Quiet() { active_ = saved_; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+
+    private:
+        DrawFingerprint* saved_;
+    };
     // False for a probe: the drawing code mixes its inputs and returns.
     bool pixels() const { return pixels_; }
     uint64_t value() const { return hash_ ^ (count_ * 0x9E3779B97F4A7C15ull); }

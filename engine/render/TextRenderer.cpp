@@ -373,6 +373,8 @@ void TextRenderer::Draw(Painter& painter, const Rect& box, std::string_view text
         print->MixText(text);
         if (!print->pixels()) return;
     }
+    // The text's print above stands for its glyphs.
+    const DrawFingerprint::Quiet quiet;
     SizedFont* f = impl_->Font(style.pixelSize);
     if (!f || text.empty()) return;
     const TextLayout layout = Layout(text, style, box.width);

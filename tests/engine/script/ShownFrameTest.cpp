@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/render/DrawFingerprint.h"
+#include "engine/render/DrawList.h"
 #include "engine/script/FrameDraw.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
@@ -14,6 +15,8 @@ namespace {
 
 struct ShownFrameTest : UIFixture {
     ShownFrame shown;
+    // Set, frames are recorded for the GPU as in an accelerated window.
+    DrawList* record = nullptr;
     GameObject& panel = Box("img_panel", {0, 0}, {200, 200});
     GameObject& label = Box("txt_label", canvas.transform(), {0, 300}, {400, 80}, false);
     Image& image = *panel.GetComponent<Image>();
@@ -27,7 +30,7 @@ struct ShownFrameTest : UIFixture {
     // Steps a frame as the window does, and says whether it was drawn and presented.
     bool Frame() {
         tw.Step();
-        return shown.Update(tw.world);
+        return shown.Update(tw.world, false, record);
     }
     // Runs frames until the scene is known to be still.
     void Settle() {
@@ -49,6 +52,21 @@ TEST_F(ShownFrameTest, StepsNeverDrawAndAStillFrameIsNeitherDrawnNorPresented) {
     // The window lost its pixels: shown again though nothing changed.
     tw.Step();
     EXPECT_TRUE(shown.Update(tw.world, /*force*/ true));
+}
+
+// Text on the GPU path is drawn as glyph pictures: a still frame must still print as its probe.
+TEST_F(ShownFrameTest, AStillRecordedFrameIsNeitherDrawnNorPresented) {
+    DrawList list;
+    record = &list;
+    text.outlineWidth = 2;
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(list.empty());
+    EXPECT_TRUE(Frame());
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(Frame());
+    EXPECT_EQ(shown.drawn(), 2u);
+    EXPECT_EQ(shown.skipped(), 10u);
+    text.setText("开始游戏");
+    EXPECT_TRUE(Frame());
 }
 
 TEST_F(ShownFrameTest, EveryVisibleChangeIsDrawnAtOnce) {
