@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/script/FrameDraw.h"
 #include "engine/script/Presentation.h"
@@ -73,7 +74,8 @@ BENCHMARK(BM_DemoSceneFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchma
 
 // A frame in which nothing moves, as the window runs it: the step, then the probe that finds the
 // frame unchanged and draws nothing. It must skip every frame, or it is not measuring a still one.
-static void BM_StillFrameInAWindow(benchmark::State& state) {
+// `record`: as an accelerated window draws, into a list for the GPU.
+static void StillFrameInAWindow(benchmark::State& state, DrawList* record) {
     DemoView d(540, 960);
     if (!d.ok) {
         state.SkipWithError("no demo scene");
@@ -84,17 +86,23 @@ static void BM_StillFrameInAWindow(benchmark::State& state) {
     ShownFrame shown;
     for (int i = 0; i < 4; ++i) {
         d.world.Step(1.0 / 60);
-        shown.Update(d.world);
+        shown.Update(d.world, false, record);
     }
     const uint64_t skipped = shown.skipped();
     for (auto _ : state) {
         d.world.Step(1.0 / 60);
-        benchmark::DoNotOptimize(shown.Update(d.world));
+        benchmark::DoNotOptimize(shown.Update(d.world, false, record));
     }
     if (shown.skipped() - skipped != static_cast<uint64_t>(state.iterations()))
         state.SkipWithError("a still frame was drawn");
 }
+static void BM_StillFrameInAWindow(benchmark::State& state) { StillFrameInAWindow(state, nullptr); }
 BENCHMARK(BM_StillFrameInAWindow)->Unit(benchmark::kMicrosecond);
+static void BM_StillFrameInAWindowOnTheGpu(benchmark::State& state) {
+    DrawList list;
+    StillFrameInAWindow(state, &list);
+}
+BENCHMARK(BM_StillFrameInAWindowOnTheGpu)->Unit(benchmark::kMicrosecond);
 
 // A headless step of the same still scene (input, layout, nothing drawn).
 static void BM_StillFrameHeadless(benchmark::State& state) {
