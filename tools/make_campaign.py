@@ -107,6 +107,13 @@ BOSS_STAGE_SCALE = {208: (1.0, 1.3), 308: (1.0, 1.08), 309: (0.95, 0.95)}
 # two heroes' fragments in whole star steps (`stage_chest`), so the first hero has three stars by
 # chapter 2's end and nothing lies unspent.
 GOLD_PACKS = (400, 1300, 3500)
+# The puzzle mode's diamonds come from its perfect boards. They pay diamonds only up to
+# PERFECT_DIAMONDS_UNTIL, just enough that every run has bought one classic chest (the third hero)
+# by then and none has the diamonds for a second; later perfect boards pay gold. Which boards come
+# out perfect is luck, so a longer window would let one run have the third hero a chapter before
+# another, and its HP left at the boss stages would follow that luck, not the curve.
+PERFECT_DIAMONDS = 24
+PERFECT_DIAMONDS_UNTIL = 205
 GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
 GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
 GUARD_THIRD_KIND = 31     # blocks carry a third kind of guard from this stage on
@@ -201,6 +208,14 @@ def bar_chest(chapter, pos):
     if chapter == 0:
         return 500 if pos == 3 else -1
     return {5: 500 + 2 * chapter, 10: 501 + 2 * chapter}.get(pos, -1)
+
+
+def perfect_chest(chapter, sid):
+    """The puzzle stage's perfect-board reward: 601 in the prologue; in the chapters 602-604 while
+    perfect boards pay diamonds, then 605-607 (gold only)."""
+    if chapter == 0:
+        return 601
+    return 601 + chapter + (0 if sid <= PERFECT_DIAMONDS_UNTIL else 3)
 
 
 def blocks_for(index):
@@ -433,7 +448,7 @@ def build():
             "monsterID": ",".join([str(3001 + i)] + [str(m) for m in island_monsters]),
             "BossID": boss_text, "StageID": 1 if ch < 2 else 2,
             "item": stage_chest(ch, pos), "LevelTreasure": bar_chest(ch, pos),
-            "stageSoldierIDS": "", "PerfectValue": 601 + ch, "mapValue": 3501 + ch})
+            "stageSoldierIDS": "", "PerfectValue": perfect_chest(ch, sid), "mapValue": 3501 + ch})
     t["levelplan"] = levelplan
     t["mapdata"] = maps
     t["blockdata"] = blockdata
@@ -523,9 +538,13 @@ def build():
         # The puzzle mode's only other way to the second hero is the free chest's luck.
         # No fragments here (they would leave the plan at the stage chests); the diamonds of the
         # later chapters are the puzzle mode's way to the classic chest.
-        chest(602, [(GOLD, 50, 500), (REFRESH_TOOL, 50, 2)], 2),
-        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (REFRESH_TOOL, 20, 2)]),
-        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (REFRESH_TOOL, 20, 2)]),
+        chest(602, [(GOLD, 50, 500), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
+        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
+        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
+        # The same after PERFECT_DIAMONDS_UNTIL: gold in the diamonds' place.
+        chest(605, [(GOLD, 50, 500), (GOLD, 30, 300), (REFRESH_TOOL, 20, 2)]),
+        chest(606, [(GOLD, 50, 800), (GOLD, 30, 400), (REFRESH_TOOL, 20, 2)]),
+        chest(607, [(GOLD, 50, 1200), (GOLD, 30, 500), (REFRESH_TOOL, 20, 2)]),
         # Chapter chests.
         chest(701, [(DIAMOND, 50, 50), (GOLD, 50, 1000)], 2),
         chest(702, [(DIAMOND, 50, 100), (GOLD, 50, 2000)], 2),
