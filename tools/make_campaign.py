@@ -75,8 +75,8 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
 PUZZLE_ENEMY = {
     0: ((420, 420, 550), (30, 30, 150)),
     1: ((800, 1950, 2100), (40, 230, 250)),
-    2: ((1400, 2800, 3000), (70, 210, 275)),
-    3: ((2000, 3300, 3000), (80, 290, 405)),
+    2: ((1400, 2800, 3000), (70, 210, 284)),
+    3: ((2000, 3300, 3000), (80, 290, 415)),
 }
 PUZZLE_DEF = (8, 1)
 # Island boss per chapter: the HP of each boss (first, ninth, boss stage) and its attack factor
@@ -211,11 +211,14 @@ def bar_chest(chapter, pos):
 
 
 def perfect_chest(chapter, sid):
-    """The puzzle stage's perfect-board reward: 601 in the prologue; in the chapters 602-604 while
-    perfect boards pay diamonds, then 605-607 (gold only)."""
-    if chapter == 0:
-        return 601
-    return 601 + chapter + (0 if sid <= PERFECT_DIAMONDS_UNTIL else 3)
+    """The puzzle stage's perfect-board reward: 601 in the prologue, 602 in chapter 1, 603 in
+    chapter 2 up to PERFECT_DIAMONDS_UNTIL (these pay diamonds), 604 for the rest of chapter 2 and
+    605 in chapter 3 (no diamonds)."""
+    if chapter < 2:
+        return 601 + chapter
+    if chapter == 2:
+        return 603 if sid <= PERFECT_DIAMONDS_UNTIL else 604
+    return 605
 
 
 def blocks_for(index):
@@ -540,11 +543,10 @@ def build():
         # later chapters are the puzzle mode's way to the classic chest.
         chest(602, [(GOLD, 50, 500), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
         chest(603, [(GOLD, 50, 800), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
-        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
-        # The same after PERFECT_DIAMONDS_UNTIL: gold in the diamonds' place.
-        chest(605, [(GOLD, 50, 500), (GOLD, 30, 300), (REFRESH_TOOL, 20, 2)]),
-        chest(606, [(GOLD, 50, 800), (GOLD, 30, 400), (REFRESH_TOOL, 20, 2)]),
-        chest(607, [(GOLD, 50, 1200), (GOLD, 30, 500), (REFRESH_TOOL, 20, 2)]),
+        # After PERFECT_DIAMONDS_UNTIL: no diamonds, and no more gold in their place either, or the
+        # best hands would pull further ahead of the rest before the boss stages.
+        chest(604, [(GOLD, 50, 800), (REFRESH_TOOL, 50, 2)], 2),
+        chest(605, [(GOLD, 50, 1200), (REFRESH_TOOL, 50, 2)], 2),
         # Chapter chests.
         chest(701, [(DIAMOND, 50, 50), (GOLD, 50, 1000)], 2),
         chest(702, [(DIAMOND, 50, 100), (GOLD, 50, 2000)], 2),
