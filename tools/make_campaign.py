@@ -538,9 +538,8 @@ def build():
         chest(507, [(DIAMOND, 60, 150), (GOLD, 40, 3000)], 2),
         # Perfect-stage rewards of the puzzle mode (at most three entries are shown).
         chest(601, [(GOLD, 60, 300), (DIAMOND, 30, 10), (TOOL_BLOCK, 10, 1)]),
-        # The puzzle mode's only other way to the second hero is the free chest's luck.
-        # No fragments here (they would leave the plan at the stage chests); the diamonds of the
-        # later chapters are the puzzle mode's way to the classic chest.
+        # No fragments here (they would leave the plan at the stage chests); these diamonds are
+        # the puzzle mode's way to the classic chest (see PERFECT_DIAMONDS).
         chest(602, [(GOLD, 50, 500), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
         chest(603, [(GOLD, 50, 800), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
         # After PERFECT_DIAMONDS_UNTIL: no diamonds, and no more gold in their place either, or the
