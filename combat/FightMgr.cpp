@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "combat/AttackMoments.h"
 #include "combat/SolderControllerBase.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +28,9 @@ void FightMgr::Register(SolderControllerBase& unit, bool soldier) {
     ++controllerID;
     unit.gameObject().setName((soldier ? "Soldier" : "Monster") + std::to_string(controllerID));
     unit.isSoldier = soldier;
+    const int oldUid = unit.uid;
     unit.uid = controllerID;
+    AttackMoments::Renumbered(unit, oldUid);
     unit.stageSession = stageSession_;
     (soldier ? fightSoldiers : fightMonsters).emplace_back(&unit);
 }
