@@ -47,7 +47,7 @@ void Play(engine::GameObject* target, Kind kind) {
     const engine::Vec2 size{box.width, box.height};
     const float r = std::max(80.0f, std::min(size.x, size.y) * 0.5f);
 
-    engine::GameObject& holder = engine::GameObject::Create("MomentBurst", &target->transform());
+    engine::GameObject& holder = engine::GameObject::Create(kBurstName, &target->transform());
     engine::RectOf(holder).sizeDelta = {0, 0};
     auto& sprites = SpriteTools::Instance();
     const engine::Color tint = kind == Kind::StarUp ? engine::Color::RGBA8(0xF2, 0xB6, 0x40, 0xE0)
