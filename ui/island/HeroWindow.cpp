@@ -158,7 +158,7 @@ void HeroWindow::LayOutGroups() {
     if (!haveGrid || !notHaveGrid) return;
     // Fixed boxes let a second row of owned heroes run into the heading below, and one row
     // leaves a hole above it: each group is as tall as its rows, from the owned group's top down.
-    const float top = have->anchoredPosition.y + have->sizeDelta.y / 2;
+    const float top = have->anchoredPosition().y + have->sizeDelta().y / 2;
     auto rowsHeight = [](const engine::GridLayoutGroup& g, int slots) {
         const int cols = std::max(1, g.constraintCount);
         const int rows = std::max(1, (slots + cols - 1) / cols);
@@ -167,13 +167,13 @@ void HeroWindow::LayOutGroups() {
     const float haveH = rowsHeight(*haveGrid, haveT->childCount());
     const float notHaveH = rowsHeight(*notHaveGrid, notHaveT->childCount());
     constexpr float kGap = 20;
-    have->sizeDelta.y = haveH;
-    have->anchoredPosition.y = top - haveH / 2;
+    have->setSizeDelta({have->sizeDelta().x, haveH});
+    have->setAnchoredPosition({have->anchoredPosition().x, top - haveH / 2});
     const float titleTop = top - haveH - kGap;
-    title->anchoredPosition.y = titleTop - title->sizeDelta.y / 2;
-    const float listTop = titleTop - title->sizeDelta.y - kGap / 2;
-    notHave->sizeDelta.y = notHaveH;
-    notHave->anchoredPosition.y = listTop - notHaveH / 2;
+    title->setAnchoredPosition({title->anchoredPosition().x, titleTop - title->sizeDelta().y / 2});
+    const float listTop = titleTop - title->sizeDelta().y - kGap / 2;
+    notHave->setSizeDelta({notHave->sizeDelta().x, notHaveH});
+    notHave->setAnchoredPosition({notHave->anchoredPosition().x, listTop - notHaveH / 2});
     const bool anyLeft = notHaveT->childCount() > 0;
     title->gameObject().SetActive(anyLeft);
 }
