@@ -33,12 +33,22 @@ struct Moments {
     static void Publish(int uid);
 };
 
+// Set when the index is torn down at exit: units of a world that outlives it (the fallback world
+// is a static too) withdraw into nothing rather than into a destroyed map.
+constinit bool tornDown = false;
+
+struct Torn {
+    ~Torn() { tornDown = true; }
+};
+
 Moments& Get() {
     static Moments m;
+    static Torn torn;  // made after m, so gone before it
     return m;
 }
 
 void Moments::Publish(int uid) {
+    if (tornDown) return;
     Moments& m = Get();
     auto found = m.byUid.find(uid);
     if (found == m.byUid.end()) return;
@@ -57,6 +67,7 @@ void Insert(std::vector<Filing>& list, Filing f) {
 }  // namespace
 
 void AttackMoments::File(AttackingState& state, const SolderControllerBase& unit) {
+    if (tornDown) return;
     Moments& m = Get();
     auto& bus = EventCenter::Instance();
     // A bus cleared since (tests do) has dropped the listener along with the rest.
@@ -72,6 +83,7 @@ void AttackMoments::File(AttackingState& state, const SolderControllerBase& unit
 }
 
 void AttackMoments::Withdraw(const AttackingState& state) {
+    if (tornDown) return;
     Moments& m = Get();
     auto found = m.uidOf.find(&state);
     if (found == m.uidOf.end()) return;
@@ -88,6 +100,7 @@ void AttackMoments::Withdraw(const AttackingState& state) {
 }
 
 void AttackMoments::Renumbered(const SolderControllerBase& unit, int oldUid) {
+    if (tornDown) return;
     Moments& m = Get();
     if (oldUid == unit.uid) return;
     auto list = m.byUid.find(oldUid);
@@ -104,4 +117,4 @@ void AttackMoments::Renumbered(const SolderControllerBase& unit, int oldUid) {
     }
 }
 
-size_t AttackMoments::filed() { return Get().uidOf.size(); }
+size_t AttackMoments::filed() { return tornDown ? 0 : Get().uidOf.size(); }
