@@ -18,10 +18,13 @@ FightMgr::FightMgr() { EnableUpdate(0); }
 
 void FightMgr::LateUpdate() {
     // Both sides in one pass: a soldier and a monster must not stand inside each other either.
-    std::vector<SolderControllerBase*> all = LiveSoldiers();
-    for (auto* m : LiveMonsters()) all.push_back(m);
+    // The list is kept from frame to frame so a big fight does not allocate it every frame.
+    spaced_.clear();
+    for (const UnitList* list : {&fightSoldiers, &fightMonsters})
+        for (const auto& r : *list)
+            if (auto* u = r.get()) spaced_.push_back(u);
     auto& nav = engine::NavSystem::Of(gameObject().world());
-    spacing.Separate(all, &nav.grid(), gameObject().world().time().deltaTime);
+    spacing.Separate(spaced_, &nav.grid(), gameObject().world().time().deltaTime);
 }
 
 void FightMgr::Register(SolderControllerBase& unit, bool soldier) {
