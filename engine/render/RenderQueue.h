@@ -18,6 +18,7 @@ struct RenderItem {
     std::vector<Vec2> polygon;       // filled flat when no texture
     std::shared_ptr<Texture> texture;
     Rect quad;                       // screen rectangle for textured items
+    Rect source;                     // the picture's pixels they show (width 0: all of it)
     Color color;
 };
 
@@ -33,13 +34,14 @@ public:
         it.color = c;
         items_.push_back(std::move(it));
     }
-    void AddQuad(int sortingOrder, float depth, std::shared_ptr<Texture> tex, Rect quad, Color tint) {
+    void AddQuad(int sortingOrder, float depth, std::shared_ptr<Texture> tex, Rect quad, Color tint, Rect source = {}) {
         RenderItem it;
         it.sortingOrder = sortingOrder;
         it.depth = depth;
         it.sequence = static_cast<int>(items_.size());
         it.texture = std::move(tex);
         it.quad = quad;
+        it.source = source;
         it.color = tint;
         items_.push_back(std::move(it));
     }
