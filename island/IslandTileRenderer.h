@@ -2,6 +2,7 @@
 // One quarter tile of an island cell, drawn as a low slab whose outline follows the corner code:
 // open sides step back from the sea, a lone corner is bevelled, an inside corner is notched.
 // Template settings: "corner" (0 lt, 1 rt, 2 lb, 3 rb) and "code" (the 3-bit neighbour code).
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,9 @@ public:
 
     // The slab's outline in the anchor's local xz plane (x, z in Vec2), in order around it.
     std::vector<engine::Vec2> Outline() const;
+    // The same into `out` (at most MaxOutline points); the number of points.
+    static constexpr size_t MaxOutline = 5;
+    size_t Outline(engine::Vec2 (&out)[MaxOutline]) const;
 
     void Emit(engine::RenderQueue& queue, const engine::Camera& camera) override;
     void Deserialize(engine::FieldReader& reader) override;

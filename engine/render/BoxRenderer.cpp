@@ -34,17 +34,17 @@ void BoxRenderer::Emit(RenderQueue& queue, const Camera& camera) {
     const Vec3 camPos = camera.transform().position();
     const Vec3 camFwd = camera.transform().forward();
     const float depth = camera.WorldToCameraPoint(mid).z;
-    const Material* m = material_.get();
-    const Material fallback;
-    if (!m) m = &fallback;
+    // One fallback for all: a local one would need destroying, and in the browser build every
+    // call of a function with something to destroy goes out through a JS trampoline.
+    static const Material fallback;
+    const Material* m = material_ ? material_.get() : &fallback;
     for (int f = 0; f < 6; ++f) {
         const Vec3 n = turn * kNormals[f];
         const Vec3 faceMid = (corner[kFaces[f][0]] + corner[kFaces[f][2]]) * 0.5f;
         const float facing = camera.orthographic ? Vec3::Dot(n, camFwd) : Vec3::Dot(n, faceMid - camPos);
         if (facing >= 0) continue;  // faces away
-        std::vector<Vec2> poly = ProjectPolygon(camera, {corner[kFaces[f][0]], corner[kFaces[f][1]], corner[kFaces[f][2]], corner[kFaces[f][3]]});
-        if (poly.empty()) continue;
-        queue.AddPolygon(sortingOrder, depth, std::move(poly), m->Shade(FaceLight(n)));
+        const Vec3 face[4] = {corner[kFaces[f][0]], corner[kFaces[f][1]], corner[kFaces[f][2]], corner[kFaces[f][3]]};
+        queue.AddProjected(sortingOrder, depth, camera, face, 4, m->Shade(FaceLight(n)));
     }
 }
 

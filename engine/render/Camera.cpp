@@ -66,13 +66,13 @@ void Camera::BeginPass() const {
     pass_ = View{t.position(), t.rotation().Inverse(), FocalPixels(), pixelWidth() * 0.5f, pixelHeight() * 0.5f};
 }
 
-Vec3 Camera::WorldToCameraPoint(Vec3 world) const {
+Vec3 Camera::WorldToCameraPoint(Vec3 world) const noexcept {
     if (pass_) return pass_->inverseRotation * (world - pass_->position);
     const Transform& t = const_cast<Camera*>(this)->transform();
     return t.rotation().Inverse() * (world - t.position());
 }
 
-Vec3 Camera::CameraToScreenPoint(Vec3 c) const {
+Vec3 Camera::CameraToScreenPoint(Vec3 c) const noexcept {
     const float f = pass_ ? pass_->focal : FocalPixels();
     const float cx = pass_ ? pass_->cx : pixelWidth() * 0.5f, cy = pass_ ? pass_->cy : pixelHeight() * 0.5f;
     if (orthographic) return {cx + c.x * f, cy - c.y * f, c.z};

@@ -96,3 +96,31 @@ TEST_F(CameraFixture, RenderTextureCameraDrawsIntoItsTexture) {
     EXPECT_EQ(c2.pixelWidth(), 32);
     EXPECT_EQ(Camera::main(), &cam);
 }
+
+// Boxes in one place tie on depth, so the last one in tree order shows: the renderer list must
+// follow the tree through reorders, deactivation and late additions.
+TEST_F(CameraFixture, EqualDepthBoxesDrawInTreeOrderAsTheTreeChanges) {
+    cam.transform().setPosition({0, 0, -10});
+    cam.transform().setRotation(Quat::Identity());
+    GameObject& parent = GameObject::Create("parent");
+    auto addBox = [&](const char* name, Color c) -> GameObject& {
+        GameObject& go = GameObject::Create(name, &parent.transform());
+        go.AddComponent<BoxRenderer>().setSharedMaterial(std::make_shared<Material>(c));
+        return go;
+    };
+    GameObject& red = addBox("red", Color(1, 0, 0));
+    GameObject& blue = addBox("blue", Color(0, 0, 1));
+    auto shown = [&] {
+        rs.RenderFrame(tw.world);
+        const Rgba8 px = rs.frame().at(100, 200);
+        return px.r > 100 ? 'r' : px.g > 100 ? 'g' : px.b > 100 ? 'b' : '-';
+    };
+    EXPECT_EQ(shown(), 'b');
+    blue.transform().SetAsFirstSibling();
+    EXPECT_EQ(shown(), 'r');
+    red.SetActive(false);
+    EXPECT_EQ(shown(), 'b');
+    red.SetActive(true);
+    addBox("green", Color(0, 1, 0));
+    EXPECT_EQ(shown(), 'g');
+}
