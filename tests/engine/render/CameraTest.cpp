@@ -124,3 +124,26 @@ TEST_F(CameraFixture, EqualDepthBoxesDrawInTreeOrderAsTheTreeChanges) {
     addBox("green", Color(0, 1, 0));
     EXPECT_EQ(shown(), 'g');
 }
+
+// A box keeps its world corners between frames; moving a transform above it or changing its size
+// must still move what is drawn.
+TEST_F(CameraFixture, BoxDrawnWhereItsParentAndSizeNowPutIt) {
+    cam.transform().setPosition({0, 0, -10});
+    cam.transform().setRotation(Quat::Identity());
+    cam.backgroundColor = Color::Black();
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& go = GameObject::Create("box", &parent.transform());
+    auto& box = go.AddComponent<BoxRenderer>();
+    box.setSharedMaterial(std::make_shared<Material>(Color(1, 0, 0)));
+    auto lit = [&](int x, int y) {
+        rs.RenderFrame(tw.world);
+        return rs.frame().at(x, y).r > 100;
+    };
+    EXPECT_TRUE(lit(100, 200));
+    EXPECT_FALSE(lit(160, 200));
+    parent.transform().setPosition({2, 0, 0});  // the box's own transform is untouched
+    EXPECT_FALSE(lit(100, 200));
+    EXPECT_TRUE(lit(160, 200));
+    box.size = {8, 1, 1};                        // now it spans the old place as well
+    EXPECT_TRUE(lit(100, 200));
+}
