@@ -38,12 +38,12 @@ void RenderSystem::RefreshLists(World& world) const {
         std::vector<Camera*>& cameras;
         std::vector<Renderer*>& renderers;
         void Visit(const GameObject& go) {
-            if (go.activeInHierarchy()) {
-                for (const auto& c : go.components()) {
-                    if (c->isDestroyed()) continue;
-                    if (c->listTag() == kCameraListTag) cameras.push_back(static_cast<Camera*>(c.get()));
-                    else if (c->listTag() == kRendererListTag) renderers.push_back(static_cast<Renderer*>(c.get()));
-                }
+            // Below an inactive object everything is inactive: a stage keeps thousands there.
+            if (!go.activeInHierarchy()) return;
+            for (const auto& c : go.components()) {
+                if (c->isDestroyed()) continue;
+                if (c->listTag() == kCameraListTag) cameras.push_back(static_cast<Camera*>(c.get()));
+                else if (c->listTag() == kRendererListTag) renderers.push_back(static_cast<Renderer*>(c.get()));
             }
             for (const auto& child : go.transform().children()) Visit(*child);
         }
