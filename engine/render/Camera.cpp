@@ -37,6 +37,11 @@ int Camera::pixelHeight() const {
     return 960;
 }
 
+Vec2 Camera::pictureSize() const {
+    if (pass_) return {pass_->cx * 2, pass_->cy * 2};
+    return {static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
+}
+
 float Camera::FocalPixels() const {
     const float halfH = pixelHeight() * 0.5f;
     if (orthographic) return halfH / std::max(1e-4f, orthographicSize);

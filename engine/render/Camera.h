@@ -36,6 +36,8 @@ public:
 
     int pixelWidth() const;
     int pixelHeight() const;
+    // Both, in pixels; read from the pass while one is open (no look-up of the screen).
+    Vec2 pictureSize() const;
     float aspect() const { return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / pixelHeight() : 1.0f; }
 
     // World point to camera space (x right, y up, z forward).

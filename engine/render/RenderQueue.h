@@ -47,7 +47,8 @@ public:
         AddPolygon(sortingOrder, depth, poly.begin(), poly.size(), c);
     }
     // A convex world polygon projected through `camera` (as ProjectPolygon does) and added; false,
-    // and nothing added, when none of it is in front.
+    // and nothing added, when none of it is in front or all of it lies beside the camera's
+    // picture (it would colour no pixel; a stage keeps a third of its faces off screen).
     bool AddProjected(int sortingOrder, float depth, const Camera& camera, const Vec3* world, size_t n, Color c);
     void AddQuad(int sortingOrder, float depth, std::shared_ptr<Texture> tex, Rect quad, Color tint) {
         RenderItem it;

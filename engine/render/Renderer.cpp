@@ -65,6 +65,20 @@ size_t ProjectPolygonInto(const Camera& camera, const Vec3* world, size_t n, std
 bool RenderQueue::AddProjected(int sortingOrder, float depth, const Camera& camera, const Vec3* world, size_t n, Color c) {
     const auto first = static_cast<uint32_t>(points_.size());
     if (ProjectPolygonInto(camera, world, n, points_) == 0) return false;
+    float x0 = points_[first].x, x1 = x0, y0 = points_[first].y, y1 = y0;
+    for (size_t i = first + 1; i < points_.size(); ++i) {
+        x0 = std::min(x0, points_[i].x);
+        x1 = std::max(x1, points_[i].x);
+        y0 = std::min(y0, points_[i].y);
+        y1 = std::max(y1, points_[i].y);
+    }
+    // Pixels are sampled at their centres, so a polygon wholly left of 0 or right of the width
+    // covers none (one with a point that is not a number draws nothing either way).
+    const Vec2 size = camera.pictureSize();
+    if (x1 < 0 || y1 < 0 || x0 > size.x || y0 > size.y) {
+        points_.resize(first);
+        return false;
+    }
     AddFlat(sortingOrder, depth, first, c);
     return true;
 }

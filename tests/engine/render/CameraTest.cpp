@@ -147,3 +147,29 @@ TEST_F(CameraFixture, BoxDrawnWhereItsParentAndSizeNowPutIt) {
     box.size = {8, 1, 1};                        // now it spans the old place as well
     EXPECT_TRUE(lit(100, 200));
 }
+
+// Faces wholly beside the picture are left out of the queue; one that reaches in by a pixel stays.
+TEST_F(CameraFixture, FacesBesideThePictureAreLeftOutAndEdgeFacesKept) {
+    cam.transform().setPosition({0, 0, -10});
+    cam.transform().setRotation(Quat::Identity());
+    cam.backgroundColor = Color::Black();
+    GameObject& go = GameObject::Create("box");
+    auto& box = go.AddComponent<BoxRenderer>();
+    box.setSharedMaterial(std::make_shared<Material>(Color(1, 0, 0)));
+    auto queued = [&](float x) {
+        go.transform().setPosition({x, 0, 0});
+        RenderQueue queue;
+        cam.BeginPass();
+        box.Emit(queue, cam);
+        cam.EndPass();
+        return queue.items().size();
+    };
+    EXPECT_GT(queued(0), 0u);
+    EXPECT_EQ(queued(-20), 0u);   // far left
+    EXPECT_EQ(queued(20), 0u);    // far right
+    // About 36 px a unit at this distance: centred 3.2 units right, the box ends just inside the
+    // right edge (x = 200) and must still colour the last column.
+    EXPECT_GT(queued(3.2f), 0u);
+    rs.RenderFrame(tw.world);
+    EXPECT_GT(rs.frame().at(199, 200).r, 100);
+}
