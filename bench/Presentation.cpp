@@ -1,10 +1,12 @@
 // Software-rendered frame time of the demo scene at two sizes, a still frame (in a window: the
-// probe that finds nothing changed; headless: the step), and the cost of the UI hit test with
-// 2,000 controls.
+// probe that finds nothing changed; headless: the step), a frame with one change of layout, a
+// long list laid out, and the cost of the UI hit test with 2,000 controls.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bench/Floor.h"
 
@@ -18,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -104,6 +107,68 @@ static void BM_StillFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_StillFrameHeadless)->Unit(benchmark::kMicrosecond);
 
+// The same still scene with one change a frame: a row of the demo's scroll list changes height,
+// so its column lays out again (and only it).
+static void BM_FrameWithOneLayoutChange(benchmark::State& state) {
+    DemoView d(540, 960);
+    GameObject* content = d.ok ? d.world.Find("Content") : nullptr;
+    if (!content || content->transform().childCount() == 0) {
+        state.SkipWithError("no scroll list in the demo scene");
+        return;
+    }
+    RectTransform& row = RectOf(content->transform().GetChild(0).gameObject());
+    const Vec2 size = row.sizeDelta();
+    const float height = RectOf(*content).rect().height;
+    int64_t flip = 0;
+    for (auto _ : state) {
+        row.setSizeDelta({size.x, size.y + static_cast<float>(++flip % 2) * 20});
+        d.world.Step(1.0 / 60);
+    }
+    if (RectOf(*content).rect().height == height && flip % 2 == 1) state.SkipWithError("the list did not follow its row");
+}
+BENCHMARK(BM_FrameWithOneLayoutChange)->Unit(benchmark::kMicrosecond);
+
+// A long shop list (rows in a fitted column, each with an icon and a label) on its own canvas: a
+// frame in which nothing changes (0) and one in which a row in the middle changes height (1).
+static void BM_LongListFrame(benchmark::State& state) {
+    World world;
+    world.SetRealClock(std::make_shared<ManualRealClock>(true));
+    RenderSystem& rs = RenderSystem::Install(world);
+    rs.SetScreenSize(540, 960);
+    rs.drawOnDemand = true;  // headless: the layout's cost, not the painter's
+    UISystem::Install(world);
+    GameObject& root = GameObject::Create("Canvas");
+    RectOf(root);
+    root.AddComponent<Canvas>();
+    GameObject& list = GameObject::Create("List", &root.transform());
+    RectOf(list).setSizeDelta({1000, 100});
+    list.AddComponent<VerticalLayoutGroup>().spacing = 8;
+    list.AddComponent<ContentSizeFitter>().verticalFit = true;
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& row = GameObject::Create("Row" + std::to_string(i), &list.transform());
+        rows.push_back(&RectOf(row));
+        rows.back()->setSizeDelta({1000, 120});
+        row.AddComponent<Image>();
+        GameObject& icon = GameObject::Create("icon", &row.transform());
+        RectOf(icon).setSizeDelta({100, 100});
+        icon.AddComponent<Image>();
+        GameObject& label = GameObject::Create("txt", &row.transform());
+        RectOf(label).Stretch();
+        label.AddComponent<Text>().setText("商品 " + std::to_string(i));
+    }
+    for (int i = 0; i < 3; ++i) world.Step(1.0 / 60);
+    const bool change = state.range(0) != 0;
+    RectTransform& middle = *rows[rows.size() / 2];
+    int64_t flip = 0;
+    for (auto _ : state) {
+        if (change) middle.setSizeDelta({1000, 120 + static_cast<float>(++flip % 2) * 30});
+        world.Step(1.0 / 60);
+    }
+    state.SetLabel(change ? "one row changes" : "still");
+}
+BENCHMARK(BM_LongListFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 static void BM_UIHitTest(benchmark::State& state) {
     World world;
     RenderSystem::Install(world).SetScreenSize(1080, 1920);
@@ -117,18 +182,18 @@ static void BM_UIHitTest(benchmark::State& state) {
     for (int p = 0; made < n; ++p) {
         GameObject& panel = GameObject::Create("Panel" + std::to_string(p), &root.transform());
         RectTransform& pr = RectOf(panel);
-        pr.anchorMin = pr.anchorMax = {0, 1};
-        pr.pivot = {0, 1};
-        pr.sizeDelta = {1080, 96};
-        pr.anchoredPosition = {0, -96.0f * (p % 20)};
+        pr.setAnchors({0, 1}, {0, 1});
+        pr.setPivot({0, 1});
+        pr.setSizeDelta({1080, 96});
+        pr.setAnchoredPosition({0, -96.0f * (p % 20)});
         panel.AddComponent<Image>();
         ++made;
         for (int b = 0; b < 9 && made < n; ++b) {
             GameObject& btn = GameObject::Create("btn_" + std::to_string(made), &panel.transform());
             RectTransform& br = RectOf(btn);
-            br.anchorMin = br.anchorMax = {0, 0.5f};
-            br.sizeDelta = {110, 80};
-            br.anchoredPosition = {60.0f + 118 * b, 0};
+            br.setAnchors({0, 0.5f}, {0, 0.5f});
+            br.setSizeDelta({110, 80});
+            br.setAnchoredPosition({60.0f + 118 * b, 0});
             btn.AddComponent<Image>();
             btn.AddComponent<Button>();
             ++made;

@@ -32,7 +32,7 @@ engine::GameObject* UiEffect(std::string_view path, engine::Transform* container
     if (!fx) return nullptr;
     fx->transform().setLocalScale(engine::Vec3::One());
     fx->transform().setLocalRotation(engine::Quat::Identity());
-    if (auto* rt = fx->GetComponent<engine::RectTransform>()) rt->anchoredPosition = pos;
+    if (auto* rt = fx->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition(pos);
     return fx;
 }
 }  // namespace

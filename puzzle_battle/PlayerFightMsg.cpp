@@ -91,7 +91,7 @@ void PlayerFightMsg::HeroStar(int s) {
         if (engine::Resources::Get().Find(kStarTemplate, {".prefab"})) star = engine::Instantiate(kStarTemplate, row);
         if (!star) {
             star = &engine::GameObject::Create("Star", row);
-            engine::RectOf(*star).sizeDelta = engine::Vec2{30, 30};
+            engine::RectOf(*star).setSizeDelta(engine::Vec2{30, 30});
             auto& t = star->AddComponent<engine::Text>();
             t.setText("★");
             t.fontSize = 30;
@@ -147,7 +147,7 @@ void PlayerFightMsg::LookCamera() {
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     if (!(scale > 0)) return;
     panel->SetActive(screen.z > 0);
-    engine::RectOf(*panel).anchoredPosition = engine::Vec2{screen.x / scale, (cam->pixelHeight() - screen.y) / scale};
+    engine::RectOf(*panel).setAnchoredPosition(engine::Vec2{screen.x / scale, (cam->pixelHeight() - screen.y) / scale});
 }
 
 void PlayerFightMsg::LateUpdate() { LookCamera(); }

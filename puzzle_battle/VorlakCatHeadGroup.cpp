@@ -59,7 +59,7 @@ void VorlakCatHeadGroup::LoadCatHeads(const std::vector<PlayerHeroTransData>& he
                 if (head) {
                     engine::Transform* parent = catContent ? &catContent->transform() : &transform();
                     head->transform().SetParent(parent, false);
-                    engine::RectOf(head->gameObject()).anchoredPosition = engine::Vec2{0, 0};
+                    engine::RectOf(head->gameObject()).setAnchoredPosition(engine::Vec2{0, 0});
                     head->transform().setLocalScale(engine::Vec3::One());
                     head->transform().setLocalEulerAngles(engine::Vec3{0, 0, 0});
                 }

@@ -23,10 +23,10 @@ void VorlakDamageText::Show(const std::string& text, bool fromSkill, float pace)
     }
     const float life = lifetime / (pace > 0 ? pace : 1);
     engine::RectTransform& rt = engine::RectOf(gameObject());
-    const engine::Vec2 start = rt.anchoredPosition;
+    const engine::Vec2 start = rt.anchoredPosition();
     engine::GameObject* self = &gameObject();
     engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(self), 0.0f, 1.0f, life, [self, start, this, label](const float& t) {
-        engine::RectOf(*self).anchoredPosition = engine::Vec2{start.x, start.y + rise * t};
+        engine::RectOf(*self).setAnchoredPosition(engine::Vec2{start.x, start.y + rise * t});
         if (label) label->color.a = t < 0.5f ? 1.0f : 1.0f - (t - 0.5f) * 2;
     }).SetEase(engine::Ease::OutQuad).OnComplete([self] { engine::Object::Destroy(self); });
 }

@@ -74,7 +74,7 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
 # defence: base + step * i over the campaign (i = the stage's 0-based position).
 PUZZLE_ENEMY = {
     0: ((420, 420, 550), (30, 30, 150)),
-    1: ((800, 1700, 2100), (40, 170, 225)),
+    1: ((800, 1950, 2100), (40, 230, 250)),
     2: ((1400, 2800, 3000), (70, 210, 275)),
     3: ((2000, 3300, 3150), (80, 290, 385)),
 }

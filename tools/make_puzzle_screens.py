@@ -451,8 +451,10 @@ def new_stage_ui():
     tag = perfect.add(Node("img_GetPrefectReword", rect((0, 0), (150, 60)), [img("confirm", "Textures/UI/round_flat", sliced=True,
                                                                               raycast=False)], active=False))
     tag.add(text("txt_GetPrefectRewordTag", "已领取", (0, 0), (150, 56), SMALL))
+    # Under the top row, and down with it on a notched screen: left behind, the bar would lie over
+    # the chest's label.
     power = pintu.add(Node("PowerBar", rect((0, -290), (960, 110), (0.5, 1), (0.5, 1)), [
-        img("bar", "Textures/UI/round_flat", sliced=True, raycast=False)]))
+        img("bar", "Textures/UI/round_flat", sliced=True, raycast=False), {"type": "LiuHaiPingAdapt", "keepHeight": True}]))
     power.add(icon("img_PowerIcon", "Textures/UI/sword", (-420, 0), (80, 80)))
     power.add(text("txt_PowerLabel", "战力", (-320, 0), (120, 60), BODY))
     power.add(text("txt_PlayerPower", "0", (-170, 0), (200, 70), HEADER, "reward"))

@@ -327,11 +327,13 @@ def box_reward_slot():
 
 
 def ui_shell():
-    """The window stack over both modes' menus (canvases 10 and 20), under guides (30)."""
+    """The window stack over both modes' menus (canvases 10 and 20), under guides (30). Tips carry a
+    canvas of their own (35), which the shell lifts out at start: a refusal must read above a
+    guide's hand and mask."""
     root = canvas("UIShell", 25, comps=[{"type": "UIShell"}])
     win = root.add(Node("con_ShellWindows", {"stretch": True}))
     d = win.add(Node("img_ShellDim", {"stretch": True}, [img("dim")], active=False))
-    tips = root.add(Node("con_ShellTips", {"stretch": True}))
+    tips = root.add(Node("con_ShellTips", {"stretch": True}, [{"type": "Canvas", "sortingOrder": 35}]))
     guides = root.add(Node("con_ShellGuides", {"stretch": True}))
     root.comps[-1].update({"windowLayer": win, "tipsLayer": tips, "guideLayer": guides, "dim": d})
     return root

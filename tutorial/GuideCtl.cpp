@@ -92,6 +92,7 @@ void GuideCtl::OnEnable() {
     bus.AddListener(EventKey::GetBlockWindowBlockEndMove, this, &GuideCtl::OnBlockWindowEndMove);
     bus.AddListener(EventKey::LoadStageFinished, this, &GuideCtl::OnPuzzleStageLoaded);
     bus.AddListener(EventKey::GetNewBlock, this, &GuideCtl::OnGetNewBlock);
+    bus.AddListener(EventKey::AddANewBlockSuccess, this, &GuideCtl::OnBlockPlaced);
 }
 
 // ---------------------------------------------------------------- the course of a stage
@@ -179,6 +180,10 @@ void GuideCtl::OnTouchUnSelectIsland() {
         return;
     }
     if (auto* step = puzzleGuide->GetGuideByID<PuzzleGuideStep>(1)) PointAtFreeBlock(*step, pos);
+}
+
+void GuideCtl::OnBlockPlaced() {
+    if (auto* g = IsRunning(puzzleGuide) ? dynamic_cast<PuzzleGuide*>(puzzleGuide.get()) : nullptr) g->BlockPlaced();
 }
 
 void GuideCtl::OnBegainBossFight() {

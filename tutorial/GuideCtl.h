@@ -59,6 +59,7 @@ private:
     void OnStageOver(ReportType type);
     void OnBlockWindowEndMove();
     void OnGetNewBlock(int stageID);
+    void OnBlockPlaced();
     void OnPuzzleStageLoaded();
     void RunFollowUps();
     void LeaveIslandStage();

@@ -24,7 +24,7 @@ GuideDialog* GuideDialog::ShowGuideDialog(const std::string& guideText, engine::
     GuideDialog* d = go ? go->GetComponent<GuideDialog>() : nullptr;
     if (!d) return nullptr;
     go->transform().setLocalScale({1, 1, 1});
-    if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {};
+    if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({});
     if (d->guideDialogTxt) d->guideDialogTxt->setText(guideText);
     return d;
 }
@@ -32,7 +32,7 @@ GuideDialog* GuideDialog::ShowGuideDialog(const std::string& guideText, engine::
 std::string GuideDialog::text() const { return guideDialogTxt ? guideDialogTxt->text() : std::string(); }
 
 void GuideDialog::SetHeight(float y) {
-    if (auto* rt = gameObject().GetComponent<engine::RectTransform>()) rt->anchoredPosition = {0, y};
+    if (auto* rt = gameObject().GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({0, y});
 }
 
 void GuideDialog::HideDialog() { engine::Object::Destroy(gameObject()); }

@@ -18,10 +18,10 @@ engine::RectTransform* Part(engine::GameObject& root, const char* name) {
 }
 void Place(engine::RectTransform* rt, float x, float y, float w, float h) {
     if (!rt) return;
-    rt->anchorMin = rt->anchorMax = {0, 0};
-    rt->pivot = {0, 0};
-    rt->anchoredPosition = {x, y};
-    rt->sizeDelta = {std::max(0.0f, w), std::max(0.0f, h)};
+    rt->setAnchors({0, 0}, {0, 0});
+    rt->setPivot({0, 0});
+    rt->setAnchoredPosition({x, y});
+    rt->setSizeDelta({std::max(0.0f, w), std::max(0.0f, h)});
 }
 }  // namespace
 

@@ -77,7 +77,7 @@ void GuideStepBasse::ClearGuide() {
 void GuideStepBasse::SetHandPosition(engine::Vec3 pos) {
     showPosition = pos;
     if (!showGameObject) return;
-    if (auto* rt = showGameObject->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {pos.x, pos.y};
+    if (auto* rt = showGameObject->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({pos.x, pos.y});
 }
 
 void GuideStepBasse::FollowControl(engine::GameObject& control) {

@@ -8,4 +8,10 @@ class PuzzleGuideStep : public GuideStepBasse {};
 class PuzzleGuide : public GuideBase {
 public:
     void Init() override;
+    // A block is down: the player has done what the bubble asks, so the bubble goes; the hand
+    // keeps showing the next block.
+    void BlockPlaced();
+
+protected:
+    void LateUpdate() override;
 };

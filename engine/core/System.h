@@ -4,6 +4,7 @@
 namespace engine {
 
 class World;
+class GameObject;
 
 enum class FramePhase {
     Input,       // after the platform's events were read, before any Start/Update
@@ -22,6 +23,11 @@ public:
     virtual int Order() const { return 0; }
     // The world is going away; drop references to scene objects.
     virtual void Shutdown(World& world) {}
+    // The tree changed under `object`: a child was placed, moved in or out, reordered, switched
+    // on or off, or is gone (`object` is that child's parent; a root switched or placed tells of
+    // itself). Systems that keep what they derived from the tree (the UI's layout) redo only the
+    // part such a change touches.
+    virtual void OnTreeChanged(GameObject& object) {}
 };
 
 }  // namespace engine

@@ -85,6 +85,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     const size_t at = std::min<size_t>(static_cast<size_t>(std::max(index, 0)), list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+    if (parent_) owner_->world().NotifyTree(parent_->gameObject());
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

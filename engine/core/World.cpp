@@ -261,6 +261,7 @@ void World::AttachNew(std::shared_ptr<GameObject> object, Transform* parent) {
     if (!IsPlaced(go)) return;
     RegisterTree(go);
     Propagate(go, parentActive);
+    NotifyTree(parent ? parent->gameObject() : go);
 }
 
 std::vector<std::shared_ptr<GameObject>>& World::SiblingsOfRoot(GameObject& root) {
@@ -283,6 +284,7 @@ void World::Reparent(GameObject& object, Transform* parent, bool worldPositionSt
     if (it == oldList.end()) return;  // detached objects are not moved
     self = std::move(*it);
     oldList.erase(it);
+    if (t.parent_) NotifyTree(t.parent_->gameObject());
 
     Scene* scene = object.scene();
     t.parent_ = parent;
@@ -303,6 +305,7 @@ void World::Reparent(GameObject& object, Transform* parent, bool worldPositionSt
     }
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
     if ((parentActive && object.activeSelf_) != wasActive) Propagate(object, parentActive);
+    NotifyTree(parent ? parent->gameObject() : object);
     // An object marked with a dying parent stays marked; taken out from under it, it must still go
     // at the end of the frame instead of lingering half-destroyed.
     if (object.destroyRequested_ && !object.destroyed_) destroyQueue_.push_back(object.weak_from_this());
@@ -421,6 +424,13 @@ void World::SetObjectActive(GameObject& go, bool active) {
     if (parent) parentActive = parent->gameObject().activeInHierarchy_;
     else parentActive = go.scene_ != nullptr;  // a detached object wakes when it is placed
     Propagate(go, parentActive);
+    // The parent's list of active children changed (a root has none to tell about).
+    NotifyTree(go.transform_.parent_ ? go.transform_.parent_->gameObject() : go);
+}
+
+void World::NotifyTree(GameObject& object) {
+    if (shuttingDown_ || !IsPlaced(object)) return;
+    for (auto& [type, sys] : systems_) sys->OnTreeChanged(object);
 }
 
 void World::Propagate(GameObject& go, bool parentActive) {
@@ -517,6 +527,7 @@ void World::DetachOwned(GameObject& go, std::vector<std::shared_ptr<Object>>& gr
     if (it != list.end()) {
         graveyard.push_back(std::move(*it));
         list.erase(it);
+        if (go.transform_.parent_) NotifyTree(go.transform_.parent_->gameObject());
     }
 }
 

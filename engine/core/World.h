@@ -121,6 +121,8 @@ public:
     void AttachNew(std::shared_ptr<GameObject> object, Transform* parent);
     std::shared_ptr<GameObject> NewDetached(std::string name);
     void ForEachRoot(const std::function<void(GameObject&)>& fn) const;
+    // Tells the systems that `object`'s children or activity changed (System::OnTreeChanged).
+    void NotifyTree(GameObject& object);
 
 private:
     void Propagate(GameObject& object, bool parentActive);

@@ -46,7 +46,10 @@ std::vector<Canvas*>& Canvas::EnabledList() {
 }
 
 // A canvas is always disabled before it is freed, so the list never holds a dead one.
-void Canvas::OnEnable() { EnabledList().push_back(this); }
+void Canvas::OnEnable() {
+    EnabledList().push_back(this);
+    laidOutAt_ = {-1, -1};
+}
 void Canvas::OnDisable() {
     auto& list = EnabledList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

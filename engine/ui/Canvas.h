@@ -37,7 +37,9 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class UISystem;
     static std::vector<Canvas*>& EnabledList();
+    Vec2 laidOutAt_{-1, -1};  // the canvas size the UI last laid this canvas out at
 };
 
 // Opacity and input switch for a whole branch of the UI.

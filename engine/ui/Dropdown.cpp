@@ -63,21 +63,21 @@ void Dropdown::Show() {
 
     GameObject& list = GameObject::Create("Dropdown List", &root);
     RectTransform& lr = RectOf(list);
-    lr.anchorMin = lr.anchorMax = {0, 0};
-    lr.pivot = {0, 1};
+    lr.setAnchors({0, 0}, {0, 0});
+    lr.setPivot({0, 1});
     const float h = itemHeight * options.size();
-    lr.sizeDelta = {me.width, h};
-    lr.anchoredPosition = {me.x, me.y};  // hangs below the dropdown
+    lr.setSizeDelta({me.width, h});
+    lr.setAnchoredPosition({me.x, me.y});  // hangs below the dropdown
     auto& bg = list.AddComponent<Image>();
     bg.color = Color::RGBA8(250, 250, 250);
     for (size_t i = 0; i < options.size(); ++i) {
         GameObject& item = GameObject::Create("Item " + std::to_string(i) + ": " + options[i], &list.transform());
         RectTransform& ir = RectOf(item);
-        ir.anchorMin = {0, 1};
-        ir.anchorMax = {1, 1};
-        ir.pivot = {0.5f, 1};
-        ir.sizeDelta = {0, itemHeight};
-        ir.anchoredPosition = {0, -itemHeight * i};
+        ir.setAnchorMin({0, 1});
+        ir.setAnchorMax({1, 1});
+        ir.setPivot({0.5f, 1});
+        ir.setSizeDelta({0, itemHeight});
+        ir.setAnchoredPosition({0, -itemHeight * i});
         auto& ib = item.AddComponent<Image>();
         ib.color = static_cast<int>(i) == value_ ? Color::RGBA8(200, 220, 255) : Color::RGBA8(245, 245, 245);
         auto& btn = item.AddComponent<Button>();
@@ -89,7 +89,7 @@ void Dropdown::Show() {
         GameObject& label = GameObject::Create("Item Label", &item.transform());
         RectTransform& tr = RectOf(label);
         tr.Stretch();
-        tr.sizeDelta = {-40, 0};
+        tr.setSizeDelta({-40, 0});
         auto& t = label.AddComponent<Text>();
         t.setText(options[i]);
         t.fontSize = itemFontSize;

@@ -16,8 +16,8 @@ QF_REGISTER_COMPONENT(RawImage);
 void Image::SetNativeSize() {
     if (!sprite) return;
     RectTransform& rt = rectTransform();
-    rt.anchorMax = rt.anchorMin;
-    rt.sizeDelta = {static_cast<float>(sprite->width()), static_cast<float>(sprite->height())};
+    rt.setAnchorMax(rt.anchorMin());
+    rt.setSizeDelta({static_cast<float>(sprite->width()), static_cast<float>(sprite->height())});
 }
 
 void Image::Draw(UIDrawContext& ctx) {

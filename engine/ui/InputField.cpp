@@ -69,8 +69,8 @@ void InputField::Awake() {
     if (!GetComponent<RectMask>()) gameObject().AddComponent<RectMask>();
     GameObject& caret = GameObject::Create("Caret", &transform());
     RectTransform& cr = RectOf(caret);
-    cr.anchorMin = cr.anchorMax = {0, 0.5f};
-    cr.pivot = {0, 0.5f};
+    cr.setAnchors({0, 0.5f}, {0, 0.5f});
+    cr.setPivot({0, 0.5f});
     auto& bar = caret.AddComponent<Image>();
     bar.color = Color::RGBA8(40, 40, 40);
     bar.raycastTarget = false;
@@ -92,8 +92,8 @@ void InputField::UpdateCaret() {
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const float width = TextRenderer::Get().Measure(text_, label->StyleAt(scale)).x / scale;
     RectTransform& cr = RectOf(*caret);
-    cr.sizeDelta = {3, label->fontSize * 1.1f};
-    cr.anchoredPosition = {std::min(box.x - field.x + width + 2, field.width - 4), box.y + box.height * 0.5f - (field.y + field.height * 0.5f)};
+    cr.setSizeDelta({3, label->fontSize * 1.1f});
+    cr.setAnchoredPosition({std::min(box.x - field.x + width + 2, field.width - 4), box.y + box.height * 0.5f - (field.y + field.height * 0.5f)});
 }
 
 void InputField::UpdateLabel() {

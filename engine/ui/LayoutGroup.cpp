@@ -5,8 +5,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -23,10 +25,18 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     return out;
 }
 
+namespace {
+void MarkOwn(Component& c) {
+    if (UISystem* ui = c.gameObject().world().GetSystem<UISystem>()) ui->MarkLayoutDirty(RectOf(c.gameObject()));
+}
+}  // namespace
+
+void LayoutGroup::OnEnable() { MarkOwn(*this); }
+void LayoutGroup::OnDisable() { MarkOwn(*this); }
+
 void LayoutGroup::Place(RectTransform& c, float x, float y, float w, float h) {
-    c.anchorMin = c.anchorMax = {0, 1};
-    c.sizeDelta = {w, h};
-    c.anchoredPosition = {x + c.pivot.x * w, -(y + (1 - c.pivot.y) * h)};
+    const Vec2 pivot = c.pivot();
+    c.SetPlacement({0, 1}, {0, 1}, {x + pivot.x * w, -(y + (1 - pivot.y) * h)}, {w, h}, true);
 }
 
 void LayoutGroup::Deserialize(FieldReader& r) {
@@ -44,7 +54,9 @@ void LayoutGroup::Deserialize(FieldReader& r) {
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
     RectTransform& self = RectOf(gameObject());
-    const Rect box = self.rect();
+    Rect local;
+    self.ToCanvas(&local);
+    const Rect box{-self.pivot().x * local.width, -self.pivot().y * local.height, local.width, local.height};
     const auto kids = LayoutChildren();
     const float innerW = box.width - padding.left - padding.right;
     const float innerH = box.height - padding.top - padding.bottom;
@@ -56,8 +68,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
     else along += (box.width - need.x) * (h * 0.5f);
     const float shareW = kids.empty() ? 0 : (innerW - spacing * (kids.size() - 1)) / kids.size();
     for (RectTransform* c : kids) {
-        const Rect cr = c->rect();
-        float w = cr.width, hh = cr.height;
+        const Vec2 cs = c->SizeIn(local);
+        float w = cs.x, hh = cs.y;
         if (vertical_) {
             if (childControlWidth) w = innerW;
             const float x = padding.left + (innerW - w) * (h * 0.5f);
@@ -75,11 +87,13 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
     const auto kids = LayoutChildren();
+    Rect local;
+    RectOf(gameObject()).ToCanvas(&local);
     float main = 0, cross = 0;
     for (RectTransform* c : kids) {
-        const Rect cr = c->rect();
-        main += vertical_ ? cr.height : cr.width;
-        cross = std::max(cross, vertical_ ? cr.width : cr.height);
+        const Vec2 cs = c->SizeIn(local);
+        main += vertical_ ? cs.y : cs.x;
+        cross = std::max(cross, vertical_ ? cs.x : cs.y);
     }
     if (kids.size() > 1) main += spacing * (kids.size() - 1);
     return vertical_ ? Vec2{cross + padding.left + padding.right, main + padding.top + padding.bottom}
@@ -130,11 +144,23 @@ void GridLayoutGroup::Deserialize(FieldReader& r) {
     r("constraintCount", constraintCount);
 }
 
+void ContentSizeFitter::OnEnable() {
+    if (UISystem* ui = gameObject().world().GetSystem<UISystem>()) ui->WatchFitter(*this, true);
+    MarkOwn(*this);
+}
+
+void ContentSizeFitter::OnDisable() {
+    if (UISystem* ui = gameObject().world().GetSystem<UISystem>()) ui->WatchFitter(*this, false);
+    MarkOwn(*this);
+}
+
 void ContentSizeFitter::Fit() {
     Vec2 want;
     if (auto* g = GetComponent<LayoutGroup>()) want = g->PreferredSize();
-    else if (auto* t = GetComponent<Text>()) want = t->preferredSize();
-    else return;
+    else if (auto* t = GetComponent<Text>()) {
+        want = t->preferredSize();
+        fittedTo_ = t->layoutKey();
+    } else return;
     RectTransform& rt = RectOf(gameObject());
     if (horizontalFit) rt.SetSizeWithCurrentAnchors(true, want.x);
     if (verticalFit) rt.SetSizeWithCurrentAnchors(false, want.y);

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     void Deserialize(FieldReader& reader) override;
 
 protected:
+    // Switching a group on or off changes where its children go.
+    void OnEnable() override;
+    void OnDisable() override;
     std::vector<RectTransform*> LayoutChildren() const;
     // Puts a child's rectangle at (x, y) from this element's top-left, size (w, h).
     static void Place(RectTransform& child, float x, float y, float w, float h);
@@ -80,6 +84,17 @@ public:
 
     void Fit();
     void Deserialize(FieldReader& reader) override;
+
+    // What the text it is sized by looked like when it last fitted (a group's children announce
+    // their own changes; a text's settings are plain fields, so the UI compares each frame).
+    const Text::LayoutKey& fittedTo() const { return fittedTo_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Text::LayoutKey fittedTo_{~uint64_t{0}, 0, false, false, 0, 0};
 };
 
 }  // namespace engine

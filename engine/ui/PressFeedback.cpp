@@ -23,9 +23,9 @@ void PressFeedback::Press() {
     RectTransform* f = Face();
     if (!f) return;
     down_ = true;
-    restPosition_ = f->anchoredPosition;
+    restPosition_ = f->anchoredPosition();
     restScale_ = f->transform().localScale();
-    f->anchoredPosition.y -= sinkDepth;
+    f->setAnchoredPosition({f->anchoredPosition().x, f->anchoredPosition().y - sinkDepth});
     f->transform().setLocalScale(restScale_ * pressedScale);
     for (const UIActionCall& call : onPress) call.Invoke();
 }
@@ -36,7 +36,7 @@ void PressFeedback::Release() {
     if (!down_) return;
     down_ = false;
     if (RectTransform* f = face ? face.get() : GetComponent<RectTransform>()) {
-        f->anchoredPosition = restPosition_;
+        f->setAnchoredPosition(restPosition_);
         f->transform().setLocalScale(restScale_);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -13,6 +14,67 @@ QF_REGISTER_COMPONENT(RectTransform);
 RectTransform& RectOf(GameObject& go) {
     if (auto* rt = go.GetComponent<RectTransform>()) return *rt;
     return go.AddComponent<RectTransform>();
+}
+
+void RectTransform::SizeChanged() {
+    if (UISystem* ui = gameObject().world().GetSystem<UISystem>()) ui->MarkLayoutDirty(*this);
+}
+
+void RectTransform::PositionChanged() {
+    if (UISystem* ui = gameObject().world().GetSystem<UISystem>()) ui->MarkPlacementDirty(*this);
+}
+
+// Appearing under a layout group (added to an object already placed) changes what it places.
+void RectTransform::OnEnable() { PositionChanged(); }
+
+void RectTransform::setAnchorMin(Vec2 v) {
+    if (v == anchorMin_) return;
+    anchorMin_ = v;
+    SizeChanged();
+}
+
+void RectTransform::setAnchorMax(Vec2 v) {
+    if (v == anchorMax_) return;
+    anchorMax_ = v;
+    SizeChanged();
+}
+
+void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
+    anchorMin_ = min;
+    anchorMax_ = max;
+    SizeChanged();
+}
+
+void RectTransform::setPivot(Vec2 v) {
+    if (v == pivot_) return;
+    pivot_ = v;
+    SizeChanged();
+}
+
+void RectTransform::setAnchoredPosition(Vec2 v) {
+    if (v == anchoredPosition_) return;
+    anchoredPosition_ = v;
+    PositionChanged();
+}
+
+void RectTransform::setSizeDelta(Vec2 v) {
+    if (v == sizeDelta_) return;
+    sizeDelta_ = v;
+    SizeChanged();
+}
+
+void RectTransform::Stretch() { SetPlacement({0, 0}, {1, 1}, {}, {}); }
+
+void RectTransform::SetPlacement(Vec2 min, Vec2 max, Vec2 position, Vec2 size, bool placedByParentLayout) {
+    const bool sized = min != anchorMin_ || max != anchorMax_ || size != sizeDelta_;
+    const bool moved = position != anchoredPosition_;
+    anchorMin_ = min;
+    anchorMax_ = max;
+    anchoredPosition_ = position;
+    sizeDelta_ = size;
+    if (sized) SizeChanged();
+    else if (moved && !placedByParentLayout) PositionChanged();
 }
 
 const RectTransform::Links& RectTransform::links() const {
@@ -64,12 +126,12 @@ RectTransform::Affine RectTransform::ToCanvas(Rect* localOut) const {
 }
 
 RectTransform::Affine RectTransform::PlaceIn(const Affine& pm, const Rect& pr, Rect& localOut) const {
-    const float ax0 = pr.x + anchorMin.x * pr.width, ax1 = pr.x + anchorMax.x * pr.width;
-    const float ay0 = pr.y + anchorMin.y * pr.height, ay1 = pr.y + anchorMax.y * pr.height;
-    const float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
-    const float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
-    const float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
-    localOut = {px - pivot.x * w, py - pivot.y * h, w, h};
+    const float ax0 = pr.x + anchorMin_.x * pr.width, ax1 = pr.x + anchorMax_.x * pr.width;
+    const float ay0 = pr.y + anchorMin_.y * pr.height, ay1 = pr.y + anchorMax_.y * pr.height;
+    const float w = (ax1 - ax0) + sizeDelta_.x, h = (ay1 - ay0) + sizeDelta_.y;
+    const float px = ax0 + (ax1 - ax0) * pivot_.x + anchoredPosition_.x;
+    const float py = ay0 + (ay1 - ay0) * pivot_.y + anchoredPosition_.y;
+    localOut = {px - pivot_.x * w, py - pivot_.y * h, w, h};
     // Own scale about the pivot, then the parent's mapping.
     const Vec3 s = const_cast<RectTransform*>(this)->transform().localScale();
     Affine own{s.x, s.y, px - px * s.x, py - py * s.y};
@@ -79,7 +141,7 @@ RectTransform::Affine RectTransform::PlaceIn(const Affine& pm, const Rect& pr, R
 Rect RectTransform::rect() const {
     Rect local;
     ToCanvas(&local);
-    return {-pivot.x * local.width, -pivot.y * local.height, local.width, local.height};
+    return {-pivot_.x * local.width, -pivot_.y * local.height, local.width, local.height};
 }
 
 Rect RectTransform::CanvasRect() const {
@@ -115,19 +177,22 @@ void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     } else if (Canvas* c = canvas()) {
         parentSize = horizontal ? c->canvasSize().x : c->canvasSize().y;
     }
-    if (horizontal) sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parentSize;
-    else sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parentSize;
+    Vec2 d = sizeDelta_;
+    if (horizontal) d.x = size - (anchorMax_.x - anchorMin_.x) * parentSize;
+    else d.y = size - (anchorMax_.y - anchorMin_.y) * parentSize;
+    setSizeDelta(d);
 }
 
 void RectTransform::Deserialize(FieldReader& r) {
     bool stretch = false;
     if (r("stretch", stretch) && stretch) Stretch();
-    r("anchorMin", anchorMin);
-    r("anchorMax", anchorMax);
-    r("pivot", pivot);
-    r("anchoredPosition", anchoredPosition);
-    r("sizeDelta", sizeDelta);
-    r("size", sizeDelta);  // for point anchors the size delta is the size
+    // Read before the element is placed; placing it lays it out.
+    r("anchorMin", anchorMin_);
+    r("anchorMax", anchorMax_);
+    r("pivot", pivot_);
+    r("anchoredPosition", anchoredPosition_);
+    r("sizeDelta", sizeDelta_);
+    r("size", sizeDelta_);  // for point anchors the size delta is the size
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void ScrollRect::setNormalizedPosition(Vec2 n) {
     Vec2 d{};
     if (horizontal && cr.width > vr.width) d.x = (vr.x - Clamp01(n.x) * (cr.width - vr.width)) - cr.x;
     if (vertical && cr.height > vr.height) d.y = (vr.y - Clamp01(n.y) * (cr.height - vr.height)) - cr.y;
-    c->anchoredPosition += d;
+    c->setAnchoredPosition(c->anchoredPosition() + d);
     Clamp();
     onValueChanged.Invoke(normalizedPosition());
 }
@@ -41,7 +41,7 @@ void ScrollRect::Scroll(Vec2 delta) {
     if (!c) return;
     if (!horizontal) delta.x = 0;
     if (!vertical) delta.y = 0;
-    c->anchoredPosition += delta;
+    c->setAnchoredPosition(c->anchoredPosition() + delta);
     Clamp();
     onValueChanged.Invoke(normalizedPosition());
 }
@@ -57,7 +57,7 @@ void ScrollRect::Clamp() {
     if (cr.height <= vr.height) d.y = (vr.y + vr.height) - (cr.y + cr.height);  // and at the top
     else if (cr.y + cr.height < vr.y + vr.height) d.y = (vr.y + vr.height) - (cr.y + cr.height);
     else if (cr.y > vr.y) d.y = vr.y - cr.y;
-    c->anchoredPosition += d;
+    c->setAnchoredPosition(c->anchoredPosition() + d);
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {

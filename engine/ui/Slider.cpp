@@ -36,26 +36,26 @@ void Slider::UpdateVisuals() {
     const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
     const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
     if (RectTransform* f = fillRect.get()) {
-        f->anchorMin = {0, 0};
-        f->anchorMax = {1, 1};
+        f->setAnchorMin({0, 0});
+        f->setAnchorMax({1, 1});
         if (vertical) {
-            if (reversed) f->anchorMin.y = 1 - n; else f->anchorMax.y = n;
+            if (reversed) f->setAnchorMin({f->anchorMin().x, 1 - n}); else f->setAnchorMax({f->anchorMax().x, n});
         } else {
-            if (reversed) f->anchorMin.x = 1 - n; else f->anchorMax.x = n;
+            if (reversed) f->setAnchorMin({1 - n, f->anchorMin().y}); else f->setAnchorMax({n, f->anchorMax().y});
         }
-        f->sizeDelta = {};
-        f->anchoredPosition = {};
+        f->setSizeDelta({});
+        f->setAnchoredPosition({});
     }
     if (RectTransform* h = handleRect.get()) {
         const float p = reversed ? 1 - n : n;
         if (vertical) {
-            h->anchorMin = {0, p};
-            h->anchorMax = {1, p};
+            h->setAnchorMin({0, p});
+            h->setAnchorMax({1, p});
         } else {
-            h->anchorMin = {p, 0};
-            h->anchorMax = {p, 1};
+            h->setAnchorMin({p, 0});
+            h->setAnchorMax({p, 1});
         }
-        h->anchoredPosition = {};
+        h->setAnchoredPosition({});
     }
 }
 

@@ -87,7 +87,7 @@ void Text::Draw(UIDrawContext& ctx) {
 
 void Text::Deserialize(FieldReader& r) {
     Graphic::Deserialize(r);
-    r("text", text_);
+    if (r("text", text_)) ++textVersion_;
     r("fontSize", fontSize);
     r("alignment", alignment);
     r("wrap", wrap);

@@ -1,6 +1,7 @@
 #pragma once
 // A text label: UTF-8 (Chinese included), size in canvas units, colour, alignment, wrapping,
 // "\n", <color=#RRGGBB> tags and an optional outline.
+#include <cstdint>
 #include <string>
 
 #include "engine/render/TextRenderer.h"
@@ -13,7 +14,11 @@ public:
     Text() { color = Color::RGBA8(50, 50, 50); raycastTarget = false; }
 
     const std::string& text() const { return text_; }
-    void setText(std::string t) { text_ = std::move(t); }
+    void setText(std::string t) {
+        if (t == text_) return;
+        text_ = std::move(t);
+        ++textVersion_;
+    }
 
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -40,12 +45,24 @@ public:
     // Size the text wants in canvas units (width unwrapped; height at the current width).
     Vec2 preferredSize() const;
     TextStyle StyleAt(float scale) const;
+    // What the wanted size depends on besides the box and the canvas: a fitter sized by this
+    // text fits again when it differs from what it last fitted to (the settings are plain fields,
+    // so they are compared rather than announced).
+    struct LayoutKey {
+        uint64_t textVersion;
+        int fontSize;
+        bool wrap, richText;
+        float lineSpacing, outlineWidth;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    LayoutKey layoutKey() const { return {textVersion_, fontSize, wrap, richText, lineSpacing, outlineWidth}; }
 
     void Draw(UIDrawContext& ctx) override;
     void Deserialize(FieldReader& reader) override;
 
 private:
     std::string text_;
+    uint64_t textVersion_ = 0;
     struct FitKey {
         std::string text;
         float w = -1, h = -1, scale = -1;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -40,15 +41,6 @@ std::vector<Canvas*> UISystem::Canvases(World& world) const {
 }
 
 namespace {
-
-template <class Node>
-void GatherLayout(GameObject& go, std::vector<Node>& out) {
-    if (!go.activeInHierarchy()) return;
-    auto* f = go.GetComponent<ContentSizeFitter>();
-    auto* g = go.GetComponent<LayoutGroup>();
-    if (f || g) out.push_back({f, g});
-    for (const auto& child : go.transform().children()) GatherLayout(*child, out);
-}
 
 // Where an element sits, carried down the tree so each element is placed once per walk.
 struct Place {
@@ -161,12 +153,23 @@ const UISystem::NodeInfo& UISystem::NodeCache::Get(const GameObject& go) {
         Component* comp = c.get();
         n.snapshot.push_back(comp->instanceId());
         if (auto* rt = dynamic_cast<RectTransform*>(comp)) { if (!n.rect) n.rect = rt; }
-        else if (auto* g = dynamic_cast<Graphic*>(comp)) n.graphics.push_back(g);
+        else if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            n.graphics.push_back(g);
+            if (auto* t = dynamic_cast<Text*>(g); t && !n.text) n.text = t;
+        }
         else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) n.groups.push_back(cg);
         else if (auto* m = dynamic_cast<RectMask*>(comp)) { if (!n.mask) n.mask = m; }
+        else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) { if (!n.group) n.group = lg; }
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp)) { if (!n.fitter) n.fitter = f; }
+        else if (dynamic_cast<Canvas*>(comp)) n.canvas = true;
         if (auto* s = dynamic_cast<Selectable*>(comp)) n.selectables.push_back(s);
     }
     return n;
+}
+
+bool UISystem::NodeInfo::LaysOutChildren() const {
+    // A fitter alone reads only its own text; with a group it reads the children through it.
+    return group && group->enabled();
 }
 
 void UISystem::NodeCache::Sweep() {
@@ -176,18 +179,112 @@ void UISystem::NodeCache::Sweep() {
     std::erase_if(nodes_, [&](const auto& kv) { return generation_ - kv.second.used > 2; });
 }
 
-void UISystem::UpdateLayout(World& world) {
-    std::vector<Canvas*> canvases = Canvases(world);
-    if (layoutWorld_ != &world || layoutVersion_ != world.structureVersion() || canvases != layoutCanvases_) {
-        layoutNodes_.clear();
-        for (Canvas* c : canvases) GatherLayout(c->gameObject(), layoutNodes_);
-        layoutCanvases_ = std::move(canvases);
-        layoutWorld_ = &world;
-        layoutVersion_ = world.structureVersion();
+void UISystem::Shutdown(World&) {
+    pointers_.clear();
+    focus_.reset();
+    cache_.Clear();
+    dirty_.clear();
+    dirtyIds_.clear();
+    textFitters_.clear();
+}
+
+void UISystem::QueueLayout(GameObject& root) {
+    // A fitter sizing the element being laid out: its subtree is walked right after.
+    if (&root == fitting_) return;
+    if (dirtyIds_.insert(root.instanceId()).second) dirty_.push_back(Ref<GameObject>(root));
+}
+
+void UISystem::MarkLayoutDirty(RectTransform& rect) {
+    GameObject* root = &rect.gameObject();
+    // An inactive element is laid out when it is switched on (that is a change of the tree).
+    if (!root->activeInHierarchy() || root->isDestroying()) return;
+    // Up through every parent whose layout reads this element's size: its group places it by its
+    // size, its fitter sizes the parent to that, and so on up.
+    for (Transform* p = root->transform().parent(); p; p = p->parent()) {
+        if (!cache_.Get(p->gameObject()).LaysOutChildren()) break;
+        root = &p->gameObject();
     }
-    for (const LayoutNode& n : layoutNodes_) {
-        if (n.fitter && n.fitter->enabled()) n.fitter->Fit();
-        if (n.group && n.group->enabled()) n.group->SetLayout();
+    QueueLayout(*root);
+}
+
+void UISystem::MarkPlacementDirty(RectTransform& rect) {
+    GameObject& go = rect.gameObject();
+    if (!go.activeInHierarchy() || go.isDestroying()) return;
+    Transform* p = go.transform().parent();
+    if (!p) return;
+    const NodeInfo& n = cache_.Get(p->gameObject());
+    if (n.LaysOutChildren() && n.rect) MarkLayoutDirty(*n.rect);
+}
+
+void UISystem::WatchFitter(ContentSizeFitter& fitter, bool watch) {
+    std::erase(textFitters_, &fitter);
+    if (watch) textFitters_.push_back(&fitter);
+}
+
+void UISystem::OnTreeChanged(GameObject& object) {
+    // The nearest element at or above the change: its layout (and whatever reads it) re-runs, which
+    // takes in the objects placed, moved, switched or gone below it. Objects outside the UI have none.
+    for (GameObject* g = &object; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr) {
+        const NodeInfo& n = cache_.Get(*g);
+        if (n.rect) return MarkLayoutDirty(*n.rect);
+        if (n.canvas) {
+            if (g->activeInHierarchy()) QueueLayout(*g);
+            return;
+        }
+    }
+}
+
+void UISystem::LayOut(GameObject& go) {
+    if (!go.activeSelf()) return;
+    ++layoutStats_.nodes;
+    const NodeInfo& n = cache_.Get(go);
+    if (n.fitter && n.fitter->enabled()) {
+        fitting_ = &go;
+        n.fitter->Fit();
+        fitting_ = nullptr;
+        ++layoutStats_.runs;
+    }
+    if (n.group && n.group->enabled()) {
+        n.group->SetLayout();
+        ++layoutStats_.runs;
+    }
+    for (const auto& child : go.transform().children()) LayOut(*child);
+}
+
+void UISystem::UpdateLayout(World& world) {
+    // A new screen size (or new canvas settings) lays a whole canvas out again; so does a canvas
+    // switched on, which forgets the size it was laid out at.
+    for (Canvas* c : Canvas::Enabled()) {
+        if (&c->gameObject().world() != &world) continue;
+        const Vec2 size = c->canvasSize();
+        if (size == c->laidOutAt_) continue;
+        c->laidOutAt_ = size;
+        if (RectTransform* rt = cache_.Get(c->gameObject()).rect) MarkLayoutDirty(*rt);
+        else QueueLayout(c->gameObject());
+    }
+    for (ContentSizeFitter* f : textFitters_) {
+        const NodeInfo& n = cache_.Get(f->gameObject());
+        if (!n.group && n.text && n.rect && n.text->layoutKey() != f->fittedTo()) MarkLayoutDirty(*n.rect);
+    }
+    // Laying out moves and sizes elements, which marks the layout above them again; passes go on
+    // until nothing moves (a fitter that reads children fitted after it needs a second one). What
+    // has not settled within a few passes goes on next frame rather than holding this one up.
+    for (int pass = 0; pass < 6 && !dirty_.empty(); ++pass) {
+        std::vector<Ref<GameObject>> roots = std::move(dirty_);
+        dirty_.clear();
+        dirtyIds_.clear();
+        std::unordered_set<const GameObject*> queued;
+        for (const auto& r : roots)
+            if (GameObject* g = r.get()) queued.insert(g);
+        for (const auto& r : roots) {
+            GameObject* g = r.get();
+            if (!g || !g->activeInHierarchy() || &g->world() != &world) continue;
+            bool inside = false;  // laid out with a queued subtree above it
+            for (Transform* p = g->transform().parent(); p && !inside; p = p->parent()) inside = queued.count(&p->gameObject()) > 0;
+            if (inside) continue;
+            ++layoutStats_.roots;
+            LayOut(*g);
+        }
     }
 }
 

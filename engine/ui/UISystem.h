@@ -1,13 +1,14 @@
 #pragma once
-// The UI's part of the frame. Input phase: lays out, then turns each pointer into events for
-// the topmost ray-cast target under it (press, release, click, begin-drag, drag, end-drag), the
-// way players expect: a drag that starts on a button inside a scroll view scrolls and does not
-// click. Render phase: lays out again and draws every canvas, by sorting order, over the frame
-// the cameras drew.
+// The UI's part of the frame. Input phase: lays out what changed, then turns each pointer into
+// events for the topmost ray-cast target under it (press, release, click, begin-drag, drag,
+// end-drag), the way players expect: a drag that starts on a button inside a scroll view scrolls
+// and does not click. Render phase: lays out what changed since and draws every canvas, by
+// sorting order, over the frame the cameras drew.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +29,7 @@ class RectTransform;
 class Selectable;
 class InputField;
 class Surface;
+class Text;
 class World;
 
 class UISystem final : public System {
@@ -37,12 +39,27 @@ public:
 
     void Run(FramePhase phase, World& world) override;
     int Order() const override { return 10; }
-    void Shutdown(World& world) override { pointers_.clear(); focus_.reset(); cache_.Clear(); }
+    void Shutdown(World& world) override;
 
     // Root canvases, bottom first.
     std::vector<Canvas*> Canvases(World& world) const;
-    // Applies layout groups and content fitters of every canvas.
+    // Applies the layout groups and content fitters under the elements marked since the last
+    // call (and, once they settle, nothing): see docs/ui-layout.md.
     void UpdateLayout(World& world);
+    // Something that decides this element's size changed: the layout that holds it re-runs.
+    void MarkLayoutDirty(RectTransform& rect);
+    // Only where it sits changed: a layout group that places it puts it back.
+    void MarkPlacementDirty(RectTransform& rect);
+    // Fitters sized by a text, whose settings are compared each frame.
+    void WatchFitter(ContentSizeFitter& fitter, bool watch);
+    void OnTreeChanged(GameObject& object) override;
+    // What the layout did since the system began (tests count visits).
+    struct LayoutStats {
+        uint64_t roots = 0;  // subtrees laid out
+        uint64_t nodes = 0;  // elements visited in them
+        uint64_t runs = 0;   // fitters and groups applied
+    };
+    const LayoutStats& layoutStats() const { return layoutStats_; }
     void Draw(World& world, Surface& target);
 
     // The topmost ray-cast target at a screen point, or nullptr.
@@ -72,7 +89,13 @@ public:
         std::vector<CanvasGroup*> groups;
         std::vector<Selectable*> selectables;
         RectMask* mask = nullptr;
+        LayoutGroup* group = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        Text* text = nullptr;
+        bool canvas = false;
         uint64_t used = 0;
+        // Whether this element's layout reads its children (so a child's change climbs past it).
+        bool LaysOutChildren() const;
     };
     class NodeCache {
     public:
@@ -90,17 +113,14 @@ private:
     std::map<int, PointerEventData> pointers_;
     Ref<InputField> focus_;
     mutable NodeCache cache_;
-    // The fitters and layout groups of the active elements under the root canvases, in the order
-    // a walk of the tree meets them; gathered again only when the scene's shape or the set of
-    // root canvases changes, so a frame lays out without walking the tree.
-    struct LayoutNode {
-        ContentSizeFitter* fitter;
-        LayoutGroup* group;
-    };
-    std::vector<LayoutNode> layoutNodes_;
-    std::vector<Canvas*> layoutCanvases_;
-    const World* layoutWorld_ = nullptr;
-    uint64_t layoutVersion_ = 0;
+    // The tops of the subtrees to lay out at the next UpdateLayout, each once.
+    void QueueLayout(GameObject& root);
+    void LayOut(GameObject& go);
+    std::vector<Ref<GameObject>> dirty_;
+    const GameObject* fitting_ = nullptr;
+    std::unordered_set<uint64_t> dirtyIds_;
+    std::vector<ContentSizeFitter*> textFitters_;  // enabled ones; each leaves in its OnDisable
+    LayoutStats layoutStats_;
 };
 
 }  // namespace engine

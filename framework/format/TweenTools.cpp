@@ -14,26 +14,26 @@ constexpr const char* kNoTarget = "未设置移动对象";
 }  // namespace
 
 Vec2 TweenTools::GetOffsetMin(const RectTransform& r) {
-    return {r.anchoredPosition.x - r.sizeDelta.x * r.pivot.x, r.anchoredPosition.y - r.sizeDelta.y * r.pivot.y};
+    return {r.anchoredPosition().x - r.sizeDelta().x * r.pivot().x, r.anchoredPosition().y - r.sizeDelta().y * r.pivot().y};
 }
 
 Vec2 TweenTools::GetOffsetMax(const RectTransform& r) {
-    return {r.anchoredPosition.x + r.sizeDelta.x * (1 - r.pivot.x),
-            r.anchoredPosition.y + r.sizeDelta.y * (1 - r.pivot.y)};
+    return {r.anchoredPosition().x + r.sizeDelta().x * (1 - r.pivot().x),
+            r.anchoredPosition().y + r.sizeDelta().y * (1 - r.pivot().y)};
 }
 
 void TweenTools::SetOffsetMin(RectTransform& r, Vec2 value) {
     // Moving the lower-left corner changes the size and shifts the pivot point by the part of the
     // change that lies beyond the pivot, so the upper-right corner stays put.
     const Vec2 change = value - GetOffsetMin(r);
-    r.sizeDelta = r.sizeDelta - change;
-    r.anchoredPosition = r.anchoredPosition + Vec2{change.x * (1 - r.pivot.x), change.y * (1 - r.pivot.y)};
+    r.setSizeDelta(r.sizeDelta() - change);
+    r.setAnchoredPosition(r.anchoredPosition() + Vec2{change.x * (1 - r.pivot().x), change.y * (1 - r.pivot().y)});
 }
 
 void TweenTools::SetOffsetMax(RectTransform& r, Vec2 value) {
     const Vec2 change = value - GetOffsetMax(r);
-    r.sizeDelta = r.sizeDelta + change;
-    r.anchoredPosition = r.anchoredPosition + Vec2{change.x * r.pivot.x, change.y * r.pivot.y};
+    r.setSizeDelta(r.sizeDelta() + change);
+    r.setAnchoredPosition(r.anchoredPosition() + Vec2{change.x * r.pivot().x, change.y * r.pivot().y});
 }
 
 engine::TweenHandle TweenTools::Slide(float time, RectTransform& rect, std::function<void(float)> step,
@@ -80,10 +80,10 @@ engine::TweenHandle TweenTools::MoveUIVerticalByAnchoredPosition3D(float startPo
         engine::Log::Error(kNoTarget);
         return {};
     }
-    rect->anchoredPosition.y = startPosY;
+    rect->setAnchoredPosition({rect->anchoredPosition().x, startPosY});
     RectTransform* r = rect;
-    auto handle = engine::Tweens::Value<float>(engine::Ref<engine::Object>(rect), [r] { return r->anchoredPosition.y; },
-                                               [r](const float& y) { r->anchoredPosition.y = y; }, endPosY, time);
+    auto handle = engine::Tweens::Value<float>(engine::Ref<engine::Object>(rect), [r] { return r->anchoredPosition().y; },
+                                               [r](const float& y) { r->setAnchoredPosition({r->anchoredPosition().x, y}); }, endPosY, time);
     if (finished) handle.OnComplete(std::move(finished));
     return handle;
 }

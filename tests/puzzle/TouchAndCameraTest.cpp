@@ -57,7 +57,7 @@ TEST_F(Touch, APressOnUINeverPicksTheBlockUnderIt) {
     engine::GameObject& panel = engine::GameObject::Create("Panel", &canvasGo.transform());
     panel.setLayer(5);
     auto& rt = panel.AddComponent<engine::RectTransform>();
-    rt.sizeDelta = {1080, 1920};
+    rt.setSizeDelta({1080, 1920});
     panel.AddComponent<engine::Image>();
     tw.Step();
     Vec2 onBlock = ScreenOf(placed->GetBlockPose().front());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
 #include "island/GameCtl.h"
@@ -12,6 +13,7 @@
 #include "tests/tutorial/GuideFixture.h"
 #include "ui/common/UIShell.h"
 #include "tutorial/GuideIDs.h"
+#include "tutorial/GuideLayers.h"
 #include "ui/common/UITools.h"
 #include "ui/island/StageMainUI.h"
 #include "ui/island/WindowBase.h"
@@ -70,6 +72,68 @@ TEST_F(GuideFixture, StageOnesDragGuidePointsAtTheNextFreeBlockAndEndsWhenNoneIs
     EXPECT_TRUE(PlayerDataCtl::Instance().IsPassGuide(GuideIDs::Puzzle));
     tw().Step();
     EXPECT_FALSE(Exists("PuzzleGuide"));
+}
+
+TEST_F(GuideFixture, StageOnesDragBubbleGoesWithTheFirstBlockDownAndNothingOfTheGuideCoversAFight) {
+    Open([] { PlayerDataCtl::Instance().PassGuide(GuideIDs::FirstStart); });
+    ASSERT_EQ(Run("click btn_GO\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().puzzleGuide); }, 30));
+    GameCtl& game = *GameCtl::Instance;
+    tw().Step(2);
+    ASSERT_TRUE(Exists("GuideDialog(Clone)"));
+    // A refused drop teaches nothing yet: the bubble stays until a block is down.
+    EventCenter::Instance().EventTrigger(EventKey::TouchUnSelectIsland);
+    tw().Step();
+    EXPECT_TRUE(Exists("GuideDialog(Clone)"));
+
+    bool fought = false, handInFight = false, bubbleAfter = false;
+    for (int carried = 0; carried < 12 && IsRunning(ctl().puzzleGuide); ++carried) {
+        ASSERT_TRUE(StepUntil([&] { return !IsRunning(ctl().puzzleGuide) || (Exists("hand_click(Clone)") && !game.touchIsland); }, 40));
+        if (!IsRunning(ctl().puzzleGuide)) break;
+        tw().Step(2);
+        ASSERT_TRUE(CarryHandBlockToGlow()) << "block " << carried;
+        // Until the next hand: every frame of a fight is watched.
+        for (int f = 0; f < 40 * 60 && IsRunning(ctl().puzzleGuide) && !(Exists("hand_click(Clone)") && game.currentGameStep == GameStep::Free); ++f) {
+            // Once the block has landed (no longer coming down), its bubble is over.
+            bubbleAfter = bubbleAfter || (game.currentGameStep != GameStep::IslandDown && Exists("GuideDialog(Clone)"));
+            if (game.currentGameStep == GameStep::Fight) {
+                fought = true;
+                handInFight = handInFight || Exists("hand_click(Clone)");
+            }
+            tw().Step();
+        }
+    }
+    EXPECT_TRUE(fought) << "stage 1 should bring a block fight while the guide runs";
+    EXPECT_FALSE(handInFight) << "the hand pointed across a fight";
+    EXPECT_FALSE(bubbleAfter) << "the drag bubble outlived the first block down";
+}
+
+namespace {
+// Canvases draw by their root's order; a nested one draws inside its root's.
+int DrawOrderOf(const engine::GameObject& go) {
+    const engine::Canvas* root = nullptr;
+    for (const engine::Transform* t = &go.transform(); t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<engine::Canvas>()) root = c;
+    return root ? root->sortingOrder : -1;
+}
+}  // namespace
+
+TEST_F(GuideFixture, ARefusalTipReadsAboveTheGuidesHandBubbleAndLayers) {
+    Open([] { PlayerDataCtl::Instance().PassGuide(GuideIDs::FirstStart); });
+    ASSERT_EQ(Run("click btn_GO\n"), 0) << error;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning(ctl().puzzleGuide) && Exists("hand_click(Clone)"); }, 30));
+    WindowBase::Instance->ShowTips(std::string("要挨着你的岛放，士兵才能过去作战"));
+    tw().Step(2);
+    engine::GameObject* tip = engine::GameObject::Find("TipsWindow(Clone)");
+    ASSERT_TRUE(tip && tip->activeInHierarchy());
+    for (const char* piece : {"hand_click(Clone)", "GuideDialog(Clone)"}) {
+        engine::GameObject* go = engine::GameObject::Find(piece);
+        ASSERT_TRUE(go) << piece;
+        EXPECT_GT(DrawOrderOf(*tip), DrawOrderOf(*go)) << piece;
+    }
+    // The puzzle mode's guides draw on the guide controller's own layer.
+    ASSERT_TRUE(GuideLayers::Top());
+    EXPECT_GT(DrawOrderOf(*tip), DrawOrderOf(*GuideLayers::Top()));
 }
 
 TEST_F(GuideFixture, FollowUpGuidesAreArmedOnceHoweverOftenThePlayerComesBack) {

@@ -25,7 +25,7 @@ void ButtonDown::OnPointerDown(engine::PointerEventData&) {
     if (!isEnable || down_) return;
     down_ = true;
     for (const auto& t : temp)
-        if (engine::RectTransform* rt = t.get()) rt->anchoredPosition.y += downDepth;
+        if (engine::RectTransform* rt = t.get()) rt->setAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y + downDepth});
 }
 
 void ButtonDown::OnPointerUp(engine::PointerEventData&) { Release(); }
@@ -35,5 +35,5 @@ void ButtonDown::Release() {
     down_ = false;
     // Parts destroyed while pressed are simply skipped.
     for (const auto& t : temp)
-        if (engine::RectTransform* rt = t.get()) rt->anchoredPosition.y -= downDepth;
+        if (engine::RectTransform* rt = t.get()) rt->setAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y - downDepth});
 }

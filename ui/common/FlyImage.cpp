@@ -108,9 +108,9 @@ engine::GameObject* FlyFrom(engine::Vec2 fromScreen, engine::GameObject* to, con
     for (int i = 0; i < o.count; ++i) {
         engine::GameObject& piece = engine::GameObject::Create("FlyPiece", &holder.transform());
         auto& rt = engine::RectOf(piece);
-        rt.anchorMin = rt.anchorMax = {0, 0};
-        rt.sizeDelta = {o.size, o.size};
-        rt.anchoredPosition = p0;
+        rt.setAnchors({0, 0}, {0, 0});
+        rt.setSizeDelta({o.size, o.size});
+        rt.setAnchoredPosition(p0);
         auto& img = piece.AddComponent<engine::Image>();
         img.sprite = sprite;
         img.preserveAspect = true;
@@ -134,13 +134,13 @@ engine::GameObject* FlyFrom(engine::Vec2 fromScreen, engine::GameObject* to, con
                                           float s;
                                           if (u < kBurst) {
                                               const float t = FlyOutQuad(u / kBurst);
-                                              r.anchoredPosition = p0 + (pb - p0) * t;
+                                              r.setAnchoredPosition(p0 + (pb - p0) * t);
                                               s = 0.5f + 0.5f * t;
                                           } else {
                                               const float t = (u - kBurst) / (1 - kBurst);
                                               const float e = t * t;
                                               const float k = 1 - e;
-                                              r.anchoredPosition = pb * (k * k) + ctrl * (2 * k * e) + p1 * (e * e);
+                                              r.setAnchoredPosition(pb * (k * k) + ctrl * (2 * k * e) + p1 * (e * e));
                                               s = 1.0f - 0.3f * e;
                                           }
                                           go->transform().setLocalScale({s, s, 1});

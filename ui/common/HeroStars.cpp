@@ -21,8 +21,8 @@ void Row(engine::Transform* holder, int n, bool red, float size) {
     for (int i = 0; i < n; ++i) {
         engine::GameObject& s = engine::GameObject::Create("Star", holder);
         auto& rt = engine::RectOf(s);
-        rt.sizeDelta = {size, size};
-        rt.anchoredPosition = {(i - (n - 1) / 2.0f) * size * 0.9f, 0};
+        rt.setSizeDelta({size, size});
+        rt.setAnchoredPosition({(i - (n - 1) / 2.0f) * size * 0.9f, 0});
         auto& img = s.AddComponent<engine::Image>();
         img.sprite = sprite;
         img.raycastTarget = false;

@@ -29,8 +29,8 @@ void LiuHaiPingAdapt::Adapt(engine::Vec2 basePos, engine::Vec2 baseSize, float i
 
 void LiuHaiPingAdapt::Awake() {
     if (auto* rt = gameObject().GetComponent<engine::RectTransform>()) {
-        basePos_ = rt->anchoredPosition;
-        baseSize_ = rt->sizeDelta;
+        basePos_ = rt->anchoredPosition();
+        baseSize_ = rt->sizeDelta();
     }
 }
 
@@ -51,5 +51,8 @@ void LiuHaiPingAdapt::Apply() {
     const float inset = ScreenTools::TopInset(rs->screenWidth(), rs->screenHeight(), rs->safeAreaTop(), scale);
     if (std::fabs(inset - applied_) < 0.01f) return;
     applied_ = inset;
-    Adapt(basePos_, baseSize_, inset, keepHeight, rt->anchoredPosition, rt->sizeDelta);
+    engine::Vec2 pos, size;
+    Adapt(basePos_, baseSize_, inset, keepHeight, pos, size);
+    rt->setAnchoredPosition(pos);
+    rt->setSizeDelta(size);
 }

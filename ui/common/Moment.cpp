@@ -17,7 +17,7 @@ engine::Image& Piece(engine::GameObject& holder, const char* name, engine::Vec2 
                      std::shared_ptr<engine::Texture> sprite) {
     engine::GameObject& go = engine::GameObject::Create(name, &holder.transform());
     auto& rt = engine::RectOf(go);
-    rt.sizeDelta = size;
+    rt.setSizeDelta(size);
     auto& img = go.AddComponent<engine::Image>();
     img.sprite = std::move(sprite);
     img.color = color;
@@ -47,8 +47,8 @@ void Play(engine::GameObject* target, Kind kind) {
     const engine::Vec2 size{box.width, box.height};
     const float r = std::max(80.0f, std::min(size.x, size.y) * 0.5f);
 
-    engine::GameObject& holder = engine::GameObject::Create("MomentBurst", &target->transform());
-    engine::RectOf(holder).sizeDelta = {0, 0};
+    engine::GameObject& holder = engine::GameObject::Create(kBurstName, &target->transform());
+    engine::RectOf(holder).setSizeDelta({0, 0});
     auto& sprites = SpriteTools::Instance();
     const engine::Color tint = kind == Kind::StarUp ? engine::Color::RGBA8(0xF2, 0xB6, 0x40, 0xE0)
                                : kind == Kind::Recruit ? engine::Color::RGBA8(0xFF, 0xFF, 0xFF, 0xE0)

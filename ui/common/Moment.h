@@ -8,6 +8,8 @@
 namespace Moment {
 
 constexpr float kSeconds = 0.7f;
+// The burst's own object, over its target.
+constexpr const char* kBurstName = "MomentBurst";
 enum class Kind { Recruit, LevelUp, StarUp };
 
 // Nothing without a target; the burst's pieces take no pointers.

@@ -1,7 +1,8 @@
 #pragma once
 // Checks the screen as a player sees it now: every control that takes input can be reached at its
-// centre (nothing lies over it), and every label fits its box at a readable size. With a window
-// open only that window is checked: what lies under the dim is meant to be out of reach.
+// centre (nothing lies over it), and every label fits its box at a readable size, lies on the
+// screen and is not hidden under a picture of its own screen. With a window open only that window
+// is checked: what lies under the dim is meant to be out of reach.
 #include <string>
 #include <vector>
 

@@ -10,7 +10,7 @@
 QF_REGISTER_COMPONENT(SwitchBG);
 
 void SwitchBG::Awake() {
-    if (auto* rt = GetComponent<engine::RectTransform>()) rest_ = rt->anchoredPosition.y;
+    if (auto* rt = GetComponent<engine::RectTransform>()) rest_ = rt->anchoredPosition().y;
 }
 
 float SwitchBG::TargetOffset(bool isSpace) const {
@@ -24,13 +24,13 @@ void SwitchBG::Switch(bool isSpace) {
     auto* rt = GetComponent<engine::RectTransform>();
     if (!rt) return;
     const float to = TargetOffset(isSpace);
-    if (std::fabs(rt->anchoredPosition.y - to) <= 1.0f) return;
+    if (std::fabs(rt->anchoredPosition().y - to) <= 1.0f) return;
     slide_.Kill();
     engine::Ref<engine::RectTransform> ref(rt);
     slide_ = engine::Tweens::Value<float>(
-                 engine::Ref<engine::Object>(&gameObject()), [ref] { return ref ? ref->anchoredPosition.y : 0.0f; },
+                 engine::Ref<engine::Object>(&gameObject()), [ref] { return ref ? ref->anchoredPosition().y : 0.0f; },
                  [ref](const float& y) {
-                     if (auto* r = ref.get()) r->anchoredPosition.y = y;
+                     if (auto* r = ref.get()) r->setAnchoredPosition({r->anchoredPosition().x, y});
                  },
                  to, kSeconds)
                  .SetEase(engine::Ease::Linear)

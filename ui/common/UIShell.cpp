@@ -50,10 +50,16 @@ void UIShell::Awake() {
     // Late, after every screen's own LateUpdate, so what opened this frame is placed before drawing.
     EnableUpdate(1000);
     if (dim) dim->SetActive(false);
+    // A nested canvas draws inside its root's order; the tips' own order counts only once they
+    // stand at the root. They must read above every guide (hand, mask, bubble), which draw above
+    // this shell.
+    if (tipsLayer && tipsLayer->GetComponent<engine::Canvas>()) tipsLayer->transform().SetParent(nullptr, false);
 }
 
 void UIShell::OnDestroy() {
     if (Instance.get() == this) Instance = {};
+    // Lifted out of the shell, the tips would outlive it.
+    if (tipsLayer && tipsLayer->transform().parent() == nullptr) engine::Object::Destroy(*tipsLayer);
 }
 
 void UIShell::LateUpdate() { Reconcile(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The one screen shell both modes share. Layers, bottom to top: each mode's menu (its own canvas:
-// pages, the mode switch, the top bar), then this shell's window stack, then its tips, then
-// guides and the ad panel (canvases of their own, higher still).
+// pages, the mode switch, the top bar), then this shell's window stack, then guides (a canvas of
+// their own, higher), then this shell's tips (lifted onto a canvas of their own above the guides,
+// so a refusal is never read through a hand or mask), then the ad panel.
 //
 // A window is any object with a ShellWindow on its root. Showing it pushes it: the shell lifts it
 // into the stack, puts the dim (black at 55 %, which also swallows every touch) right under it and

@@ -26,7 +26,7 @@ engine::GameObject* LoadInto(std::string_view path, engine::Transform* container
     t.setLocalScale({1, 1, 1});
     if (auto* rt = go->GetComponent<engine::RectTransform>()) {
         if (stretch) rt->Stretch();
-        else rt->anchoredPosition = {};
+        else rt->setAnchoredPosition({});
     }
     return go;
 }

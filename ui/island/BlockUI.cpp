@@ -50,8 +50,8 @@ void StagePuzzleBlock::SetShape(const IntGrid& grid) {
             engine::GameObject* cell = UITools::LoadAt(kCell, &transform());
             if (!cell) return;
             if (auto* rt = cell->GetComponent<engine::RectTransform>()) {
-                rt->anchoredPosition = {(j - midJ) * size, (midI - i) * size};
-                rt->sizeDelta = {size - 2, size - 2};
+                rt->setAnchoredPosition({(j - midJ) * size, (midI - i) * size});
+                rt->setSizeDelta({size - 2, size - 2});
             }
         }
     ChangeOvner(isPlayer);

@@ -46,7 +46,7 @@ void GetBlockWindow::MoveToTarget(engine::Vec2 targetPos, engine::GameObject* ta
     if (targetObj) targetObj->SetActive(false);
     engine::GameObject* move = BlockMove();
     if (move) {
-        if (auto* rt = move->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {};
+        if (auto* rt = move->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({});
         move->transform().setLocalScale({0.2f, 0.2f, 0.2f});
         engine::Tweens::Scale(move->transform(), startScale, 0.4f).SetEase(engine::Ease::OutBack).SetUnscaled();
     }
@@ -78,11 +78,11 @@ void GetBlockWindow::OnStartMove() {
     const engine::Rect box = self->CanvasRect();
     const engine::Vec2 to{targetPos_.x - (box.x + box.width / 2), targetPos_.y - (box.y + box.height / 2)};
     engine::Ref<engine::RectTransform> moving(rt);
-    const engine::Vec2 from = rt->anchoredPosition;
+    const engine::Vec2 from = rt->anchoredPosition();
     engine::Tweens::Scale(move->transform(), 1.0f, blockMoveToTargetTime).SetEase(engine::Ease::InOutQuad).SetUnscaled();
     engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(this), 0.0f, 1.0f, blockMoveToTargetTime,
                                   [moving, from, to](const float& t) {
-                                      if (moving) moving->anchoredPosition = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+                                      if (moving) moving->setAnchoredPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
                                   })
         .SetEase(engine::Ease::InOutQuad)
         .SetUnscaled()

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
@@ -141,6 +142,40 @@ void HeroWindow::ReSortHeroSlot() {
     for (int id : OwnedOrder())
         if (HeroSlot* s = SlotOf(id)) s->transform().SetSiblingIndex(index++);
     ShowNoHeroHint();
+    LayOutGroups();
+}
+
+void HeroWindow::LayOutGroups() {
+    engine::Transform* haveT = GetSavedComponent<engine::Transform>("con_HaveHeroContainer");
+    engine::Transform* notHaveT = GetSavedComponent<engine::Transform>("con_NotHaveHeroContainer");
+    engine::Text* titleText = GetSavedComponent<engine::Text>("txt_NotHaveTitle");
+    auto* have = haveT ? haveT->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* notHave = notHaveT ? notHaveT->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* title = titleText ? titleText->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!have || !notHave || !title) return;
+    auto* haveGrid = have->gameObject().GetComponent<engine::GridLayoutGroup>();
+    auto* notHaveGrid = notHave->gameObject().GetComponent<engine::GridLayoutGroup>();
+    if (!haveGrid || !notHaveGrid) return;
+    // Fixed boxes let a second row of owned heroes run into the heading below, and one row
+    // leaves a hole above it: each group is as tall as its rows, from the owned group's top down.
+    const float top = have->anchoredPosition().y + have->sizeDelta().y / 2;
+    auto rowsHeight = [](const engine::GridLayoutGroup& g, int slots) {
+        const int cols = std::max(1, g.constraintCount);
+        const int rows = std::max(1, (slots + cols - 1) / cols);
+        return rows * g.cellSize.y + (rows - 1) * g.spacing.y;
+    };
+    const float haveH = rowsHeight(*haveGrid, haveT->childCount());
+    const float notHaveH = rowsHeight(*notHaveGrid, notHaveT->childCount());
+    constexpr float kGap = 20;
+    have->setSizeDelta({have->sizeDelta().x, haveH});
+    have->setAnchoredPosition({have->anchoredPosition().x, top - haveH / 2});
+    const float titleTop = top - haveH - kGap;
+    title->setAnchoredPosition({title->anchoredPosition().x, titleTop - title->sizeDelta().y / 2});
+    const float listTop = titleTop - title->sizeDelta().y - kGap / 2;
+    notHave->setSizeDelta({notHave->sizeDelta().x, notHaveH});
+    notHave->setAnchoredPosition({notHave->anchoredPosition().x, listTop - notHaveH / 2});
+    const bool anyLeft = notHaveT->childCount() > 0;
+    title->gameObject().SetActive(anyLeft);
 }
 
 void HeroWindow::ShowNoHeroHint() {

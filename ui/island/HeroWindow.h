@@ -42,6 +42,8 @@ private:
     void OnAcquireHero(int heroID);
     void OnUpgradeHero(int heroID);
     void ShowNoHeroHint();
+    // The recruitable group starts right under the rows the owned heroes fill.
+    void LayOutGroups();
     // Puts every hero's slot in its group; true when one was made or moved.
     bool PlaceSlots();
     std::map<int, engine::Ref<HeroSlot>> heroDatas;

@@ -128,13 +128,13 @@ void MainUI::ChangeToPage(int index, bool isTween, std::function<void()> finish)
     const float target = -(index - 2) * placedWidth_;
     slide_.Kill();
     if (!isTween) {
-        rt->anchoredPosition.x = target;
+        rt->setAnchoredPosition({target, rt->anchoredPosition().y});
         if (finish) finish();
         return;
     }
     engine::Ref<engine::RectTransform> ref(rt);
-    slide_ = engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(rt), rt->anchoredPosition.x, target, 0.3f,
-                                           [ref](const float& x) { if (ref) ref->anchoredPosition.x = x; })
+    slide_ = engine::Tweens::FromTo<float>(engine::Ref<engine::Object>(rt), rt->anchoredPosition().x, target, 0.3f,
+                                           [ref](const float& x) { if (ref) ref->setAnchoredPosition({x, ref->anchoredPosition().y}); })
                  .SetEase(engine::Ease::OutCubic)
                  .SetUnscaled()
                  .OnComplete([finish = std::move(finish)] { if (finish) finish(); });
@@ -156,5 +156,5 @@ void MainUI::LateUpdate() {
     const float w = PageWidth();
     if (w == placedWidth_) return;
     placedWidth_ = w;
-    if (engine::RectTransform* rt = Strip()) rt->anchoredPosition.x = -(CurrentSelIndex - 2) * w;
+    if (engine::RectTransform* rt = Strip()) rt->setAnchoredPosition({-(CurrentSelIndex - 2) * w, rt->anchoredPosition().y});
 }

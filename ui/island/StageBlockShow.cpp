@@ -52,8 +52,8 @@ int StageBlockShow::DrawCells(engine::Transform& holder, const IntGrid& grid, fl
             engine::GameObject* cell = UITools::LoadAt(kCell, &holder);
             if (!cell) return placed;
             if (auto* rt = cell->GetComponent<engine::RectTransform>()) {
-                rt->anchoredPosition = {(j - midJ) * size, (midI - i) * size};
-                rt->sizeDelta = {size - 4, size - 4};
+                rt->setAnchoredPosition({(j - midJ) * size, (midI - i) * size});
+                rt->setSizeDelta({size - 4, size - 4});
             }
             if (auto* img = cell->GetComponent<engine::Image>()) img->color = color;
             ++placed;
@@ -129,7 +129,7 @@ engine::Vec2 StageBlockShow::GetBlockCenter(int stageID) const {
     int n = 0;
     for (const auto& c : g->transform().children())
         if (auto* rt = c->GetComponent<engine::RectTransform>()) {
-            sum = sum + rt->anchoredPosition;
+            sum = sum + rt->anchoredPosition();
             ++n;
         }
     return n ? engine::Vec2{sum.x / n, sum.y / n} : engine::Vec2{};

@@ -57,7 +57,7 @@ void StageMainUI::Awake() {
         if (!go) break;
         go->setName(std::string("btn_HeroSkill(Clone)") + (i ? std::to_string(i) : ""));
         go->transform().setLocalScale({0.8f, 0.8f, 0.8f});
-        if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {(i - 2) * 170.0f, 0};
+        if (auto* rt = go->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({(i - 2) * 170.0f, 0});
         heroSkillBtnCtls.emplace_back(go->GetComponent<StageHeroSkill>());
     }
     EnableUpdate(0);
@@ -110,7 +110,7 @@ void StageMainUI::InitUI(int stageID) {
         engine::GameObject* slot = UITools::LoadInto(kBlockSlot, title, false);
         if (!slot) break;
         slot->setName("img_slot" + std::to_string(i));
-        if (auto* rt = slot->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {(i - (n - 1) / 2.0f) * 84, 0};
+        if (auto* rt = slot->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({(i - (n - 1) / 2.0f) * 84, 0});
         AddSavedComponent(slot->transform());
         blockSlots.push_back(slot->name());
     }

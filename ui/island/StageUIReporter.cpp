@@ -268,8 +268,8 @@ void StageUIReporter::ShowGetBlock(int NowStageID) {
             engine::GameObject* cell = UITools::LoadAt(UI3DMesh::kReportBlock, holder);
             if (!cell) return;
             if (auto* rt = cell->GetComponent<engine::RectTransform>()) {
-                rt->anchoredPosition = {(j - (columns - 1) / 2.0f) * kCell, ((rows - 1) / 2.0f - i) * kCell};
-                rt->sizeDelta = {kCell - 6, kCell - 6};
+                rt->setAnchoredPosition({(j - (columns - 1) / 2.0f) * kCell, ((rows - 1) / 2.0f - i) * kCell});
+                rt->setSizeDelta({kCell - 6, kCell - 6});
             }
         }
 }

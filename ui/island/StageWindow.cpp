@@ -213,7 +213,7 @@ void StageWindow::BuildChapterMap() {
         const float rows = static_cast<float>(std::max(1, n - 1));
         const float y = n == 1 ? 0.0f : -400 + 780 * i / rows;
         const float x = (i % 2 == 0 ? -1 : 1) * (i % 4 == 1 || i % 4 == 2 ? 220.0f : 120.0f);
-        if (auto* rt = node->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {x, y};
+        if (auto* rt = node->GetComponent<engine::RectTransform>()) rt->setAnchoredPosition({x, y});
         const bool passed = PlayerDataCtl::Instance().IsPassStage(s->id);
         const bool isNext = s->id == next;
         // The tile carries the stage's one number; a name under it would only repeat it.
@@ -245,8 +245,8 @@ void StageWindow::InitChapterBox() {
         go->setName("btn_StageBox" + std::to_string(stageID));
         if (auto* box = go->GetComponent<StageBoxButton>()) box->Init(stageID);
         if (auto* rt = go->GetComponent<engine::RectTransform>()) {
-            rt->anchorMin = rt->anchorMax = {0, 0.5f};
-            rt->anchoredPosition = {ChestX(k, n, w), 0};
+            rt->setAnchors({0, 0.5f}, {0, 0.5f});
+            rt->setAnchoredPosition({ChestX(k, n, w), 0});
         }
     }
 }

@@ -50,8 +50,8 @@ int UI3DMesh::CreateReportBlock(const IntGrid& grid) {
             if (!cell) return placed;
             cell->setName("ReportBlock" + std::to_string(i) + "_" + std::to_string(j));
             if (auto* rt = cell->GetComponent<engine::RectTransform>()) {
-                rt->anchoredPosition = {(j - midJ) * size, (midI - i) * size};
-                rt->sizeDelta = {size * 0.9f, size * 0.9f};
+                rt->setAnchoredPosition({(j - midJ) * size, (midI - i) * size});
+                rt->setSizeDelta({size * 0.9f, size * 0.9f});
             }
             ++placed;
         }

@@ -148,7 +148,7 @@ void VorlakNewStageUI::DrawBlock(int index, const VorlakBlock& block) {
     const int rows = static_cast<int>(grid.size()), cols = vorlak::ColumnCount(grid);
     if (rows == 0 || cols == 0) return;
     auto* rect = img->gameObject().GetComponent<engine::RectTransform>();
-    const float box = rect ? std::min(rect->sizeDelta.x, rect->sizeDelta.y) : 240.f;
+    const float box = rect ? std::min(rect->sizeDelta().x, rect->sizeDelta().y) : 240.f;
     const float cell = std::min(box / static_cast<float>(std::max(rows, cols)), 64.f);
     const engine::Color color = VorlakPalette::BlockColor(block.PictureID());
     for (int i = 0; i < rows; ++i)
@@ -156,8 +156,8 @@ void VorlakNewStageUI::DrawBlock(int index, const VorlakBlock& block) {
             if (!vorlak::IsCell(grid, static_cast<size_t>(i), static_cast<size_t>(j))) continue;
             engine::GameObject& c = engine::GameObject::Create("Cell", &holder);
             auto& r = c.AddComponent<engine::RectTransform>();
-            r.sizeDelta = {cell - 6, cell - 6};
-            r.anchoredPosition = {(j - (cols - 1) / 2.f) * cell, ((rows - 1) / 2.f - i) * cell};
+            r.setSizeDelta({cell - 6, cell - 6});
+            r.setAnchoredPosition({(j - (cols - 1) / 2.f) * cell, ((rows - 1) / 2.f - i) * cell});
             auto& im = c.AddComponent<engine::Image>();
             im.sprite = UITools::Sprite("Textures/UI/round");
             im.type = engine::Image::Type::Sliced;

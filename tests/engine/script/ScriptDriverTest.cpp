@@ -30,14 +30,14 @@ struct ScriptFixture : ::testing::Test {
         RectOf(c);
         c.AddComponent<Canvas>();
         GameObject& b = GameObject::Create("btn_Start", &c.transform());
-        RectOf(b).sizeDelta = {400, 200};  // centre of the reference canvas
+        RectOf(b).setSizeDelta({400, 200});  // centre of the reference canvas
         b.AddComponent<Image>();
         b.AddComponent<Button>().onClick.AddListener([this] {
             ++clicks;
             label->setText("已开始");
         });
         GameObject& t = GameObject::Create("txt_State", &c.transform());
-        RectOf(t).anchoredPosition = {0, 600};
+        RectOf(t).setAnchoredPosition({0, 600});
         label = &t.AddComponent<Text>();
         label->setText("未开始");
         GameObject& hidden = GameObject::Create("img_Hidden", &c.transform());
@@ -122,7 +122,7 @@ TEST_F(ScriptFixture, BadInputIsRefusedWithItsLine) {
 
 TEST_F(ScriptFixture, ClickOnACoveredControlFails) {
     GameObject& cover = GameObject::Create("Mask", &GameObject::Find("Canvas")->transform());
-    RectOf(cover).sizeDelta = {2000, 3000};
+    RectOf(cover).setSizeDelta({2000, 3000});
     cover.AddComponent<Image>();
     EXPECT_EQ(Run("click btn_Start\n"), 1);
     EXPECT_EQ(error, "test.txt:1: click btn_Start: covered by Mask");

@@ -57,8 +57,8 @@ TEST_F(ShownFrameTest, EveryVisibleChangeIsDrawnAtOnce) {
         std::function<void(ShownFrameTest&)> change;
     } cases[] = {
         {"colour", [](ShownFrameTest& t) { t.image.color = Color::RGBA8(0, 255, 0); }},
-        {"position", [](ShownFrameTest& t) { RectOf(t.panel).anchoredPosition = {40, 0}; }},
-        {"size", [](ShownFrameTest& t) { RectOf(t.panel).sizeDelta = {100, 200}; }},
+        {"position", [](ShownFrameTest& t) { RectOf(t.panel).setAnchoredPosition({40, 0}); }},
+        {"size", [](ShownFrameTest& t) { RectOf(t.panel).setSizeDelta({100, 200}); }},
         {"fill", [](ShownFrameTest& t) {
              t.image.type = Image::Type::Filled;
              t.image.setFillAmount(0.5f);

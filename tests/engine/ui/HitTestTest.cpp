@@ -8,17 +8,17 @@ using namespace uitest;
 TEST_F(UIFixture, RectLayoutFollowsAnchorsPivotAndScale) {
     GameObject& panel = Box("panel", {0, 0}, {400, 200});
     RectTransform& prt = RectOf(panel);
-    prt.pivot = {0, 0};  // lower-left at the canvas centre
+    prt.setPivot({0, 0});  // lower-left at the canvas centre
     EXPECT_EQ(prt.CanvasRect(), (Rect{540, 960, 400, 200}));
     GameObject& corner = Box("corner", panel.transform(), {10, -10}, {50, 20});
     RectTransform& crt = RectOf(corner);
-    crt.anchorMin = crt.anchorMax = {1, 1};
-    crt.pivot = {1, 1};
+    crt.setAnchors({1, 1}, {1, 1});
+    crt.setPivot({1, 1});
     EXPECT_EQ(crt.CanvasRect(), (Rect{540 + 400 + 10 - 50, 960 + 200 - 10 - 20, 50, 20}));
     GameObject& band = Box("band", panel.transform(), {0, 0}, {-20, 40});
     RectTransform& brt = RectOf(band);
-    brt.anchorMin = {0, 0.5f};
-    brt.anchorMax = {1, 0.5f};
+    brt.setAnchorMin({0, 0.5f});
+    brt.setAnchorMax({1, 0.5f});
     EXPECT_EQ(brt.CanvasRect(), (Rect{550, 1040, 380, 40}));
     // Screen pixels: half the canvas units, y from the top.
     EXPECT_EQ(prt.ScreenRect(), (Rect{270, 380, 200, 100}));
@@ -96,11 +96,12 @@ TEST_F(UIFixture, DragOnAButtonInAScrollViewScrollsInsteadOfClicking) {
     auto& scroll = view.AddComponent<ScrollRect>();
     GameObject& content = Box("content", view.transform(), {0, 0}, {400, 1200}, false);
     RectTransform& crt = RectOf(content);
-    crt.anchorMin = crt.anchorMax = crt.pivot = {0.5f, 1};
+    crt.setAnchors({0.5f, 1}, {0.5f, 1});
+    crt.setPivot({0.5f, 1});
     scroll.content = Ref<RectTransform>(&crt);
     scroll.horizontal = false;
     GameObject& btnGo = Box("btn_item", content.transform(), {0, -100}, {300, 100});
-    RectOf(btnGo).anchorMin = RectOf(btnGo).anchorMax = {0.5f, 1};
+    RectOf(btnGo).setAnchors({0.5f, 1}, {0.5f, 1});
     auto& btn = btnGo.AddComponent<Button>();
     int clicks = 0;
     btn.onClick.AddListener([&] { ++clicks; });
@@ -112,14 +113,14 @@ TEST_F(UIFixture, DragOnAButtonInAScrollViewScrollsInsteadOfClicking) {
     Move(At(0, 300));
     Up(At(0, 300));
     EXPECT_EQ(clicks, 1);
-    EXPECT_NEAR(crt.anchoredPosition.y, 200 - 0, 1e-3);  // moved up by the pointer's 200 canvas units
+    EXPECT_NEAR(crt.anchoredPosition().y, 200 - 0, 1e-3);  // moved up by the pointer's 200 canvas units
     EXPECT_LT(scroll.normalizedPosition().y, 1);
     // Held inside: it cannot be pulled past the end.
     scroll.Scroll({0, 5000});
     EXPECT_NEAR(scroll.normalizedPosition().y, 0, 1e-4);
-    EXPECT_NEAR(crt.anchoredPosition.y, 800, 1e-3);
+    EXPECT_NEAR(crt.anchoredPosition().y, 800, 1e-3);
     scroll.setNormalizedPosition({0, 1});
-    EXPECT_NEAR(crt.anchoredPosition.y, 0, 1e-3);
+    EXPECT_NEAR(crt.anchoredPosition().y, 0, 1e-3);
 }
 
 TEST_F(UIFixture, ButtonKeepsTemplateActionsWhenCodeActionsAreReplaced) {
@@ -160,7 +161,7 @@ TEST_F(UIFixture, PlainObjectBetweenElementsPassesTheRectangleThrough) {
     GameObject& panel = Box("panel", {200, 0}, {400, 400});
     GameObject& group = GameObject::Create("group", &panel.transform());  // no RectTransform
     GameObject& child = Box("child", group.transform(), {0, 0}, {100, 100});
-    RectOf(child).anchorMin = RectOf(child).anchorMax = {0, 0};
+    RectOf(child).setAnchors({0, 0}, {0, 0});
     const Rect pr = RectOf(panel).CanvasRect();
     EXPECT_EQ(RectOf(child).CanvasRect(), (Rect{pr.x - 50, pr.y - 50, 100, 100}));
     EXPECT_EQ(ui.Raycast(tw.world, RectOf(child).ScreenCenter()), &child);

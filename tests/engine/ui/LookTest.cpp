@@ -42,7 +42,7 @@ TEST_F(UIFixture, SlicedPictureKeepsItsCornersAtTheirOwnSize) {
     EXPECT_EQ(f.at(270, 480), kBlue);
 
     // Narrower than its two corners: the corners share the width, nothing is drawn twice.
-    RectOf(go).sizeDelta = {20, 200};
+    RectOf(go).setSizeDelta({20, 200});
     tw.Step();
     EXPECT_EQ(rs.frame().at(265, 433), kRed);
     EXPECT_EQ(rs.frame().at(274, 433), kRed);
@@ -65,12 +65,12 @@ struct PressFixture : UIFixture {
 TEST_F(PressFixture, FaceSinksAndShrinksWhileHeldAndTheClickStillLands) {
     Down(At(140, 0));  // near the right edge: the touch area must not shrink under the finger
     EXPECT_TRUE(press.isDown());
-    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition().y, 0);
     EXPECT_FLOAT_EQ(face.transform().localScale().x, 0.95f);
     Up(At(148, 0));
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(press.isDown());
-    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition.y, 6);
+    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition().y, 6);
     EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
 }
 
@@ -78,16 +78,16 @@ TEST_F(PressFixture, DisabledOrHiddenControlsRestoreTheirFace) {
     button.interactable = false;
     Down(At(0, 0));
     EXPECT_FALSE(press.isDown());
-    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition.y, 6);
+    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition().y, 6);
     Up(At(0, 0));
     button.interactable = true;
     Down(At(0, 0));
     ASSERT_TRUE(press.isDown());
     btn.SetActive(false);  // a window closing under the finger
-    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition.y, 6);
+    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition().y, 6);
     EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
     btn.SetActive(true);
     Up(At(0, 0));
     Down(At(0, 0));  // the next press starts from the rest position, not from a stale one
-    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(RectOf(face).anchoredPosition().y, 0);
 }

@@ -35,8 +35,8 @@ struct UIFixture : ::testing::Test {
     GameObject& Box(const std::string& name, Transform& parent, Vec2 pos, Vec2 size, bool image = true) {
         GameObject& go = GameObject::Create(name, &parent);
         RectTransform& rt = RectOf(go);
-        rt.anchoredPosition = pos;
-        rt.sizeDelta = size;
+        rt.setAnchoredPosition(pos);
+        rt.setSizeDelta(size);
         if (image) go.AddComponent<Image>();
         return go;
     }

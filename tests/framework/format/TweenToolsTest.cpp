@@ -21,7 +21,7 @@ protected:
         auto& go = engine::GameObject::Create("con_Board");
         rect = &engine::RectOf(go);
         rect->Stretch();  // offsets 0, 0 on every side
-        rect->pivot = {0.3f, 0.6f};
+        rect->setPivot({0.3f, 0.6f});
     }
     qftest::TestWorld tw;
     engine::RectTransform* rect = nullptr;
@@ -33,7 +33,7 @@ TEST_F(TweenToolsTest, OffsetsRoundTrip) {
     TweenTools::SetOffsetMax(*rect, {-30, -40});
     EXPECT_TRUE(Near(TweenTools::GetOffsetMin(*rect), {10, 20}));
     EXPECT_TRUE(Near(TweenTools::GetOffsetMax(*rect), {-30, -40}));
-    EXPECT_TRUE(Near(rect->sizeDelta, {-40, -60}));
+    EXPECT_TRUE(Near(rect->sizeDelta(), {-40, -60}));
 }
 
 TEST_F(TweenToolsTest, HorizontalSlideKeepsTheVerticalOffsetsAndCallsFinishedOnce) {
@@ -62,13 +62,13 @@ TEST_F(TweenToolsTest, VerticalSlideFeedsTopToLowerLeftAndBottomToUpperRight) {
 }
 
 TEST_F(TweenToolsTest, AnchoredPositionJumpsToStartThenMoves) {
-    rect->anchoredPosition = {5, 999};
+    rect->setAnchoredPosition({5, 999});
     bool done = false;
     tools.MoveUIVerticalByAnchoredPosition3D(-300, 0, 0.5f, rect, [&] { done = true; });
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -300);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -300);
     tw.Step(3, 0.25);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.x, 5);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 5);
     EXPECT_TRUE(done);
 }
 

@@ -54,20 +54,20 @@ TEST(LiuHaiPingAdapt, TheBarFollowsTheScreenAndTheReportedNotch) {
     canvas.AddComponent<engine::Canvas>();
     engine::GameObject& bar = engine::GameObject::Create("TopBar", &canvas.transform());
     auto& rt = engine::RectOf(bar);
-    rt.anchoredPosition = {0, -10};
-    rt.sizeDelta = {1080, 150};
+    rt.setAnchoredPosition({0, -10});
+    rt.setSizeDelta({1080, 150});
     auto& adapt = bar.AddComponent<LiuHaiPingAdapt>();
     adapt.keepHeight = true;
     tw.Step();
-    EXPECT_EQ(rt.anchoredPosition, (engine::Vec2{0, -10}));
+    EXPECT_EQ(rt.anchoredPosition(), (engine::Vec2{0, -10}));
     rs.SetSafeAreaTop(24);  // a browser on a notched phone tells the page late
     tw.Step();
-    EXPECT_NEAR(rt.anchoredPosition.y, -10 - 24 / 0.5f, 0.01f);
+    EXPECT_NEAR(rt.anchoredPosition().y, -10 - 24 / 0.5f, 0.01f);
     rs.SetSafeAreaTop(0);
     rs.SetScreenSize(540, 1200);
     tw.Step();
-    EXPECT_NEAR(rt.anchoredPosition.y, -100, 0.01f);
-    EXPECT_EQ(rt.sizeDelta, (engine::Vec2{1080, 150}));
+    EXPECT_NEAR(rt.anchoredPosition().y, -100, 0.01f);
+    EXPECT_EQ(rt.sizeDelta(), (engine::Vec2{1080, 150}));
 }
 
 struct Pressable : ::testing::Test {
@@ -100,15 +100,15 @@ TEST_F(Pressable, ClickScaleShrinksOnlyATappableControlAndAlwaysComesBack) {
 TEST_F(Pressable, ButtonDownMovesItsPartsWhileHeldAndLetsGoWhenDisabled) {
     engine::GameObject& face = engine::GameObject::Create("face", &go.transform());
     auto& faceRt = engine::RectOf(face);
-    faceRt.anchoredPosition = {0, 10};
+    faceRt.setAnchoredPosition({0, 10});
     auto& down = go.AddComponent<ButtonDown>();
     down.temp.emplace_back(&faceRt);
     down.OnPointerDown(e);
-    EXPECT_EQ(faceRt.anchoredPosition, (engine::Vec2{0, 18}));
+    EXPECT_EQ(faceRt.anchoredPosition(), (engine::Vec2{0, 18}));
     down.OnPointerDown(e);
-    EXPECT_EQ(faceRt.anchoredPosition, (engine::Vec2{0, 18}));
+    EXPECT_EQ(faceRt.anchoredPosition(), (engine::Vec2{0, 18}));
     down.DisableButton();
-    EXPECT_EQ(faceRt.anchoredPosition, (engine::Vec2{0, 10}));
+    EXPECT_EQ(faceRt.anchoredPosition(), (engine::Vec2{0, 10}));
     down.OnPointerDown(e);
     EXPECT_FALSE(down.isDown());
     down.EnableButton();
@@ -142,24 +142,24 @@ TEST(SwitchBG, TheBackgroundSlidesItsOwnHeightEvenlyAndOnlyWhenItMustMove) {
     canvas.AddComponent<engine::Canvas>();
     engine::GameObject& bg = engine::GameObject::Create("img_MainUIBg", &canvas.transform());
     auto& rt = engine::RectOf(bg);
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.sizeDelta = {0, 0};
+    rt.setAnchorMin({0, 0});
+    rt.setAnchorMax({1, 1});
+    rt.setSizeDelta({0, 0});
     auto& slide = bg.AddComponent<SwitchBG>();
     tw.Step();
     const float h = rt.rect().height;
     ASSERT_GT(h, 0);
     slide.Switch(true);
     tw.StepSeconds(SwitchBG::kSeconds / 2);
-    EXPECT_NEAR(rt.anchoredPosition.y, -h / 2, h * 0.05f);  // half-way at half the time
+    EXPECT_NEAR(rt.anchoredPosition().y, -h / 2, h * 0.05f);  // half-way at half the time
     tw.StepSeconds(SwitchBG::kSeconds);
-    EXPECT_NEAR(rt.anchoredPosition.y, -h, 0.01f);
+    EXPECT_NEAR(rt.anchoredPosition().y, -h, 0.01f);
     slide.Switch(true);  // already there: nothing starts
     tw.Step();
-    EXPECT_NEAR(rt.anchoredPosition.y, -h, 0.01f);
+    EXPECT_NEAR(rt.anchoredPosition().y, -h, 0.01f);
     slide.Switch(false);
     tw.StepSeconds(SwitchBG::kSeconds + 0.1);
-    EXPECT_NEAR(rt.anchoredPosition.y, 0, 0.01f);
+    EXPECT_NEAR(rt.anchoredPosition().y, 0, 0.01f);
 }
 
 TEST(UISpriteTools, TheBlockSlotPicturesLoadOnce) {

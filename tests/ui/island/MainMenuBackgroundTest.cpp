@@ -12,12 +12,12 @@ TEST_F(ScreensFixture, TheShipSlidesTheMenusBackgroundAwayAndBack) {
     engine::Image* bg = MainUI::Instance->GetSavedComponent<engine::Image>("img_MainUIBg");
     ASSERT_NE(bg, nullptr);
     auto& rt = engine::RectOf(bg->gameObject());
-    const float rest = rt.anchoredPosition.y;
+    const float rest = rt.anchoredPosition().y;
     ASSERT_TRUE(ShipCtl::switchBackground.alive());
     ShipCtl::switchBackground(true);  // what ShowShip asks
     tw.StepSeconds(SwitchBG::kSeconds + 0.1);
-    EXPECT_NEAR(rt.anchoredPosition.y, rest - rt.rect().height, 0.5f);
+    EXPECT_NEAR(rt.anchoredPosition().y, rest - rt.rect().height, 0.5f);
     ShipCtl::switchBackground(false);  // HideShip
     tw.StepSeconds(SwitchBG::kSeconds + 0.1);
-    EXPECT_NEAR(rt.anchoredPosition.y, rest, 0.01f);
+    EXPECT_NEAR(rt.anchoredPosition().y, rest, 0.01f);
 }
