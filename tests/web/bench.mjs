@@ -1,7 +1,8 @@
 // The browser frame-time benchmark: plays island stage 1 (by touch, as the browser test does)
 // and runs the puzzle battle bench scene, at full speed and with the CPU slowed 4x and 6x
 // through the DevTools protocol (stand-ins for mid-range and low-end phones), and prints what
-// the game's frames cost (mean, p95, share over 16.7 ms) and how many it showed a second.
+// the game's frames cost (mean, p95, share over 16.7 ms) and how many it showed a second, for
+// the whole stage and for each of its phases (menu, loading, placing, boss).
 //   tests/web/bench.sh            (builds the web target first)
 import path from 'node:path';
 import { launch, serve, openGame, playStage1, sleep, REPO } from './browser.mjs';

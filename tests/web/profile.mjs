@@ -1,6 +1,6 @@
 // Where island stage 1's frames go in the browser: plays it by touch (as the browser test does)
 // with the CPU slowed QF_PROFILE_RATE times (4 unless told) under the DevTools protocol's
-// sampling profiler, one profile per phase (menu, placing, boss), and prints for each the
+// sampling profiler, one profile per phase (menu, loading, placing, boss), and prints for each the
 // functions that cost the most, by their own time and with what they call. Function names need a
 // build that keeps them (link with --profiling-funcs); QF_PROFILE_OUT=folder also writes each
 // phase's .cpuprofile for the DevTools.
