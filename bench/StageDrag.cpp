@@ -16,6 +16,7 @@
 #include "engine/core/Trackable.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
@@ -113,3 +114,18 @@ void BM_StageFrameWhileDragging(benchmark::State& state) {
 BENCHMARK(BM_StageFrameWhileDragging)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The stage's contact pass while nothing moves (the block held still over the islands): every
+// island cell's collider keeps the world box it had, so the pass only re-checks the pairs.
+void BM_IdleStagePhysics(benchmark::State& state) {
+    HeldStage s;
+    if (!s.ok) {
+        state.SkipWithError("stage 1 did not reach a held block");
+        return;
+    }
+    engine::PhysicsSystem& physics = engine::PhysicsSystem::Of(*s.world);
+    for (int i = 0; i < 3; ++i) s.world->Step(1.0 / 60);
+    for (auto _ : state) physics.Run(engine::FramePhase::LateUpdate, *s.world);
+    state.SetLabel(std::to_string(physics.colliderCount()) + " colliders");
+}
+BENCHMARK(BM_IdleStagePhysics)->Unit(benchmark::kMicrosecond);

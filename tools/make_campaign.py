@@ -76,7 +76,7 @@ PUZZLE_ENEMY = {
     0: ((420, 420, 550), (30, 30, 150)),
     1: ((800, 1950, 2100), (40, 230, 250)),
     2: ((1400, 2800, 3000), (70, 210, 275)),
-    3: ((2000, 3300, 3150), (80, 290, 385)),
+    3: ((2000, 3300, 3000), (80, 290, 405)),
 }
 PUZZLE_DEF = (8, 1)
 # Island boss per chapter: the HP of each boss (first, ninth, boss stage) and its attack factor

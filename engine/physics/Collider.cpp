@@ -31,10 +31,18 @@ void Collider::OnDisable() {
     if (auto* sys = gameObject().world().GetSystem<PhysicsSystem>()) sys->Unregister(*this);
 }
 
-OrientedBox BoxCollider::WorldBox() const {
+const OrientedBox& BoxCollider::Fresh() const {
     const Transform& t = transform();
     if (boxKnown_ && center == boxCenter_ && size == boxSize_ && t.UnchangedSince(boxAt_)) return box_;
     box_ = {t.TransformPoint(center), t.rotation(), Vec3::Scale(Abs(size), Abs(t.lossyScale())) * 0.5f};
+    boundsExtent_ = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        Vec3 axis{0, 0, 0};
+        (i == 0 ? axis.x : i == 1 ? axis.y : axis.z) = 1;
+        const Vec3 a = box_.rotation * axis;
+        const float h = i == 0 ? box_.halfExtents.x : i == 1 ? box_.halfExtents.y : box_.halfExtents.z;
+        boundsExtent_ = boundsExtent_ + Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)} * h;
+    }
     boxCenter_ = center;
     boxSize_ = size;
     boxAt_ = Transform::lastChange();
@@ -42,14 +50,20 @@ OrientedBox BoxCollider::WorldBox() const {
     return box_;
 }
 
+OrientedBox BoxCollider::WorldBox() const { return Fresh(); }
+
+void BoxCollider::WorldBounds(Vec3& centerOut, Vec3& halfExtentOut) const {
+    centerOut = Fresh().center;
+    halfExtentOut = boundsExtent_;
+}
+
 std::optional<RayHit> BoxCollider::Cast(const Ray& ray, float maxDistance) const {
     return engine::Raycast(ray, WorldBox(), maxDistance);
 }
 
 bool BoxCollider::Overlaps(const Collider& other) const {
-    if (auto* b = dynamic_cast<const BoxCollider*>(&other)) return engine::Overlaps(WorldBox(), b->WorldBox());
-    if (auto* s = dynamic_cast<const SphereCollider*>(&other)) return engine::Overlaps(WorldBox(), s->WorldSphere());
-    return false;
+    if (other.kind() == Kind::Box) return engine::Overlaps(Fresh(), static_cast<const BoxCollider&>(other).Fresh());
+    return engine::Overlaps(Fresh(), static_cast<const SphereCollider&>(other).WorldSphere());
 }
 
 void BoxCollider::Deserialize(FieldReader& reader) {
@@ -68,9 +82,8 @@ std::optional<RayHit> SphereCollider::Cast(const Ray& ray, float maxDistance) co
 }
 
 bool SphereCollider::Overlaps(const Collider& other) const {
-    if (auto* b = dynamic_cast<const BoxCollider*>(&other)) return engine::Overlaps(b->WorldBox(), WorldSphere());
-    if (auto* s = dynamic_cast<const SphereCollider*>(&other)) return engine::Overlaps(WorldSphere(), s->WorldSphere());
-    return false;
+    if (other.kind() == Kind::Box) return engine::Overlaps(static_cast<const BoxCollider&>(other).Fresh(), WorldSphere());
+    return engine::Overlaps(WorldSphere(), static_cast<const SphereCollider&>(other).WorldSphere());
 }
 
 void SphereCollider::Deserialize(FieldReader& reader) {

@@ -85,8 +85,8 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(Vec3 center, float radius, u
         Collider* c = ref.get();
         if (!c || !c->isActiveAndEnabled() || !Layers::InMask(c->layer(), layerMask)) continue;
         bool hit = false;
-        if (auto* b = dynamic_cast<BoxCollider*>(c)) hit = Overlaps(b->WorldBox(), Sphere{center, radius});
-        else if (auto* s = dynamic_cast<SphereCollider*>(c)) hit = Overlaps(s->WorldSphere(), Sphere{center, radius});
+        if (c->kind() == Collider::Kind::Box) hit = Overlaps(static_cast<BoxCollider*>(c)->WorldBox(), Sphere{center, radius});
+        else hit = Overlaps(static_cast<SphereCollider*>(c)->WorldSphere(), Sphere{center, radius});
         if (hit) out.push_back(c);
     }
     return out;
@@ -104,40 +104,17 @@ void PhysicsSystem::Send(Collider& to, Collider& other, bool enter) {
 
 namespace {
 
-// A collider's world shape, taken once a frame: the transform walks its parents on every query.
-struct LiveShape {
-    Collider* c;
-    size_t slot;
-    bool trigger;
-    bool known;  // a box or a sphere, its shape taken below
-    bool swept;  // false: bounds unusable (not finite, or an unknown shape), tested against all
-    OrientedBox box;
-    Sphere sphere;
-    bool isBox;
-    Vec3 lo, hi;
-};
+using LiveShape = PhysicsSystem::LiveShape;
 
 LiveShape Shape(Collider* c, size_t slot) {
-    LiveShape s{c, slot, c->isTrigger, true, false, {}, {}, false, {}, {}};
+    LiveShape s{c, slot, c->isTrigger, false, {}, {}};
     Vec3 center{0, 0, 0}, ext{0, 0, 0};
-    if (auto* b = dynamic_cast<BoxCollider*>(c)) {
-        s.box = b->WorldBox();
-        s.isBox = true;
-        center = s.box.center;
-        for (int i = 0; i < 3; ++i) {
-            Vec3 axis{0, 0, 0};
-            (i == 0 ? axis.x : i == 1 ? axis.y : axis.z) = 1;
-            const Vec3 a = s.box.rotation * axis;
-            const float h = i == 0 ? s.box.halfExtents.x : i == 1 ? s.box.halfExtents.y : s.box.halfExtents.z;
-            ext = ext + Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)} * h;
-        }
-    } else if (auto* sp = dynamic_cast<SphereCollider*>(c)) {
-        s.sphere = sp->WorldSphere();
-        center = s.sphere.center;
-        ext = {s.sphere.radius, s.sphere.radius, s.sphere.radius};
+    if (c->kind() == Collider::Kind::Box) {
+        static_cast<BoxCollider*>(c)->WorldBounds(center, ext);
     } else {
-        s.known = false;
-        return s;
+        const Sphere sphere = static_cast<SphereCollider*>(c)->WorldSphere();
+        center = sphere.center;
+        ext = {sphere.radius, sphere.radius, sphere.radius};
     }
     // Padded so rounding in the exact tests can never find an overlap the bounds ruled out.
     auto pad = [](float c, float e) { return e + 1e-4f * (std::fabs(c) + std::fabs(e)) + 1e-4f; };
@@ -149,14 +126,7 @@ LiveShape Shape(Collider* c, size_t slot) {
     return s;
 }
 
-// The same answer as a.c->Overlaps(*b.c), from the shapes taken this frame.
-bool ShapesOverlap(const LiveShape& a, const LiveShape& b) {
-    if (!a.known || !b.known) return a.c->Overlaps(*b.c);
-    if (a.isBox && b.isBox) return Overlaps(a.box, b.box);
-    if (a.isBox) return Overlaps(a.box, b.sphere);
-    if (b.isBox) return Overlaps(b.box, a.sphere);
-    return Overlaps(a.sphere, b.sphere);
-}
+bool ShapesOverlap(const LiveShape& a, const LiveShape& b) { return a.c->Overlaps(*b.c); }
 
 bool BoundsMeet(const LiveShape& a, const LiveShape& b) {
     return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y && a.lo.z <= b.hi.z &&
@@ -171,8 +141,10 @@ void PhysicsSystem::UpdateContacts() {
     enabled.reserve(colliders_.size());
     size_t triggerCount = 0, kept = 0;
     for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider* c = colliders_[i].get();
-        if (!c) continue;  // gone: dropped from the list here
+        // The reference is only asked whether its collider lives (locking it for each collider
+        // each frame cost more than the rest of an idle pass); the address is the same object.
+        Collider* c = colliders_[i].weak().expired() ? nullptr : const_cast<Collider*>(addresses_[i]);
+        if (!c || c->isDestroyed()) continue;  // gone: dropped from the list here
         if (c->isActiveAndEnabled()) {
             enabled.push_back(c);
             triggerCount += c->isTrigger;

@@ -53,6 +53,16 @@ public:
     void Run(FramePhase phase, World& world) override;
     void Shutdown(World& world) override;
 
+    // A collider's bounds, taken once a pass (a box keeps its own until its transform moves);
+    // the exact tests ask the colliders, whose world shapes are kept the same way.
+    struct LiveShape {
+        Collider* c;
+        size_t slot;
+        bool trigger;
+        bool swept;  // false: bounds unusable (not finite), tested against all
+        Vec3 lo, hi;
+    };
+
 private:
     // Every hit the query accepts, in collider order.
     std::vector<RaycastHit> Hits(const Ray& ray, float maxDistance, uint32_t layerMask, QueryOptions options) const;
@@ -63,6 +73,7 @@ private:
     std::vector<Ref<Collider>> colliders_;
     std::vector<const Collider*> addresses_;  // colliders_' objects, only to find one by identity
     std::vector<Contact> contacts_;
+
     bool broadPhase_ = true;
 };
 
