@@ -94,8 +94,12 @@ public:
     }
     int Texture(const Surface& s, bool grey) noexcept {
         const uint64_t key = (s.id() << 1) | (grey ? 1u : 0u);
+        // A text is a run of glyphs from one page: most look-ups ask for the last one again.
+        if (lastIndex_ >= 0 && key == lastKey_) return lastIndex_;
         auto [it, fresh] = textures_.try_emplace(key, static_cast<int>(out_.textures.size()));
         if (fresh) out_.textures.push_back({s.id(), s.version(), s.view(), grey});
+        lastKey_ = key;
+        lastIndex_ = it->second;
         return it->second;
     }
 
@@ -278,6 +282,8 @@ public:
 private:
     GpuFrame& out_;
     std::unordered_map<uint64_t, int> textures_;
+    uint64_t lastKey_ = 0;
+    int lastIndex_ = -1;
 };
 
 }  // namespace
