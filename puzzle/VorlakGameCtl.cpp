@@ -152,6 +152,7 @@ void VorlakGameCtl::InitBaseBoard() {
         }
         me->baseBoard = car;
         me->baseBoardID = car->id;
+        if (auto* scene = VorlakStageSceneMgr::Instance.get()) scene->ShowTableCloth(car->id);
         me->LoadBaseBoardFinished();
     });
 }

@@ -5,8 +5,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Texture.h"
+#include "config/items/GameItemTools.h"
+#include "config/puzzle/CarDataTools.h"
 #include "framework/events/EventCenter.h"
 #include "framework/events/EventKey.h"
+#include "puzzle/TableCloth.h"
 #include "puzzle/VorlakBlockCotroller.h"
 
 QF_REGISTER_COMPONENT(VorlakStageSceneMgr);
@@ -30,6 +35,19 @@ GameObject* FindDescendant(engine::Transform& root, std::string_view name) {
 
 void VorlakStageSceneMgr::Deserialize(engine::FieldReader& r) {
     r("BlocksContainer", BlocksContainer); r("CarMapContainer", CarMapContainer);
+    r("TableCloth", TableCloth);
+}
+
+void VorlakStageSceneMgr::ShowTableCloth(int boardID) {
+    auto* cloth = TableCloth ? TableCloth->GetComponent<::TableCloth>() : nullptr;
+    if (!cloth) return;
+    const CarDataItem* board = CarDataTools::Instance().GetCarDataItem(boardID);
+    std::shared_ptr<engine::Texture> picture;
+    if (board && board->tableBG != -1) {
+        engine::Texture::RegisterLoader();
+        picture = engine::Resources::Get().Load<engine::Texture>(GameItemTools::Instance().GetPrefabPathByID(board->tableBG));
+    }
+    cloth->SetPicture(std::move(picture));
 }
 
 void VorlakStageSceneMgr::Awake() {

@@ -16,6 +16,7 @@ public:
 
     engine::Ref<engine::GameObject> BlocksContainer;
     engine::Ref<engine::GameObject> CarMapContainer;
+    engine::Ref<engine::GameObject> TableCloth;
     std::vector<engine::Ref<engine::GameObject>> blockShowPos;
     std::vector<engine::Ref<VorlakBlockCotroller>> currentBlocks;
 
@@ -26,6 +27,8 @@ public:
     engine::Vec3 GetBlockStartPos(int index) const;
     void ClearVorlakBlockCotrollers();
     void ShowBlockEffect();
+    // Lays the board's table picture on the table (none: the plain table top).
+    void ShowTableCloth(int boardID);
 
     void Deserialize(engine::FieldReader& r) override;
 

@@ -85,14 +85,22 @@ PUZZLE_DEF = (8, 1)
 # the base record. From TWIN_BOSS_FROM on a chapter's stages bring two of them: the pair is what a
 # slow hand with late skills loses to (its heroes fall, the clock runs out) while a quick one wins.
 # The chapter's boss stage brings two as well, from chapter 2 on with the previous chapter's boss
-# at its base figures; its bosses are weaker each than the late stages', so its clock stays lower.
+# at its base figures; from chapter 2 on its bosses are weaker each than the late stages', so its
+# clock stays lower. Chapter 1's boss stage has no third boss, so its pair is the strongest of the
+# chapter: a slow hand stumbles there too, a quick one still wins in well under two minutes.
 TWIN_BOSS_FROM = 7
 BOSS_FIGHT = {
     0: ((900, 7000, 24000), (1.0, 1.25, 1.5)),
-    1: ((5000, 16000, 16000), (1.0, 2.0, 1.6)),
+    1: ((5000, 16000, 20800), (1.0, 2.0, 2.0)),
     2: ((6500, 25500, 30000), (1.0, 2.2, 1.6)),
     3: ((9000, 34000, 35000), (1.0, 2.3, 1.6)),
 }
+# A few late stages lie off their chapter's curve: stage id -> factors on the HP and the attack the
+# curve gives. One twin-boss stage a chapter is not enough for a slow hand to stumble twice, and a
+# steeper curve would wall it at the stage before the boss: 208 and 308 hit harder at the same HP
+# (the clock still rises to 209 and 309), and 309 gives a little back so that a second try there
+# stays a second one, not a fourth.
+BOSS_STAGE_SCALE = {208: (1.0, 1.3), 308: (1.0, 1.08), 309: (0.95, 0.95)}
 # The economy. Gold for 20, 60 and 150 diamonds in the shop: about 20 gold a diamond, so all the
 # diamonds of a run buy less gold than its stages pay. Diamonds are for the classic chest (160
 # diamonds, the shop), which holds the third hero's fragments; the stage results pay the first
@@ -366,8 +374,10 @@ def build():
         hp_curve, atk_curve = BOSS_FIGHT[ch]
         pos = stage_pos(ch, sid)
         last = is_boss_stage(ch, sid)
-        monsters.append({"ID": 2201 + i, "Name": b[1], "HP": along(hp_curve, pos, last, CHAPTER_SIZE[ch]),
-                         "AttackValue": round(b[3] * atk_factor(atk_curve, pos, last, CHAPTER_SIZE[ch])),
+        hp_scale, atk_scale = BOSS_STAGE_SCALE.get(sid, (1.0, 1.0))
+        monsters.append({"ID": 2201 + i, "Name": b[1],
+                         "HP": int(round(along(hp_curve, pos, last, CHAPTER_SIZE[ch]) * hp_scale)),
+                         "AttackValue": round(b[3] * atk_factor(atk_curve, pos, last, CHAPTER_SIZE[ch]) * atk_scale),
                          "DefenseValue": b[4], "AttackSpeed": 1.5, "AttackDistance": 3.0, "AttackScope": 2,
                          "CriticalChance": 0.1, "CriticalStrikeDamage": 2.0, "MoveSpeed": 2.0, "PrefabName": b[5],
                          "ChangeSoldierID": 1001})

@@ -462,7 +462,6 @@ def new_stage_ui():
     power.add(Node("img_BoxCompleteLight", rect((200, 0), (500, 90)), [img("#F2B64088", "Textures/UI/round_flat", sliced=True,
                                                                           raycast=False)], active=False))
     power.add(text("txt_PuzzleStepLabel", "拼图进度", (200, 0), (460, 52), SMALL))
-    pintu.add(Node("img_TableBG", rect((0, 0), (10, 10)), [img("#00000000", raycast=False)], active=False))
     pintu.add(full("TableEffectContainer"))
     pintu.add(Node("con_CatContent", rect((-120, -500), (800, 200)), [{"type": "HorizontalLayoutGroup", "spacing": 8,
                                                                          "childAlignment": 4}]))

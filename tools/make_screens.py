@@ -552,8 +552,14 @@ def stage_node():
     root.add(Node("Disc", rect((0, 20), (160, 160)), [img("disabled", "Textures/UI/round", sliced=True, raycast=False,
                                                            borderScale=0.7)]))
     root.add(Node("Number", rect((0, 20), (150, 100)), [label("1", TITLE)]))
-    root.add(Node("Mark", rect((50, 70), (70, 70)), [img("white", "Textures/UI/lock", raycast=False,
-                                                         preserveAspect=True)]))
+    # The star (won) or lock (not yet) sits on a badge of its own over the tile's corner: drawn
+    # straight on the tile, a gold star vanished into a won stage's gold.
+    badge = root.add(Node("Badge", rect((62, 82), (92, 92)), [img("#5A3A22", "Textures/UI/round", sliced=True,
+                                                                   raycast=False, borderScale=0.96)]))
+    badge.add(Node("BadgeFace", rect((0, 0), (76, 76)), [img("#FFF4DC", "Textures/UI/round", sliced=True,
+                                                             raycast=False, borderScale=0.79)]))
+    badge.add(Node("Mark", rect((0, 2), (64, 64)), [img("white", "Textures/UI/lock", raycast=False,
+                                                        preserveAspect=True)]))
     root.add(Node("Name", rect((0, -85), (260, 50)), [label("", SMALL)]))
     return root
 

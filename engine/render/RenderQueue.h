@@ -24,6 +24,7 @@ struct RenderItem {
     uint32_t first = 0, count = 0;   // the flat polygon's points in the queue (no texture)
     std::shared_ptr<Texture> texture;
     Rect quad;                       // screen rectangle for textured items
+    Rect source;                     // the picture's pixels they show (width 0: all of it)
     Color color;
 };
 
@@ -50,13 +51,14 @@ public:
     // and nothing added, when none of it is in front or all of it lies beside the camera's
     // picture (it would colour no pixel; a stage keeps a third of its faces off screen).
     bool AddProjected(int sortingOrder, float depth, const Camera& camera, const Vec3* world, size_t n, Color c);
-    void AddQuad(int sortingOrder, float depth, std::shared_ptr<Texture> tex, Rect quad, Color tint) {
+    void AddQuad(int sortingOrder, float depth, std::shared_ptr<Texture> tex, Rect quad, Color tint, Rect source = {}) {
         RenderItem it;
         it.sortingOrder = sortingOrder;
         it.depth = depth;
         it.sequence = static_cast<int>(items_.size());
         it.texture = std::move(tex);
         it.quad = quad;
+        it.source = source;
         it.color = tint;
         items_.push_back(std::move(it));
     }

@@ -109,7 +109,7 @@ void RenderQueue::Draw(Painter& painter) {
     });
     for (const Key& k : keys) {
         const RenderItem& it = items_[static_cast<size_t>(k.sequence)];
-        if (it.texture) painter.DrawImage(&it.texture->surface(), {}, it.quad, it.color);
+        if (it.texture) painter.DrawImage(&it.texture->surface(), it.source, it.quad, it.color);
         else painter.FillPolygon(points_.data() + it.first, it.count, it.color);
     }
 }

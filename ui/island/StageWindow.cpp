@@ -222,7 +222,7 @@ void StageWindow::BuildChapterMap() {
         auto& sprites = SpriteTools::Instance();
         UITools::SetSprite(*node, "Mark", passed ? sprites.GetHeroYellowStar()
                                                       : isNext ? nullptr : sprites.GetSpriteByResourcePath("Textures/UI/lock", true));
-        if (engine::GameObject* mark = UITools::FindDescendant(*node, "Mark")) mark->SetActive(passed || !isNext);
+        if (engine::GameObject* badge = UITools::FindDescendant(*node, "Badge")) badge->SetActive(passed || !isNext);
         if (engine::GameObject* ring = UITools::FindDescendant(*node, "Current")) ring->SetActive(isNext);
         if (engine::GameObject* disc = UITools::FindDescendant(*node, "Disc"))
             if (auto* img = disc->GetComponent<engine::Image>())

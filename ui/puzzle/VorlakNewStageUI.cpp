@@ -5,7 +5,6 @@
 
 #include "combat/EffecrFactory.h"
 #include "config/puzzle/BaseBlockDataTools.h"
-#include "config/puzzle/CarDataTools.h"
 #include "config/settings/GameSettingTools.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
@@ -267,14 +266,6 @@ void VorlakNewStageUI::FinishLoading() {
     ShowUI<engine::Transform>("con_ChangeBlock");
     PlayerDataCtl::Instance().IsGerPerfectReward(game.stageID()) ? ShowUI<engine::Image>("img_GetPrefectReword")
                                                                       : HideUI<engine::Image>("img_GetPrefectReword");
-    const CarDataItem* board = CarDataTools::Instance().GetCarDataItem(game.boardID());
-    auto tablePic = board && board->tableBG != -1 ? UITools::ItemSprite(board->tableBG) : nullptr;
-    if (tablePic) {
-        ShowUI<engine::Image>("img_TableBG");
-        UITools::SetPicture(*this, "img_TableBG", tablePic);
-    } else {
-        HideUI<engine::Image>("img_TableBG");
-    }
     SetText("txt_CurrentStageName", game.planID() != -1 ? StageLabel::Title(game.planID()) : std::string());
     if (auto* heads = catHeads_.get()) heads->StartTurns();
     ReflashFightBtnType();

@@ -6,6 +6,8 @@
 #include "engine/ui/Toggle.h"
 #include <cmath>
 
+#include "engine/ui/Image.h"
+#include "ui/common/SpriteTools.h"
 #include "ui/common/UITools.h"
 #include "ui/island/GetBlockWindow.h"
 #include "ui/island/StageBlockShow.h"
@@ -112,6 +114,30 @@ TEST_F(StageMap, PassedStagesAreDrawnOnTheirChapterAndAStageWithoutAPictureStill
     tw.StepSeconds(0.5);
     EXPECT_FALSE(root()->maskObj);
     EXPECT_TRUE(map()->isBtnGoClickAble);
+}
+
+TEST_F(StageMap, AWonStageWearsAStarBadgeALockedOneALockAndTheNextOneNone) {
+    PlayerDataCtl::Instance().PassStage(1);
+    map()->BuildChapterMap();
+    tw.Step();
+    struct Row {
+        int stage;
+        bool badge;
+        const char* picture;
+    };
+    for (const Row& r : {Row{1, true, "Textures/hero/StarYellow"}, Row{2, false, ""}, Row{3, true, "Textures/UI/lock"}}) {
+        engine::GameObject* node = engine::GameObject::Find("StageNode" + std::to_string(r.stage));
+        ASSERT_TRUE(node) << r.stage;
+        engine::GameObject* badge = UITools::FindDescendant(*node, "Badge");
+        ASSERT_TRUE(badge) << r.stage;
+        EXPECT_EQ(badge->activeSelf(), r.badge) << r.stage;
+        if (!r.badge) continue;
+        engine::GameObject* mark = UITools::FindDescendant(*badge, "Mark");
+        ASSERT_TRUE(mark) << r.stage;
+        auto* img = mark->GetComponent<engine::Image>();
+        ASSERT_TRUE(img && img->sprite) << r.stage;
+        EXPECT_EQ(img->sprite, SpriteTools::Instance().GetSpriteByResourcePath(r.picture, true)) << r.stage;
+    }
 }
 
 TEST_F(StageMap, AFinishedChapterPutsItsPieceOnTheShipThenItsChestLeadsToTheNextChapter) {
