@@ -1,9 +1,9 @@
 // One frame of a boss fight, game logic only (unit machines, targeting, path-finding, spacing,
-// projectiles, effects), at 15, 60 and 240 units with 200 projectiles in flight; then the software
-// render cost of that frame at 540 x 960, against the same polygons filled by SDL's own software
-// geometry renderer as a floor; then the GPU path's cost on the game thread: the frame recorded
-// and made into batched triangles, and (with a display) drawn and presented by the window's
-// accelerated renderer.
+// projectiles, effects), at 15, 60, 240 and 1,000 units with 200 projectiles in flight once the
+// armies have closed up; then the software render cost of that frame at 540 x 960, against the
+// same polygons filled by SDL's own software geometry renderer as a floor; then the GPU path's
+// cost on the game thread: the frame recorded and made into batched triangles, and (with a
+// display) drawn and presented by the window's accelerated renderer.
 #include <benchmark/benchmark.h>
 
 #include "bench/Floor.h"
@@ -46,6 +46,7 @@ struct Fight {
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     engine::Ref<engine::GameObject> bullets;
     int units = 0;
+    int warmFrames = 0;
 };
 
 void Quiet() {
@@ -131,8 +132,25 @@ void FillBullets(Fight& f) {
     }
 }
 
+int CountIn(net::quillfen::FSMStateID state) {
+    int n = 0;
+    for (auto* list : {&FightMgr::Instance().fightSoldiers, &FightMgr::Instance().fightMonsters})
+        for (const auto& r : *list)
+            if (auto* u = r.get(); u && u->soldierFSM) n += u->soldierFSM->curretFSMStateID == state;
+    return n;
+}
+
+// Until the armies have closed up: the number still chasing holds for three seconds. A bigger
+// army takes longer (about 9 s at 60 units, 24 at 240, 47 at 1,000): after a fixed three seconds
+// a frame of the large fight was a frame of its approach, the small ones' a frame of fighting.
 void Warm(Fight& f) {
-    for (int i = 0; i < 180; ++i) f.world->Step(1.0 / 60);  // armies meet
+    int last = -1, held = 0;
+    for (f.warmFrames = 0; f.warmFrames < 60 * 90 && held < 180; ++f.warmFrames) {
+        f.world->Step(1.0 / 60);
+        const int now = CountIn(net::quillfen::FSMStateID::Pursuit);
+        held = now == last ? held + 1 : 0;
+        last = now;
+    }
     FillBullets(f);
     f.world->Step(1.0 / 60);
 }
@@ -149,15 +167,9 @@ void BM_BossFightFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    int fighting = 0, chasing = 0;
-    for (auto* list : {&FightMgr::Instance().fightSoldiers, &FightMgr::Instance().fightMonsters})
-        for (const auto& r : *list)
-            if (auto* u = r.get(); u && u->soldierFSM) {
-                fighting += u->soldierFSM->curretFSMStateID == net::quillfen::FSMStateID::Attacking;
-                chasing += u->soldierFSM->curretFSMStateID == net::quillfen::FSMStateID::Pursuit;
-            }
-    state.counters["attacking"] = fighting;
-    state.counters["chasing"] = chasing;
+    state.counters["attacking"] = CountIn(net::quillfen::FSMStateID::Attacking);
+    state.counters["chasing"] = CountIn(net::quillfen::FSMStateID::Pursuit);
+    state.counters["warmFrames"] = f->warmFrames;
     state.counters["units"] = f->units;
     state.counters["bullets"] = static_cast<double>(f->bullets->transform().childCount());
     state.counters["perUnit_us"] = benchmark::Counter(static_cast<double>(f->units),
@@ -181,7 +193,7 @@ void BM_BossFightApproach(benchmark::State& state) {
     state.counters["perFrame"] = benchmark::Counter(120, benchmark::Counter::kIsIterationInvariantRate |
                                                                  benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BossFightApproach)->Arg(15)->Arg(60)->Arg(240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BossFightApproach)->Arg(15)->Arg(60)->Arg(240)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The frame's world as the renderer sees it (the world is not stepped while measuring).
 void BM_BossFightRender(benchmark::State& state) {

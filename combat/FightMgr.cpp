@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "combat/AttackMoments.h"
 #include "combat/SolderControllerBase.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -17,17 +18,22 @@ FightMgr::FightMgr() { EnableUpdate(0); }
 
 void FightMgr::LateUpdate() {
     // Both sides in one pass: a soldier and a monster must not stand inside each other either.
-    std::vector<SolderControllerBase*> all = LiveSoldiers();
-    for (auto* m : LiveMonsters()) all.push_back(m);
+    // The list is kept from frame to frame so a big fight does not allocate it every frame.
+    spaced_.clear();
+    for (const UnitList* list : {&fightSoldiers, &fightMonsters})
+        for (const auto& r : *list)
+            if (auto* u = r.get()) spaced_.push_back(u);
     auto& nav = engine::NavSystem::Of(gameObject().world());
-    spacing.Separate(all, &nav.grid(), gameObject().world().time().deltaTime);
+    spacing.Separate(spaced_, &nav.grid(), gameObject().world().time().deltaTime);
 }
 
 void FightMgr::Register(SolderControllerBase& unit, bool soldier) {
     ++controllerID;
     unit.gameObject().setName((soldier ? "Soldier" : "Monster") + std::to_string(controllerID));
     unit.isSoldier = soldier;
+    const int oldUid = unit.uid;
     unit.uid = controllerID;
+    AttackMoments::Renumbered(unit, oldUid);
     unit.stageSession = stageSession_;
     (soldier ? fightSoldiers : fightMonsters).emplace_back(&unit);
 }

@@ -63,4 +63,5 @@ private:
     void Register(SolderControllerBase& unit, bool soldier);
     static std::vector<SolderControllerBase*> Live(const UnitList& list);
     int stageSession_ = 1;
+    std::vector<SolderControllerBase*> spaced_;  // both sides' live units, refilled each frame
 };

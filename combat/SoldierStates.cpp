@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/AttackMoments.h"
 #include "combat/BulletFactory.h"
 #include "combat/FightMgr.h"
 #include "combat/SolderControllerBase.h"
@@ -78,10 +79,7 @@ void PursuitState::StateStay(FSMBase& fsm) {
 
 // ---------------------------------------------------------------- Attacking
 
-AttackingState::~AttackingState() {
-    if (listening_ && EventCenter::HasInstance())
-        EventCenter::Instance().RemoveListener(EventKey::SoldierAttack, this, &AttackingState::SoldierAttackEvent);
-}
+AttackingState::~AttackingState() { AttackMoments::Withdraw(*this); }
 
 void AttackingState::StateEnter(FSMBase& fsm) {
     auto& m = Machine(fsm);
@@ -96,10 +94,7 @@ void AttackingState::StateEnter(FSMBase& fsm) {
         if ((look - fsm.transform().position()).SqrLength() > 1e-6f) u->transform().LookAt(look);
     }
     if (m.attackTime == -1) m.attackTime = attackSpeed + 1;
-    if (!listening_) {
-        EventCenter::Instance().AddListener(EventKey::SoldierAttack, this, &AttackingState::SoldierAttackEvent);
-        listening_ = true;
-    }
+    AttackMoments::File(*this, *u);
 }
 
 void AttackingState::StateStay(FSMBase& fsm) {
@@ -131,12 +126,7 @@ void AttackingState::StateStay(FSMBase& fsm) {
     }
 }
 
-void AttackingState::StateExit(FSMBase&) {
-    if (listening_) {
-        EventCenter::Instance().RemoveListener(EventKey::SoldierAttack, this, &AttackingState::SoldierAttackEvent);
-        listening_ = false;
-    }
-}
+void AttackingState::StateExit(FSMBase&) { AttackMoments::Withdraw(*this); }
 
 void AttackingState::SoldierAttackEvent(int uid) {
     if (!currentFsm) return;

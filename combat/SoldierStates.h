@@ -1,7 +1,8 @@
 #pragma once
 // The states of the unit machine. Each machine builds its own, so timers and intervals are per
 // unit. States that listen to the bus subscribe on entry, unsubscribe on exit, and are Trackable:
-// a listener whose state is gone is skipped rather than called.
+// a listener whose state is gone is skipped rather than called. Attacking states hear their
+// unit's hit moments through AttackMoments rather than the bus itself.
 #include "framework/fsm/FSMState.h"
 
 class SoldierFSM;
@@ -43,9 +44,6 @@ public:
 
     float attackSpeed = 0;
     SoldierFSM* currentFsm = nullptr;  // the machine that owns this state
-
-private:
-    bool listening_ = false;
 };
 
 class SkillState : public net::quillfen::FSMState {

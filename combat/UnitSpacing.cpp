@@ -62,21 +62,27 @@ void UnitSpacing::Separate(const std::vector<SolderControllerBase*>& units, cons
             for (int x = b.x0; x <= b.x1; ++x) cellEntries_[static_cast<size_t>(fill_[static_cast<size_t>(z) * w + x]++)] = i;
     }
 
-    std::vector<Vec3> push(bodies_.size());
+    // Bodies go in index order, so each cell lists its entries ascending and body i is the next
+    // one its cells have not passed yet: the partners after i start right behind it, and the
+    // pairs come in the same order as a scan of whole cells would give them.
+    push_.assign(bodies_.size(), Vec3{});
+    next_.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (int i = 0; i < static_cast<int>(bodies_.size()); ++i) {
         const Body& a = bodies_[i];
         for (int cz = a.z0; cz <= a.z1; ++cz) {
             for (int cx = a.x0; cx <= a.x1; ++cx) {
                 const size_t c = static_cast<size_t>(cz) * w + cx;
-                for (int e = cellStart_[c]; e < cellStart_[c + 1]; ++e) {
+                const int end = cellStart_[c + 1];
+                for (int e = ++next_[c]; e < end; ++e) {
                     const int j = cellEntries_[static_cast<size_t>(e)];
-                    if (j <= i) continue;
                     const Body& b = bodies_[j];
                     // A pair whose squares share several cells is seen once: in the first cell
                     // of the squares' overlap.
                     if (cx != std::max(a.x0, b.x0) || cz != std::max(a.z0, b.z0)) continue;
                     Vec3 d{a.pos.x - b.pos.x, 0, a.pos.z - b.pos.z};
                     const float want = a.r + b.r;
+                    // Clearly apart needs no root; near the edge the root decides as it always did.
+                    if (d.x * d.x + d.z * d.z > want * want * 1.0001f) continue;
                     float dist = d.Length();
                     if (dist >= want) continue;
                     // Exactly on top of each other: split along a fixed direction per pair.
@@ -87,15 +93,15 @@ void UnitSpacing::Separate(const std::vector<SolderControllerBase*>& units, cons
                         d = d / dist;
                     }
                     const float overlap = (want - dist) * 0.5f;
-                    push[i] += d * overlap;
-                    push[j] -= d * overlap;
+                    push_[i] += d * overlap;
+                    push_[j] -= d * overlap;
                 }
             }
         }
     }
     const float maxStep = pushSpeed * dt;
     for (size_t i = 0; i < bodies_.size(); ++i) {
-        Vec3 p = push[i];
+        Vec3 p = push_[i];
         const float l = p.Length();
         if (l < 1e-5f) continue;
         if (l > maxStep) p = p * (maxStep / l);

@@ -32,4 +32,6 @@ private:
     std::vector<Body> bodies_;
     // Cell c holds cellEntries_[cellStart_[c] .. cellStart_[c + 1]).
     std::vector<int> cellStart_, cellEntries_, fill_;
+    std::vector<int> next_;  // per cell, the entry of the body being paired
+    std::vector<engine::Vec3> push_;
 };

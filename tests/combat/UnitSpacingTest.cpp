@@ -64,4 +64,54 @@ TEST_F(UnitSpacingTest, ACrowdOnOneSpotSpreadsWithinTheStepLimit) {
     EXPECT_EQ(overlapping, 0);
 }
 
+// A packed crowd of mixed sizes (a boss, a few figures on one spot) against every pair checked
+// by hand: a pair the grid misses or counts twice moves someone by a whole overlap.
+TEST_F(UnitSpacingTest, ACrowdMovesAsIfEveryPairWereCheckedByHand) {
+    std::vector<SolderControllerBase*> crowd;
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1 << 24);
+    };
+    for (int i = 0; i < 150; ++i) {
+        const float scale = i == 7 ? 4.0f : i % 5 == 0 ? 1.5f : 1.0f;
+        const Vec3 at = i % 37 == 3 ? Vec3{1, 0, 1} : Vec3{next() * 9 - 4.5f, 0, next() * 7 - 3.5f};
+        crowd.push_back(&Body(at, scale));
+    }
+    UnitSpacing spacing;
+    const float dt = 1.0f / 60;
+    std::vector<Vec3> expected;
+    for (auto* u : crowd) expected.push_back(u->transform().position());
+    std::vector<Vec3> push(crowd.size());
+    for (size_t i = 0; i < crowd.size(); ++i)
+        for (size_t j = i + 1; j < crowd.size(); ++j) {
+            Vec3 d{expected[i].x - expected[j].x, 0, expected[i].z - expected[j].z};
+            const float want = spacing.radius * (crowd[i]->transform().localScale().x + crowd[j]->transform().localScale().x);
+            float dist = d.Length();
+            if (dist >= want) continue;
+            if (dist < 1e-4f) {
+                d = {std::cos(i * 2.399f), 0, std::sin(i * 2.399f)};
+                dist = 1e-4f;
+            } else {
+                d = d / dist;
+            }
+            push[i] += d * ((want - dist) * 0.5f);
+            push[j] -= d * ((want - dist) * 0.5f);
+        }
+    int moved = 0;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        const float l = push[i].Length();
+        if (l < 1e-5f) continue;
+        expected[i] += l > spacing.pushSpeed * dt ? push[i] * (spacing.pushSpeed * dt / l) : push[i];
+        ++moved;
+    }
+    ASSERT_GT(moved, 100);
+    spacing.Separate(crowd, nullptr, dt);
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        const Vec3 p = crowd[i]->transform().position();
+        EXPECT_NEAR(p.x, expected[i].x, 1e-4f) << i;
+        EXPECT_NEAR(p.z, expected[i].z, 1e-4f) << i;
+    }
+}
+
 }  // namespace
