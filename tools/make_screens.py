@@ -220,8 +220,9 @@ def header(s, pos, width=900):
 
 
 def dot(name, pos):
+    # Corners of half the dot's size: a red point reads as a point, not as a stray tile.
     n = Node(name, rect(pos, (44, 44)), [img("warning", "Textures/UI/round_flat", sliced=True, raycast=False,
-                                          borderScale=0.15)])
+                                          borderScale=0.45)])
     return n
 
 
@@ -577,7 +578,7 @@ def hero_window():
     root.add(ribbon("英雄", (0, PAGE_H / 2 - 70), 520))
     p = root.add(panel("HeroPanel", (0, -40), (1020, 1300)))
     p.add(text("txt_HaveTitle", "已拥有", (-300, 590), (360, 70), HEADER, "textOnCream", align=LEFT))
-    grid = {"type": "GridLayoutGroup", "cellSize": [230, 300], "spacing": [14, 16], "constraint": 1,
+    grid = {"type": "GridLayoutGroup", "cellSize": [230, 340], "spacing": [14, 16], "constraint": 1,
             "constraintCount": 4, "childAlignment": 1}
     p.add(Node("con_HaveHeroContainer", rect((0, 300), (970, 480)), [dict(grid)]))
     p.add(text("txt_NoHeroHint", "还没有英雄，收集碎片来招募吧！", (0, 400), (900, 60), BODY, "textOnCream"))
@@ -587,22 +588,24 @@ def hero_window():
 
 
 def hero_slot():
-    root = Node("HeroSlot", rect((0, 0), (230, 300)), [{"type": "HeroSlot"}])
+    # Level, "on duty" and the red point ride a strip above the portrait, so none of them hides
+    # the face or each other; the taller slot also fills the page with three rows.
+    root = Node("HeroSlot", rect((0, 0), (230, 340)), [{"type": "HeroSlot"}])
     b = root.add(Node("btn_img_OpenHeroDetail", {"stretch": True},
                       [img("slot", "Textures/UI/slot", sliced=True), {"type": "Button", "pressedColor": "#FFFFFF"},
                        {"type": "PressFeedback", "pressedScale": 0.95, "sinkDepth": 0}, {"type": "PlayAudio", "playSE": 25}]))
     b.comps[2]["onPress"] = [{"target": b, "call": "PlayAudio.PlaySE1"}]
-    b.add(icon("img_HeroIcon", "Textures/hero/icon_8010", (0, 50), (170, 170)))
-    b.add(icon("img_HeroFrame", "Textures/BG/HeroBg_Green", (0, 50), (186, 186)))
-    b.add(text("txt_heroName", "", (0, -62), (220, 44), SMALL, "textOnCream"))
-    b.add(Node("con_StarContent", rect((0, -98), (200, 36))))
-    b.add(slider("sli_HeroFragment", (0, -130), (200, 30), "purple", 0))
-    b.add(text("txt_FragmentNum", "0/10", (0, -130), (200, 40), 28))
-    b.add(Node("txt_level", rect((-62, 122), (110, 44)), [label("Lv.1", SMALL)]))
-    on = b.add(Node("img_OnBattle", rect((62, 122), (104, 44)), [img("confirm", "Textures/UI/round_flat", sliced=True,
-                                                                     raycast=False, borderScale=0.2)], active=False))
+    b.add(icon("img_HeroIcon", "Textures/hero/icon_8010", (0, 28), (156, 156)))
+    b.add(icon("img_HeroFrame", "Textures/BG/HeroBg_Green", (0, 28), (170, 170)))
+    b.add(text("txt_heroName", "", (0, -80), (220, 44), SMALL, "textOnCream"))
+    b.add(Node("con_StarContent", rect((0, -116), (200, 36))))
+    b.add(slider("sli_HeroFragment", (0, -150), (200, 30), "purple", 0))
+    b.add(text("txt_FragmentNum", "0/10", (0, -150), (200, 40), 28))
+    b.add(Node("txt_level", rect((-58, 140), (110, 44)), [label("Lv.1", SMALL)]))
+    on = b.add(Node("img_OnBattle", rect((48, 140), (96, 40)), [img("confirm", "Textures/UI/round_flat", sliced=True,
+                                                                    raycast=False, borderScale=0.2)], active=False))
     on.add(Node("Label", {"stretch": True}, [label("出战", 28)]))
-    b.add(dot("con_HeroSlotRedPoint", (96, 130)))
+    b.add(dot("con_HeroSlotRedPoint", (102, 156)))
     return root
 
 
