@@ -512,9 +512,10 @@ def stage_window():
     root = Node("StageWindow", {"stretch": True}, [{"type": "StageWindow"}])
     head = root.add(panel("ChapterPanel", (0, PAGE_H / 2 - 150), (1000, 250)))
     head.add(text("txt_StageName", "序章", (0, 60), (700, 80), HEADER, "textOnCream"))
-    head.add(slider("sli_StagePer", (-40, -40), (760, 44), "gold", 0))
-    head.add(Node("con_StageBoxContainer", rect((-40, -40), (760, 60))))
-    head.add(text("txt_StagePer", "0/3", (-40, -40), (300, 50), SMALL))
+    # The bar stops short of the chapter chest button, so the last stage's chest stays whole.
+    head.add(slider("sli_StagePer", (-60, -40), (720, 44), "gold", 0))
+    head.add(Node("con_StageBoxContainer", rect((-60, -40), (720, 60))))
+    head.add(text("txt_StagePer", "0/3", (-60, -40), (300, 50), SMALL))
     b = head.add(button("btn_Box", "", (420, -40), (130, 130), "secondary", BODY, "Textures/box/box_close"))
     # The chapter pictures, then the stage nodes over them.
     root.add(Node("con_StageBlock", rect((0, -20), (900, 1200))))
