@@ -282,9 +282,10 @@ def tips_window():
 def rewards_window():
     root, p = window("RewardsWindow", (820, 820), "获得奖励", title_color="confirm")
     root.comps.append({"type": "RewardsWindow"})
-    p.add(Node("Glow", rect((0, 90), (360, 360)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True,
-                                                        raycast=False, borderScale=1.2)]))
-    p.add(icon("img_rewordIcon", "Textures/icon/100", (0, 90), (240, 240)))
+    # The glow ends above the amount: a "×50" drawn across its rim reads as cut.
+    p.add(Node("Glow", rect((0, 100), (320, 320)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True,
+                                                         raycast=False, borderScale=1.07)]))
+    p.add(icon("img_rewordIcon", "Textures/icon/100", (0, 100), (240, 240)))
     p.add(text("txt_RewordNum", "×0", (0, -110), (600, 90), TITLE, "reward"))
     p.add(text("txt_RewordName", "", (0, -190), (600, 60), BODY, "textOnCream"))
     p.add(button("btn_GetReword", "收下", (0, -310), (360, 140), "confirm", HEADER))
