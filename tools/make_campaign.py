@@ -75,8 +75,8 @@ HEROES = [  # id, name, HP, atk, def, quality-ish initial star, army, atk speed,
 PUZZLE_ENEMY = {
     0: ((420, 420, 550), (30, 30, 150)),
     1: ((800, 1950, 2100), (40, 230, 250)),
-    2: ((1400, 2800, 3000), (70, 210, 275)),
-    3: ((2000, 3300, 3000), (80, 290, 405)),
+    2: ((1400, 2800, 3000), (70, 210, 284)),
+    3: ((2000, 3300, 3000), (80, 290, 415)),
 }
 PUZZLE_DEF = (8, 1)
 # Island boss per chapter: the HP of each boss (first, ninth, boss stage) and its attack factor
@@ -107,6 +107,13 @@ BOSS_STAGE_SCALE = {208: (1.0, 1.3), 308: (1.0, 1.08), 309: (0.95, 0.95)}
 # two heroes' fragments in whole star steps (`stage_chest`), so the first hero has three stars by
 # chapter 2's end and nothing lies unspent.
 GOLD_PACKS = (400, 1300, 3500)
+# The puzzle mode's diamonds come from its perfect boards. They pay diamonds only up to
+# PERFECT_DIAMONDS_UNTIL, just enough that every run has bought one classic chest (the third hero)
+# by then and none has the diamonds for a second; later perfect boards pay gold. Which boards come
+# out perfect is luck, so a longer window would let one run have the third hero a chapter before
+# another, and its HP left at the boss stages would follow that luck, not the curve.
+PERFECT_DIAMONDS = 24
+PERFECT_DIAMONDS_UNTIL = 205
 GUARD_KIND_EVERY = 6      # a stronger kind of island guard joins the pool every this many stages
 GUARD_COUNT_EVERY = 12    # one more guard of each kind on a block every this many stages
 GUARD_THIRD_KIND = 31     # blocks carry a third kind of guard from this stage on
@@ -201,6 +208,17 @@ def bar_chest(chapter, pos):
     if chapter == 0:
         return 500 if pos == 3 else -1
     return {5: 500 + 2 * chapter, 10: 501 + 2 * chapter}.get(pos, -1)
+
+
+def perfect_chest(chapter, sid):
+    """The puzzle stage's perfect-board reward: 601 in the prologue, 602 in chapter 1, 603 in
+    chapter 2 up to PERFECT_DIAMONDS_UNTIL (these pay diamonds), 604 for the rest of chapter 2 and
+    605 in chapter 3 (no diamonds)."""
+    if chapter < 2:
+        return 601 + chapter
+    if chapter == 2:
+        return 603 if sid <= PERFECT_DIAMONDS_UNTIL else 604
+    return 605
 
 
 def blocks_for(index):
@@ -433,7 +451,7 @@ def build():
             "monsterID": ",".join([str(3001 + i)] + [str(m) for m in island_monsters]),
             "BossID": boss_text, "StageID": 1 if ch < 2 else 2,
             "item": stage_chest(ch, pos), "LevelTreasure": bar_chest(ch, pos),
-            "stageSoldierIDS": "", "PerfectValue": 601 + ch, "mapValue": 3501 + ch})
+            "stageSoldierIDS": "", "PerfectValue": perfect_chest(ch, sid), "mapValue": 3501 + ch})
     t["levelplan"] = levelplan
     t["mapdata"] = maps
     t["blockdata"] = blockdata
@@ -520,12 +538,14 @@ def build():
         chest(507, [(DIAMOND, 60, 150), (GOLD, 40, 3000)], 2),
         # Perfect-stage rewards of the puzzle mode (at most three entries are shown).
         chest(601, [(GOLD, 60, 300), (DIAMOND, 30, 10), (TOOL_BLOCK, 10, 1)]),
-        # The puzzle mode's only other way to the second hero is the free chest's luck.
-        # No fragments here (they would leave the plan at the stage chests); the diamonds of the
-        # later chapters are the puzzle mode's way to the classic chest.
-        chest(602, [(GOLD, 50, 500), (REFRESH_TOOL, 50, 2)], 2),
-        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, 30), (REFRESH_TOOL, 20, 2)]),
-        chest(604, [(GOLD, 50, 1200), (DIAMOND, 30, 40), (REFRESH_TOOL, 20, 2)]),
+        # No fragments here (they would leave the plan at the stage chests); these diamonds are
+        # the puzzle mode's way to the classic chest (see PERFECT_DIAMONDS).
+        chest(602, [(GOLD, 50, 500), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
+        chest(603, [(GOLD, 50, 800), (DIAMOND, 30, PERFECT_DIAMONDS), (REFRESH_TOOL, 20, 2)]),
+        # After PERFECT_DIAMONDS_UNTIL: no diamonds, and no more gold in their place either, or the
+        # best hands would pull further ahead of the rest before the boss stages.
+        chest(604, [(GOLD, 50, 800), (REFRESH_TOOL, 50, 2)], 2),
+        chest(605, [(GOLD, 50, 1200), (REFRESH_TOOL, 50, 2)], 2),
         # Chapter chests.
         chest(701, [(DIAMOND, 50, 50), (GOLD, 50, 1000)], 2),
         chest(702, [(DIAMOND, 50, 100), (GOLD, 50, 2000)], 2),
