@@ -452,16 +452,18 @@ def shop_window():
     chests = root.add(card("Chests", (0, 70), (1000, 520), "宝箱"))
     a = chests.add(Node("AdsChest", rect((-245, -40), (470, 400)), [img("slot", "Textures/UI/slot", sliced=True,
                                                                        raycast=False)]))
-    a.add(icon("img_AdsChest", "Textures/box/box_close", (0, 90), (170, 170)))
-    a.add(text("txt_FreeBoxNum", "今日剩余10次", (0, -10), (440, 50), SMALL, "textOnCream"))
-    a.add(text("txt_AdsBoxTime", "观看广告可连续领取宝箱", (0, -58), (440, 50), SMALL, "textOnCream"))
-    a.add(button("btn_GetFreeBox", "看广告", (0, -140), (300, 120), "secondary", BODY, "Textures/UI/ad"))
-    a.add(button("btn_GetRealFreeBox", "免费领取", (0, -140), (300, 120), "confirm", BODY, active=False))
+    # Two lines of text between the chest and the button: the chest a little smaller and the
+    # button off the card's rim, so the second line does not run into the button.
+    a.add(icon("img_AdsChest", "Textures/box/box_close", (0, 115), (130, 130)))
+    a.add(text("txt_FreeBoxNum", "今日剩余10次", (0, 22), (440, 50), SMALL, "textOnCream"))
+    a.add(text("txt_AdsBoxTime", "观看广告可连续领取宝箱", (0, -22), (440, 50), SMALL, "textOnCream"))
+    a.add(button("btn_GetFreeBox", "看广告", (0, -130), (300, 110), "secondary", BODY, "Textures/UI/ad"))
+    a.add(button("btn_GetRealFreeBox", "免费领取", (0, -130), (300, 110), "confirm", BODY, active=False))
     c = chests.add(Node("ClassicChest", rect((245, -40), (470, 400)), [img("slot", "Textures/UI/slot", sliced=True,
                                                                           raycast=False)]))
-    c.add(icon("img_ClassicChest", "Textures/box/box_open2", (0, 90), (170, 170)))
-    c.add(text("txt_DiamondBoxFree", "下次免费\n00:00:00", (0, -30), (440, 90), SMALL, "textOnCream"))
-    c.add(button("btn_GetClassicBox", "", (0, -140), (300, 120), "primary", BODY, "Textures/icon/200",
+    c.add(icon("img_ClassicChest", "Textures/box/box_open2", (0, 115), (130, 130)))
+    c.add(text("txt_DiamondBoxFree", "下次免费\n00:00:00", (0, 0), (440, 90), SMALL, "textOnCream"))
+    c.add(button("btn_GetClassicBox", "", (0, -130), (300, 110), "primary", BODY, "Textures/icon/200",
                  extra=[Node("txt_GetClassicBoxCost", rect((30, 0), (170, 90)), [label("160", BODY)])]))
     gold = root.add(card("GoldPacks", (0, -450), (1000, 460), "金币"))
     for k in range(1, 4):
