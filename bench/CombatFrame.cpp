@@ -241,14 +241,15 @@ void BM_BossFightRenderSdlFloor(benchmark::State& state) {
         verts.clear();
         indices.clear();
         for (const auto& it : sorted) {
-            if (it.polygon.size() < 3) continue;
+            const auto polygon = queue.polygon(it);
+            if (polygon.size() < 3) continue;
             const SDL_Color c{static_cast<Uint8>(std::clamp(it.color.r, 0.0f, 1.0f) * 255),
                               static_cast<Uint8>(std::clamp(it.color.g, 0.0f, 1.0f) * 255),
                               static_cast<Uint8>(std::clamp(it.color.b, 0.0f, 1.0f) * 255),
                               static_cast<Uint8>(std::clamp(it.color.a, 0.0f, 1.0f) * 255)};
             const int base = static_cast<int>(verts.size());
-            for (const auto& p : it.polygon) verts.push_back({{p.x, p.y}, c, {0, 0}});
-            for (size_t k = 1; k + 1 < it.polygon.size(); ++k) {
+            for (const auto& p : polygon) verts.push_back({{p.x, p.y}, c, {0, 0}});
+            for (size_t k = 1; k + 1 < polygon.size(); ++k) {
                 indices.push_back(base);
                 indices.push_back(base + static_cast<int>(k));
                 indices.push_back(base + static_cast<int>(k) + 1);

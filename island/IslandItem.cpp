@@ -181,6 +181,7 @@ void IslandItem::ShowCorrectPos() {
     }
     correctPosObj = Ref<GameObject>(effect);
     isShowCorrectPosEffect = true;
+    sweepRightPos_ = true;
 }
 
 void IslandItem::HideCorrectPos() {
@@ -190,9 +191,13 @@ void IslandItem::HideCorrectPos() {
 }
 
 void IslandItem::Update() {
-    if (isShowCorrectPosEffect) return;
-    if (GameObject* c = RightPosContainer.get())
-        for (const auto& child : c->transform().children()) engine::Object::Destroy(child.get());
+    if (isShowCorrectPosEffect || !sweepRightPos_) return;
+    GameObject* c = RightPosContainer.get();
+    if (!c || c->transform().children().empty()) {
+        sweepRightPos_ = false;
+        return;
+    }
+    for (const auto& child : c->transform().children()) engine::Object::Destroy(child.get());
 }
 
 void IslandItem::DestroyCollider() {

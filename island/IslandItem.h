@@ -90,4 +90,7 @@ private:
     void PlaceTile(int slot, engine::GameObject* tile, const std::shared_ptr<engine::Material>& material, bool keepTemplateMaterial);
     void CreateItemEffect(const std::string& path, bool left, bool top, bool right, bool bottom);
     static void SetActive(const engine::Ref<engine::GameObject>& o, bool active);
+    // Until a look finds the right-place container empty: every cell of every island ticks, and
+    // only one that showed the effect can have anything left there.
+    bool sweepRightPos_ = true;
 };

@@ -53,6 +53,11 @@ public:
     // Settings from a template or scene file, read before Awake.
     virtual void Deserialize(FieldReader& reader) {}
 
+    // Set by a kind of component that a system gathers from the whole tree (renderers, cameras),
+    // so that the gathering walk reads a byte instead of asking every component its type; 0 for
+    // everything else. The values belong to the folder that sets them.
+    uint8_t listTag() const { return listTag_; }
+
     // The name under which the registry knows this type ("" if unregistered).
     std::string TypeName() const;
 
@@ -95,6 +100,7 @@ public:
 
 protected:
     Component() = default;
+    void setListTag(uint8_t tag) { listTag_ = tag; }
 
     // Per-frame Update and LateUpdate: a component type that declares either ticks at order 0
     // without asking (see ApplyDefaultUpdates); one that declares neither never enters the world's
@@ -133,6 +139,7 @@ private:
     bool wantsUpdate_ = false;
     bool updateWishStated_ = false;  // EnableUpdate or DisableUpdate was called
     int updateOrder_ = 0;
+    uint8_t listTag_ = 0;
     bool registered_ = false;   // known to the world (its object is in a scene)
     uint64_t registrationSeq_ = 0;
     bool inTicks_ = false;      // in the world's tick list

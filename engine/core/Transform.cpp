@@ -7,28 +7,28 @@
 
 namespace engine {
 
-Vec3 Transform::position() const {
+Vec3 Transform::position() const noexcept {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     Touch();
 }
-Quat Transform::rotation() const {
+Quat Transform::rotation() const noexcept {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 void Transform::setRotation(Quat world) {
     localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
     Touch();
 }
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::lossyScale() const noexcept {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
-Vec3 Transform::TransformPoint(Vec3 local) const {
+Vec3 Transform::TransformPoint(Vec3 local) const noexcept {
     const Vec3 p = localRotation_ * Vec3::Scale(localScale_, local) + localPosition_;
     return parent_ ? parent_->TransformPoint(p) : p;
 }
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+Vec3 Transform::InverseTransformPoint(Vec3 world) const noexcept {
     const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     const Vec3 unrotated = localRotation_.Inverse() * (inParent - localPosition_);
     auto safe = [](float v, float s) { return std::fabs(s) > 1e-9f ? v / s : 0.0f; };

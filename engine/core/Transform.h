@@ -38,18 +38,20 @@ public:
         Touch();
     }
 
-    Vec3 position() const;
+    // The pose queries are noexcept: they are called all over the frame, and in the browser build a
+    // call that might throw, made where something must be destroyed, goes through a JS trampoline.
+    Vec3 position() const noexcept;
     void setPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const noexcept;
     void setRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().ToEuler(); }
     void setEulerAngles(Vec3 e) { setRotation(Quat::Euler(e)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const noexcept;
 
-    Vec3 TransformPoint(Vec3 local) const;
-    Vec3 InverseTransformPoint(Vec3 world) const;
-    Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
-    Vec3 forward() const { return rotation() * Vec3::Forward(); }
+    Vec3 TransformPoint(Vec3 local) const noexcept;
+    Vec3 InverseTransformPoint(Vec3 world) const noexcept;
+    Vec3 TransformDirection(Vec3 local) const noexcept { return rotation() * local; }
+    Vec3 forward() const noexcept { return rotation() * Vec3::Forward(); }
     Vec3 right() const { return rotation() * Vec3::Right(); }
     Vec3 up() const { return rotation() * Vec3::Up(); }
     void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());

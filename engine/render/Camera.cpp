@@ -37,6 +37,11 @@ int Camera::pixelHeight() const {
     return 960;
 }
 
+Vec2 Camera::pictureSize() const {
+    if (pass_) return {pass_->cx * 2, pass_->cy * 2};
+    return {static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
+}
+
 float Camera::FocalPixels() const {
     const float halfH = pixelHeight() * 0.5f;
     if (orthographic) return halfH / std::max(1e-4f, orthographicSize);
@@ -66,13 +71,13 @@ void Camera::BeginPass() const {
     pass_ = View{t.position(), t.rotation().Inverse(), FocalPixels(), pixelWidth() * 0.5f, pixelHeight() * 0.5f};
 }
 
-Vec3 Camera::WorldToCameraPoint(Vec3 world) const {
+Vec3 Camera::WorldToCameraPoint(Vec3 world) const noexcept {
     if (pass_) return pass_->inverseRotation * (world - pass_->position);
     const Transform& t = const_cast<Camera*>(this)->transform();
     return t.rotation().Inverse() * (world - t.position());
 }
 
-Vec3 Camera::CameraToScreenPoint(Vec3 c) const {
+Vec3 Camera::CameraToScreenPoint(Vec3 c) const noexcept {
     const float f = pass_ ? pass_->focal : FocalPixels();
     const float cx = pass_ ? pass_->cx : pixelWidth() * 0.5f, cy = pass_ ? pass_->cy : pixelHeight() * 0.5f;
     if (orthographic) return {cx + c.x * f, cy - c.y * f, c.z};

@@ -13,8 +13,13 @@
 
 namespace engine {
 
+// The list tag (Component::listTag) by which the render system finds cameras.
+inline constexpr uint8_t kCameraListTag = 2;
+
 class Camera : public Component {
 public:
+    Camera() { setListTag(kCameraListTag); }
+
     float fieldOfView = 60;       // degrees, vertical
     bool orthographic = false;
     float orthographicSize = 5;   // half the view height in world units
@@ -31,12 +36,14 @@ public:
 
     int pixelWidth() const;
     int pixelHeight() const;
+    // Both, in pixels; read from the pass while one is open (no look-up of the screen).
+    Vec2 pictureSize() const;
     float aspect() const { return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / pixelHeight() : 1.0f; }
 
     // World point to camera space (x right, y up, z forward).
-    Vec3 WorldToCameraPoint(Vec3 world) const;
+    Vec3 WorldToCameraPoint(Vec3 world) const noexcept;
     // Camera-space point to screen pixels; z keeps the camera-space depth.
-    Vec3 CameraToScreenPoint(Vec3 cam) const;
+    Vec3 CameraToScreenPoint(Vec3 cam) const noexcept;
     // (x, y) in pixels, z = distance in front of the camera (negative: behind).
     Vec3 WorldToScreenPoint(Vec3 world) const { return CameraToScreenPoint(WorldToCameraPoint(world)); }
     // The world point at screen (x, y) and `z` units in front of the camera.

@@ -6,27 +6,25 @@
 
 namespace engine {
 
-void DrawList::AddPolygon(const IntRect& clip, const std::vector<Vec2>& pts, Color c) {
+void DrawList::AddPolygon(const IntRect& clip, const Vec2* pts, size_t n, Color c) {
     DrawCommand cmd;
     cmd.op = DrawCommand::Op::Polygon;
     cmd.clip = clip;
     cmd.color = c;
     cmd.first = static_cast<uint32_t>(points_.size());
-    cmd.count = static_cast<uint32_t>(pts.size());
-    points_.insert(points_.end(), pts.begin(), pts.end());
+    cmd.count = static_cast<uint32_t>(n);
+    points_.insert(points_.end(), pts, pts + n);
     commands_.push_back(cmd);
 }
 
 void DrawList::Replay(Painter& painter) const {
-    std::vector<Vec2> poly;
     for (const DrawCommand& c : commands_) {
         painter.SetClip(c.clip);
         switch (c.op) {
             case DrawCommand::Op::Clear: painter.Clear(c.color); break;
             case DrawCommand::Op::FillRect: painter.FillRect(c.rect, c.color); break;
             case DrawCommand::Op::Polygon:
-                poly.assign(points_.begin() + c.first, points_.begin() + c.first + c.count);
-                painter.FillPolygon(poly, c.color);
+                painter.FillPolygon(points_.data() + c.first, c.count, c.color);
                 break;
             case DrawCommand::Op::Image:
                 painter.DrawImage(c.picture, c.source, c.rect, c.color, c.greyscale, c.fill);
@@ -48,12 +46,15 @@ uint8_t Luma(const Rgba8& c) { return static_cast<uint8_t>((c.r * 77 + c.g * 150
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-// Builds the frame's batches: a new batch whenever the picture or the clip changes.
+// Builds the frame's batches: a new batch whenever the picture or the clip changes. Its steps are
+// noexcept (only running out of memory could throw there): called from a frame that has things
+// to destroy, a step that might throw goes through a JS trampoline per call in the browser build,
+// thousands of times a frame.
 class Tessellator {
 public:
     Tessellator(GpuFrame& out) : out_(out) {}
 
-    void Begin(int texture, const IntRect& clip) {
+    void Begin(int texture, const IntRect& clip) noexcept {
         const bool clipped = !(clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= out_.width && clip.y + clip.h >= out_.height);
         if (!out_.batches.empty()) {
             GpuBatch& b = out_.batches.back();
@@ -74,12 +75,12 @@ public:
         b.firstVertex = static_cast<int>(out_.vertices.size());
         out_.batches.push_back(b);
     }
-    int Vertex(float x, float y, Rgba8 c, float u = 0, float v = 0) {
+    int Vertex(float x, float y, Rgba8 c, float u = 0, float v = 0) noexcept {
         out_.vertices.push_back({x, y, c.r, c.g, c.b, c.a, u, v});
         ++out_.batches.back().vertexCount;
         return static_cast<int>(out_.vertices.size()) - 1;
     }
-    void Triangle(int a, int b, int c) {
+    void Triangle(int a, int b, int c) noexcept {
         GpuBatch& batch = out_.batches.back();
         out_.indices.push_back(a - batch.firstVertex);
         out_.indices.push_back(b - batch.firstVertex);
@@ -87,18 +88,22 @@ public:
         batch.indexCount += 3;
     }
     // Corners clockwise from the top-left.
-    void Quad(int a, int b, int c, int d) {
+    void Quad(int a, int b, int c, int d) noexcept {
         Triangle(a, b, c);
         Triangle(a, c, d);
     }
-    int Texture(const Surface& s, bool grey) {
+    int Texture(const Surface& s, bool grey) noexcept {
         const uint64_t key = (s.id() << 1) | (grey ? 1u : 0u);
-        auto [it, fresh] = textures_.emplace(key, static_cast<int>(out_.textures.size()));
+        // A text is a run of glyphs from one page: most look-ups ask for the last one again.
+        if (lastIndex_ >= 0 && key == lastKey_) return lastIndex_;
+        auto [it, fresh] = textures_.try_emplace(key, static_cast<int>(out_.textures.size()));
         if (fresh) out_.textures.push_back({s.id(), s.version(), s.view(), grey});
+        lastKey_ = key;
+        lastIndex_ = it->second;
         return it->second;
     }
 
-    void Rectangle(const IntRect& clip, const Rect& r, Color color) {
+    void Rectangle(const IntRect& clip, const Rect& r, Color color) noexcept {
         const IntRect p = Painter::ToPixels(r);
         if (p.empty()) return;
         Begin(-1, clip);
@@ -108,7 +113,7 @@ public:
         Quad(Vertex(x0, y0, c), Vertex(x1, y0, c), Vertex(x1, y1, c), Vertex(x0, y1, c));
     }
 
-    void Polygon(const IntRect& clip, const Vec2* pts, size_t n, Color color) {
+    void Polygon(const IntRect& clip, const Vec2* pts, size_t n, Color color) noexcept {
         if (n < 3 || color.a <= 0) return;
         for (size_t i = 0; i < n; ++i)
             if (!Finite(pts[i])) return;
@@ -157,7 +162,7 @@ public:
         for (size_t i = 1; i + 1 < ring.size(); ++i) Triangle(base + ring[0], base + ring[i], base + ring[i + 1]);
     }
 
-    void Line(const IntRect& clip, Vec2 a, Vec2 b, Color color) {
+    void Line(const IntRect& clip, Vec2 a, Vec2 b, Color color) noexcept {
         if (!Finite(a) || !Finite(b)) return;
         // The painter steps one pixel along the longer axis at a time and lights one pixel
         // across: a band one pixel thick across the longer axis, half a pixel past each end.
@@ -176,7 +181,7 @@ public:
              Vertex(a.x - n.x, a.y - n.y, c));
     }
 
-    void Image(const DrawCommand& cmd) {
+    void Image(const DrawCommand& cmd) noexcept {
         const Surface* source = cmd.picture;
         Color tint = cmd.color;
         Rect src = cmd.source;
@@ -277,6 +282,8 @@ public:
 private:
     GpuFrame& out_;
     std::unordered_map<uint64_t, int> textures_;
+    uint64_t lastKey_ = 0;
+    int lastIndex_ = -1;
 };
 
 }  // namespace

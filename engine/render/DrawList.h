@@ -52,7 +52,7 @@ public:
     }
 
     void Add(const DrawCommand& c) { commands_.push_back(c); }
-    void AddPolygon(const IntRect& clip, const std::vector<Vec2>& pts, Color c);
+    void AddPolygon(const IntRect& clip, const Vec2* pts, size_t n, Color c);
 
     // Paints the list with the software painter (its target should be the list's size).
     void Replay(Painter& painter) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/render/DrawFingerprint.h"
 #include "engine/render/DrawList.h"
@@ -71,21 +72,21 @@ void Painter::FillRectPixels(const Rect& r, Color c) {
     }
 }
 
-void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
+void Painter::FillPolygon(const Vec2* pts, size_t n, Color c) {
     if (DrawFingerprint* f = DrawFingerprint::Active()) {
         Print(2, c);
-        f->MixBytes(pts.data(), pts.size() * sizeof(Vec2));
+        f->MixBytes(pts, n * sizeof(Vec2));
         if (!f->pixels()) return;
     }
     if (DrawList* list = DrawRecording::For(target_)) {
-        list->AddPolygon(clip_, pts, c);
+        list->AddPolygon(clip_, pts, n, c);
         return;
     }
-    if (pts.size() < 3 || c.a <= 0 || clip_.empty()) return;
-    for (const Vec2& p : pts)
+    if (n < 3 || c.a <= 0 || clip_.empty()) return;
+    for (const Vec2& p : std::span(pts, n))
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7f || std::fabs(p.y) > 1e7f) return;
     float minY = pts[0].y, maxY = pts[0].y;
-    for (const Vec2& p : pts) {
+    for (const Vec2& p : std::span(pts, n)) {
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
@@ -93,7 +94,6 @@ void Painter::FillPolygon(const std::vector<Vec2>& pts, Color c) {
     const int y1 = std::min(clip_.y + clip_.h - 1, static_cast<int>(std::floor(maxY - 0.5f)));
     const Rgba8 src = ToRgba8(c);
     std::vector<float> xs;
-    const size_t n = pts.size();
     for (int y = y0; y <= y1; ++y) {
         const float sy = y + 0.5f;
         xs.clear();

@@ -36,7 +36,8 @@ public:
     void Clear(Color c);
     void FillRect(const Rect& r, Color c);
     // Any simple polygon (even-odd rule), pixel centres sampled.
-    void FillPolygon(const std::vector<Vec2>& points, Color c);
+    void FillPolygon(const std::vector<Vec2>& points, Color c) { FillPolygon(points.data(), points.size(), c); }
+    void FillPolygon(const Vec2* points, size_t n, Color c);
     // `source` may be null: a solid rectangle in `tint` then. `sourceRect` in source pixels
     // (width 0: the whole picture).
     void DrawImage(const Surface* source, Rect sourceRect, const Rect& dst, Color tint, bool greyscale = false,

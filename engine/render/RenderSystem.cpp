@@ -32,10 +32,23 @@ void RenderSystem::RefreshLists(World& world) const {
     if (listWorld_ == &world && listVersion_ == world.structureVersion()) return;
     cameras_.clear();
     renderers_.clear();
-    world.ForEachRoot([&](GameObject& root) {
-        for (Camera* c : root.GetComponentsInChildren<Camera>()) cameras_.push_back(c);
-        for (Renderer* r : root.GetComponentsInChildren<Renderer>()) renderers_.push_back(r);
-    });
+    // In a fight the tree changes nearly every frame (shots, hit numbers), so this walk runs
+    // often: one pass for both kinds, by tag, the way GetComponentsInChildren would order them.
+    struct Walk {
+        std::vector<Camera*>& cameras;
+        std::vector<Renderer*>& renderers;
+        void Visit(const GameObject& go) {
+            // Below an inactive object everything is inactive: a stage keeps thousands there.
+            if (!go.activeInHierarchy()) return;
+            for (const auto& c : go.components()) {
+                if (c->isDestroyed()) continue;
+                if (c->listTag() == kCameraListTag) cameras.push_back(static_cast<Camera*>(c.get()));
+                else if (c->listTag() == kRendererListTag) renderers.push_back(static_cast<Renderer*>(c.get()));
+            }
+            for (const auto& child : go.transform().children()) Visit(*child);
+        }
+    } walk{cameras_, renderers_};
+    world.ForEachRoot([&](GameObject& root) { walk.Visit(root); });
     listWorld_ = &world;
     listVersion_ = world.structureVersion();
 }

@@ -32,11 +32,17 @@ void Renderer::Deserialize(FieldReader& r) {
 }
 
 std::vector<Vec2> ProjectPolygon(const Camera& camera, const std::vector<Vec3>& world) {
+    std::vector<Vec2> out;
+    ProjectPolygonInto(camera, world.data(), world.size(), out);
+    return out;
+}
+
+size_t ProjectPolygonInto(const Camera& camera, const Vec3* world, size_t n, std::vector<Vec2>& out) {
     // Scratch kept between calls: thousands of faces a frame come through here.
     static thread_local std::vector<Vec3> cam, clipped;
     cam.clear();
     clipped.clear();
-    for (const Vec3& p : world) cam.push_back(camera.WorldToCameraPoint(p));
+    for (size_t i = 0; i < n; ++i) cam.push_back(camera.WorldToCameraPoint(world[i]));
     const float nearZ = camera.nearClipPlane;
     // Sutherland-Hodgman against z = near.
     for (size_t i = 0; i < cam.size(); ++i) {
@@ -48,14 +54,33 @@ std::vector<Vec2> ProjectPolygon(const Camera& camera, const std::vector<Vec3>& 
             clipped.push_back(Vec3::Lerp(a, b, t));
         }
     }
-    std::vector<Vec2> out;
-    if (clipped.size() < 3) return out;
-    out.reserve(clipped.size());
+    if (clipped.size() < 3) return 0;
     for (const Vec3& c : clipped) {
         const Vec3 s = camera.CameraToScreenPoint(c);
         out.push_back({s.x, s.y});
     }
-    return out;
+    return clipped.size();
+}
+
+bool RenderQueue::AddProjected(int sortingOrder, float depth, const Camera& camera, const Vec3* world, size_t n, Color c) {
+    const auto first = static_cast<uint32_t>(points_.size());
+    if (ProjectPolygonInto(camera, world, n, points_) == 0) return false;
+    float x0 = points_[first].x, x1 = x0, y0 = points_[first].y, y1 = y0;
+    for (size_t i = first + 1; i < points_.size(); ++i) {
+        x0 = std::min(x0, points_[i].x);
+        x1 = std::max(x1, points_[i].x);
+        y0 = std::min(y0, points_[i].y);
+        y1 = std::max(y1, points_[i].y);
+    }
+    // Pixels are sampled at their centres, so a polygon wholly left of 0 or right of the width
+    // covers none (one with a point that is not a number draws nothing either way).
+    const Vec2 size = camera.pictureSize();
+    if (x1 < 0 || y1 < 0 || x0 > size.x || y0 > size.y) {
+        points_.resize(first);
+        return false;
+    }
+    AddFlat(sortingOrder, depth, first, c);
+    return true;
 }
 
 float FaceLight(Vec3 n) {
@@ -85,7 +110,7 @@ void RenderQueue::Draw(Painter& painter) {
     for (const Key& k : keys) {
         const RenderItem& it = items_[static_cast<size_t>(k.sequence)];
         if (it.texture) painter.DrawImage(&it.texture->surface(), it.source, it.quad, it.color);
-        else painter.FillPolygon(it.polygon, it.color);
+        else painter.FillPolygon(points_.data() + it.first, it.count, it.color);
     }
 }
 

@@ -12,6 +12,10 @@ namespace engine {
 
 class Camera;
 
+// The list tag (Component::listTag) by which the render system finds renderers; cameras carry
+// kCameraListTag (engine/render/Camera.h).
+inline constexpr uint8_t kRendererListTag = 1;
+
 class Renderer : public Component {
 public:
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
@@ -28,6 +32,7 @@ public:
     void Deserialize(FieldReader& reader) override;
 
 protected:
+    Renderer() { setListTag(kRendererListTag); }
     // The colour to draw with when there is no material.
     Color BaseColor() const { return material_ ? material_->color : Color::White(); }
     std::shared_ptr<Material> material_;
@@ -37,6 +42,8 @@ protected:
 // Projects a convex world polygon through the camera, clipped at the near plane; empty when none
 // of it is in front.
 std::vector<Vec2> ProjectPolygon(const Camera& camera, const std::vector<Vec3>& world);
+// The same, appended to `out`; the number of points added (0 when none of it is in front).
+size_t ProjectPolygonInto(const Camera& camera, const Vec3* world, size_t n, std::vector<Vec2>& out);
 
 // A light factor for a face with world normal `n`: the game's fixed sun from above-front.
 float FaceLight(Vec3 n);

@@ -1,7 +1,8 @@
 // The browser frame-time benchmark: plays island stage 1 (by touch, as the browser test does)
 // and runs the puzzle battle bench scene, at full speed and with the CPU slowed 4x and 6x
 // through the DevTools protocol (stand-ins for mid-range and low-end phones), and prints what
-// the game's frames cost (mean, p95, share over 16.7 ms) and how many it showed a second.
+// the game's frames cost (mean, p95, share over 16.7 ms) and how many it showed a second, for
+// the whole stage and for each of its phases (menu, loading, placing, boss).
 //   tests/web/bench.sh            (builds the web target first)
 import path from 'node:path';
 import { launch, serve, openGame, playStage1, sleep, REPO } from './browser.mjs';
@@ -17,6 +18,7 @@ function summary(times, wallMs) {
   return { frames: times.length, mean, p95, over, fps: (times.length * 1000) / wallMs };
 }
 
+// The whole run's summary, and one for each phase the play announced (`phases`, in order).
 async function measure(browser, url, rate, play) {
   const log = [];
   const page = await openGame(browser, url, log);
@@ -24,16 +26,23 @@ async function measure(browser, url, rate, play) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   await page.evaluate(() => { Module.qfFrameTimes = []; });
   const start = Date.now();
-  await play(page, log);
+  const marks = [];
+  await play(page, log, async (name) => {
+    marks.push({ name, at: await page.evaluate(() => Module.qfFrameTimes.length), wall: Date.now() });
+  });
   const wall = Date.now() - start;
-  const times = await page.evaluate(() => Module.qfFrameTimes.filter((t) => t >= 0));
+  const all = await page.evaluate(() => Module.qfFrameTimes);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   await page.close();
-  return summary(times, wall);
+  const phases = marks.map((m, i) => {
+    const next = marks[i + 1] || { at: all.length, wall: start + wall };
+    return [m.name, summary(all.slice(m.at, next.at).filter((t) => t >= 0), next.wall - m.wall)];
+  });
+  return { whole: summary(all.filter((t) => t >= 0), wall), phases };
 }
 
 const scenarios = [
-  ['island stage 1', '?seed=1', (page, log) => playStage1(page, log)],
+  ['island stage 1', '?seed=1', (page, log, mark) => playStage1(page, log, mark)],
   ['puzzle battle', '?bench=battle&seed=1', async (page) => {
     await page.waitForFunction(() => Module.qfExitCode !== undefined, { timeout: 600000, polling: 500 });
   }],
@@ -47,10 +56,12 @@ try {
       // A new browser profile each time: a new player, nothing cached from the last run.
       const { browser, close } = await launch();
       try {
-        const r = await measure(browser, server.url + query, rate, play);
-        rows.push([name, rate, r]);
-        console.log(`${name.padEnd(15)} CPU /${rate}: ${r.frames} frames, mean ${r.mean.toFixed(2)} ms, ` +
-          `p95 ${r.p95.toFixed(2)} ms, over 16.7 ms ${(100 * r.over).toFixed(1)}%, ${r.fps.toFixed(1)} frames/s`);
+        const { whole, phases } = await measure(browser, server.url + query, rate, play);
+        for (const [label, r] of [[name, whole], ...phases.map(([p, r]) => [`${name}: ${p}`, r])]) {
+          rows.push([label, rate, r]);
+          console.log(`${label.padEnd(24)} CPU /${rate}: ${r.frames} frames, mean ${r.mean.toFixed(2)} ms, ` +
+            `p95 ${r.p95.toFixed(2)} ms, over 16.7 ms ${(100 * r.over).toFixed(1)}%, ${r.fps.toFixed(1)} frames/s`);
+        }
       } finally {
         await close();
       }

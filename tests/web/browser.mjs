@@ -158,11 +158,15 @@ function firstSessionDrags() {
 // has landed, the boss's "Warning" once both blocks are in and merged, and "Game Over" when the
 // result opens. The blocks' arrival runs partly on the wall's clock, so on a loaded machine a drag
 // may come before a block can be taken: both drags are tried again (a press where a block no
-// longer lies lifts nothing).
-export async function playStage1(page, log) {
+// longer lies lifts nothing). `phase` (optional) hears 'menu', 'loading' (from the tap on 开始),
+// 'placing' and 'boss' as each begins.
+export async function playStage1(page, log, phase = async () => {}) {
+  await phase('menu');
   await waitSteps(page, seconds(4));
   await touchTap(page, 540, 1590);                       // 开始
+  await phase('loading');
   if (!(await said(page, log, '士兵加载完成', 0, seconds(30)))) throw new Error('stage 1 did not load');
+  await phase('placing');
   await waitSteps(page, seconds(5.2));
   const [first, second] = firstSessionDrags();
   let merged = false;
@@ -173,7 +177,7 @@ export async function playStage1(page, log) {
     merged = await said(page, log, 'Warning', 0, seconds(20));
   }
   if (!merged) throw new Error('the blocks never went onto the target (no boss warning)');
-  // The boss fight.
+  await phase('boss');
   if (!(await said(page, log, 'Game Over', 0, seconds(90)))) throw new Error('stage 1 did not end within 90 s of game time');
 }
 

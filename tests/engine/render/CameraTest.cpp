@@ -96,3 +96,80 @@ TEST_F(CameraFixture, RenderTextureCameraDrawsIntoItsTexture) {
     EXPECT_EQ(c2.pixelWidth(), 32);
     EXPECT_EQ(Camera::main(), &cam);
 }
+
+// Boxes in one place tie on depth, so the last one in tree order shows: the renderer list must
+// follow the tree through reorders, deactivation and late additions.
+TEST_F(CameraFixture, EqualDepthBoxesDrawInTreeOrderAsTheTreeChanges) {
+    cam.transform().setPosition({0, 0, -10});
+    cam.transform().setRotation(Quat::Identity());
+    GameObject& parent = GameObject::Create("parent");
+    auto addBox = [&](const char* name, Color c) -> GameObject& {
+        GameObject& go = GameObject::Create(name, &parent.transform());
+        go.AddComponent<BoxRenderer>().setSharedMaterial(std::make_shared<Material>(c));
+        return go;
+    };
+    GameObject& red = addBox("red", Color(1, 0, 0));
+    GameObject& blue = addBox("blue", Color(0, 0, 1));
+    auto shown = [&] {
+        rs.RenderFrame(tw.world);
+        const Rgba8 px = rs.frame().at(100, 200);
+        return px.r > 100 ? 'r' : px.g > 100 ? 'g' : px.b > 100 ? 'b' : '-';
+    };
+    EXPECT_EQ(shown(), 'b');
+    blue.transform().SetAsFirstSibling();
+    EXPECT_EQ(shown(), 'r');
+    red.SetActive(false);
+    EXPECT_EQ(shown(), 'b');
+    red.SetActive(true);
+    addBox("green", Color(0, 1, 0));
+    EXPECT_EQ(shown(), 'g');
+}
+
+// A box keeps its world corners between frames; moving a transform above it or changing its size
+// must still move what is drawn.
+TEST_F(CameraFixture, BoxDrawnWhereItsParentAndSizeNowPutIt) {
+    cam.transform().setPosition({0, 0, -10});
+    cam.transform().setRotation(Quat::Identity());
+    cam.backgroundColor = Color::Black();
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& go = GameObject::Create("box", &parent.transform());
+    auto& box = go.AddComponent<BoxRenderer>();
+    box.setSharedMaterial(std::make_shared<Material>(Color(1, 0, 0)));
+    auto lit = [&](int x, int y) {
+        rs.RenderFrame(tw.world);
+        return rs.frame().at(x, y).r > 100;
+    };
+    EXPECT_TRUE(lit(100, 200));
+    EXPECT_FALSE(lit(160, 200));
+    parent.transform().setPosition({2, 0, 0});  // the box's own transform is untouched
+    EXPECT_FALSE(lit(100, 200));
+    EXPECT_TRUE(lit(160, 200));
+    box.size = {8, 1, 1};                        // now it spans the old place as well
+    EXPECT_TRUE(lit(100, 200));
+}
+
+// Faces wholly beside the picture are left out of the queue; one that reaches in by a pixel stays.
+TEST_F(CameraFixture, FacesBesideThePictureAreLeftOutAndEdgeFacesKept) {
+    cam.transform().setPosition({0, 0, -10});
+    cam.transform().setRotation(Quat::Identity());
+    cam.backgroundColor = Color::Black();
+    GameObject& go = GameObject::Create("box");
+    auto& box = go.AddComponent<BoxRenderer>();
+    box.setSharedMaterial(std::make_shared<Material>(Color(1, 0, 0)));
+    auto queued = [&](float x) {
+        go.transform().setPosition({x, 0, 0});
+        RenderQueue queue;
+        cam.BeginPass();
+        box.Emit(queue, cam);
+        cam.EndPass();
+        return queue.items().size();
+    };
+    EXPECT_GT(queued(0), 0u);
+    EXPECT_EQ(queued(-20), 0u);   // far left
+    EXPECT_EQ(queued(20), 0u);    // far right
+    // About 36 px a unit at this distance: centred 3.2 units right, the box ends just inside the
+    // right edge (x = 200) and must still colour the last column.
+    EXPECT_GT(queued(3.2f), 0u);
+    rs.RenderFrame(tw.world);
+    EXPECT_GT(rs.frame().at(199, 200).r, 100);
+}
