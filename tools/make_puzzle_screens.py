@@ -458,7 +458,9 @@ def new_stage_ui():
     power.add(icon("img_PowerIcon", "Textures/UI/sword", (-420, 0), (80, 80)))
     power.add(text("txt_PowerLabel", "战力", (-320, 0), (120, 60), BODY))
     power.add(text("txt_PlayerPower", "0", (-170, 0), (200, 70), HEADER, "reward"))
-    power.add(bar("sli_PuzzleStep", (200, 0), (460, 52), "green", 0))
+    step = power.add(bar("sli_PuzzleStep", (200, 0), (460, 52), "green", 0))
+    # The usual dark track would vanish into this dark strip and leave the label over nothing.
+    step.comps[0]["color"] = P["brown"]
     power.add(Node("img_BoxCompleteLight", rect((200, 0), (500, 90)), [img("#F2B64088", "Textures/UI/round_flat", sliced=True,
                                                                           raycast=False)], active=False))
     power.add(text("txt_PuzzleStepLabel", "拼图进度", (200, 0), (460, 52), SMALL))

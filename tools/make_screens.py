@@ -220,8 +220,9 @@ def header(s, pos, width=900):
 
 
 def dot(name, pos):
+    # Corners of half the dot's size: a red point reads as a point, not as a stray tile.
     n = Node(name, rect(pos, (44, 44)), [img("warning", "Textures/UI/round_flat", sliced=True, raycast=False,
-                                          borderScale=0.15)])
+                                          borderScale=0.45)])
     return n
 
 
@@ -281,9 +282,10 @@ def tips_window():
 def rewards_window():
     root, p = window("RewardsWindow", (820, 820), "获得奖励", title_color="confirm")
     root.comps.append({"type": "RewardsWindow"})
-    p.add(Node("Glow", rect((0, 90), (360, 360)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True,
-                                                        raycast=False, borderScale=1.2)]))
-    p.add(icon("img_rewordIcon", "Textures/icon/100", (0, 90), (240, 240)))
+    # The glow ends above the amount: a "×50" drawn across its rim reads as cut.
+    p.add(Node("Glow", rect((0, 100), (320, 320)), [img("#F2B64055", "Textures/UI/round_flat", sliced=True,
+                                                         raycast=False, borderScale=1.07)]))
+    p.add(icon("img_rewordIcon", "Textures/icon/100", (0, 100), (240, 240)))
     p.add(text("txt_RewordNum", "×0", (0, -110), (600, 90), TITLE, "reward"))
     p.add(text("txt_RewordName", "", (0, -190), (600, 60), BODY, "textOnCream"))
     p.add(button("btn_GetReword", "收下", (0, -310), (360, 140), "confirm", HEADER))
@@ -450,16 +452,18 @@ def shop_window():
     chests = root.add(card("Chests", (0, 70), (1000, 520), "宝箱"))
     a = chests.add(Node("AdsChest", rect((-245, -40), (470, 400)), [img("slot", "Textures/UI/slot", sliced=True,
                                                                        raycast=False)]))
-    a.add(icon("img_AdsChest", "Textures/box/box_close", (0, 90), (170, 170)))
-    a.add(text("txt_FreeBoxNum", "今日剩余10次", (0, -10), (440, 50), SMALL, "textOnCream"))
-    a.add(text("txt_AdsBoxTime", "观看广告可连续领取宝箱", (0, -58), (440, 50), SMALL, "textOnCream"))
-    a.add(button("btn_GetFreeBox", "看广告", (0, -140), (300, 120), "secondary", BODY, "Textures/UI/ad"))
-    a.add(button("btn_GetRealFreeBox", "免费领取", (0, -140), (300, 120), "confirm", BODY, active=False))
+    # Two lines of text between the chest and the button: the chest a little smaller and the
+    # button off the card's rim, so the second line does not run into the button.
+    a.add(icon("img_AdsChest", "Textures/box/box_close", (0, 115), (130, 130)))
+    a.add(text("txt_FreeBoxNum", "今日剩余10次", (0, 22), (440, 50), SMALL, "textOnCream"))
+    a.add(text("txt_AdsBoxTime", "观看广告可连续领取宝箱", (0, -22), (440, 50), SMALL, "textOnCream"))
+    a.add(button("btn_GetFreeBox", "看广告", (0, -130), (300, 110), "secondary", BODY, "Textures/UI/ad"))
+    a.add(button("btn_GetRealFreeBox", "免费领取", (0, -130), (300, 110), "confirm", BODY, active=False))
     c = chests.add(Node("ClassicChest", rect((245, -40), (470, 400)), [img("slot", "Textures/UI/slot", sliced=True,
                                                                           raycast=False)]))
-    c.add(icon("img_ClassicChest", "Textures/box/box_open2", (0, 90), (170, 170)))
-    c.add(text("txt_DiamondBoxFree", "下次免费\n00:00:00", (0, -30), (440, 90), SMALL, "textOnCream"))
-    c.add(button("btn_GetClassicBox", "", (0, -140), (300, 120), "primary", BODY, "Textures/icon/200",
+    c.add(icon("img_ClassicChest", "Textures/box/box_open2", (0, 115), (130, 130)))
+    c.add(text("txt_DiamondBoxFree", "下次免费\n00:00:00", (0, 0), (440, 90), SMALL, "textOnCream"))
+    c.add(button("btn_GetClassicBox", "", (0, -130), (300, 110), "primary", BODY, "Textures/icon/200",
                  extra=[Node("txt_GetClassicBoxCost", rect((30, 0), (170, 90)), [label("160", BODY)])]))
     gold = root.add(card("GoldPacks", (0, -450), (1000, 460), "金币"))
     for k in range(1, 4):
@@ -511,9 +515,10 @@ def stage_window():
     root = Node("StageWindow", {"stretch": True}, [{"type": "StageWindow"}])
     head = root.add(panel("ChapterPanel", (0, PAGE_H / 2 - 150), (1000, 250)))
     head.add(text("txt_StageName", "序章", (0, 60), (700, 80), HEADER, "textOnCream"))
-    head.add(slider("sli_StagePer", (-40, -40), (760, 44), "gold", 0))
-    head.add(Node("con_StageBoxContainer", rect((-40, -40), (760, 60))))
-    head.add(text("txt_StagePer", "0/3", (-40, -40), (300, 50), SMALL))
+    # The bar stops short of the chapter chest button, so the last stage's chest stays whole.
+    head.add(slider("sli_StagePer", (-60, -40), (720, 44), "gold", 0))
+    head.add(Node("con_StageBoxContainer", rect((-60, -40), (720, 60))))
+    head.add(text("txt_StagePer", "0/3", (-60, -40), (300, 50), SMALL))
     b = head.add(button("btn_Box", "", (420, -40), (130, 130), "secondary", BODY, "Textures/box/box_close"))
     # The chapter pictures, then the stage nodes over them.
     root.add(Node("con_StageBlock", rect((0, -20), (900, 1200))))
@@ -577,7 +582,7 @@ def hero_window():
     root.add(ribbon("英雄", (0, PAGE_H / 2 - 70), 520))
     p = root.add(panel("HeroPanel", (0, -40), (1020, 1300)))
     p.add(text("txt_HaveTitle", "已拥有", (-300, 590), (360, 70), HEADER, "textOnCream", align=LEFT))
-    grid = {"type": "GridLayoutGroup", "cellSize": [230, 300], "spacing": [14, 16], "constraint": 1,
+    grid = {"type": "GridLayoutGroup", "cellSize": [230, 340], "spacing": [14, 16], "constraint": 1,
             "constraintCount": 4, "childAlignment": 1}
     p.add(Node("con_HaveHeroContainer", rect((0, 300), (970, 480)), [dict(grid)]))
     p.add(text("txt_NoHeroHint", "还没有英雄，收集碎片来招募吧！", (0, 400), (900, 60), BODY, "textOnCream"))
@@ -587,22 +592,24 @@ def hero_window():
 
 
 def hero_slot():
-    root = Node("HeroSlot", rect((0, 0), (230, 300)), [{"type": "HeroSlot"}])
+    # Level, "on duty" and the red point ride a strip above the portrait, so none of them hides
+    # the face or each other; the taller slot also fills the page with three rows.
+    root = Node("HeroSlot", rect((0, 0), (230, 340)), [{"type": "HeroSlot"}])
     b = root.add(Node("btn_img_OpenHeroDetail", {"stretch": True},
                       [img("slot", "Textures/UI/slot", sliced=True), {"type": "Button", "pressedColor": "#FFFFFF"},
                        {"type": "PressFeedback", "pressedScale": 0.95, "sinkDepth": 0}, {"type": "PlayAudio", "playSE": 25}]))
     b.comps[2]["onPress"] = [{"target": b, "call": "PlayAudio.PlaySE1"}]
-    b.add(icon("img_HeroIcon", "Textures/hero/icon_8010", (0, 50), (170, 170)))
-    b.add(icon("img_HeroFrame", "Textures/BG/HeroBg_Green", (0, 50), (186, 186)))
-    b.add(text("txt_heroName", "", (0, -62), (220, 44), SMALL, "textOnCream"))
-    b.add(Node("con_StarContent", rect((0, -98), (200, 36))))
-    b.add(slider("sli_HeroFragment", (0, -130), (200, 30), "purple", 0))
-    b.add(text("txt_FragmentNum", "0/10", (0, -130), (200, 40), 28))
-    b.add(Node("txt_level", rect((-62, 122), (110, 44)), [label("Lv.1", SMALL)]))
-    on = b.add(Node("img_OnBattle", rect((62, 122), (104, 44)), [img("confirm", "Textures/UI/round_flat", sliced=True,
-                                                                     raycast=False, borderScale=0.2)], active=False))
+    b.add(icon("img_HeroIcon", "Textures/hero/icon_8010", (0, 28), (156, 156)))
+    b.add(icon("img_HeroFrame", "Textures/BG/HeroBg_Green", (0, 28), (170, 170)))
+    b.add(text("txt_heroName", "", (0, -80), (220, 44), SMALL, "textOnCream"))
+    b.add(Node("con_StarContent", rect((0, -116), (200, 36))))
+    b.add(slider("sli_HeroFragment", (0, -150), (200, 30), "purple", 0))
+    b.add(text("txt_FragmentNum", "0/10", (0, -150), (200, 40), 28))
+    b.add(Node("txt_level", rect((-58, 140), (110, 44)), [label("Lv.1", SMALL)]))
+    on = b.add(Node("img_OnBattle", rect((48, 140), (96, 40)), [img("confirm", "Textures/UI/round_flat", sliced=True,
+                                                                    raycast=False, borderScale=0.2)], active=False))
     on.add(Node("Label", {"stretch": True}, [label("出战", 28)]))
-    b.add(dot("con_HeroSlotRedPoint", (96, 130)))
+    b.add(dot("con_HeroSlotRedPoint", (102, 156)))
     return root
 
 
