@@ -184,34 +184,14 @@ public:
     void Image(const DrawCommand& cmd) noexcept {
         const Surface* source = cmd.picture;
         Color tint = cmd.color;
-        Rect src = cmd.source;
         const Rect& dstIn = cmd.rect;
         const FillMask& fill = cmd.fill;
-        if (tint.a <= 0 || dstIn.width <= 0 || dstIn.height <= 0) return;
-        if (source && source->empty()) source = nullptr;
-        if (source && (src.width <= 0 || src.height <= 0))
-            src = {0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())};
-        Rect dst = dstIn;
-        const float amount = Clamp01(fill.amount);
-        if (fill.method != FillMask::Method::None && amount <= 0) return;
-        // The painter's bar fills: a part of the picture.
-        if (fill.method == FillMask::Method::Horizontal && amount < 1) {
-            const float keep = dst.width * amount, keepSrc = src.width * amount;
-            if (fill.origin == 1) {
-                dst.x += dst.width - keep;
-                src.x += src.width - keepSrc;
-            }
-            dst.width = keep;
-            src.width = keepSrc;
-        } else if (fill.method == FillMask::Method::Vertical && amount < 1) {
-            const float keep = dst.height * amount, keepSrc = src.height * amount;
-            if (fill.origin == 0) {
-                dst.y += dst.height - keep;
-                src.y += src.height - keepSrc;
-            }
-            dst.height = keep;
-            src.height = keepSrc;
-        }
+        ImagePlacement at;
+        if (!PlaceImage(source, cmd.source, dstIn, tint, fill, at)) return;
+        source = at.source;
+        const Rect src = at.src;
+        const Rect dst = at.dst;
+        const float amount = at.amount;
         const bool radial = fill.method == FillMask::Method::Radial360 && amount < 1;
         if (!source && !radial && !cmd.greyscale) {
             Rectangle(cmd.clip, dst, tint);

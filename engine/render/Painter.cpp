@@ -158,6 +158,39 @@ bool InRadial(float u, float v, const FillMask& f) {
 
 }  // namespace
 
+bool PlaceImage(const Surface* source, Rect src, const Rect& dst, Color tint, const FillMask& fill,
+                ImagePlacement& out) noexcept {
+    if (tint.a <= 0 || dst.width <= 0 || dst.height <= 0) return false;
+    if (source && source->empty()) source = nullptr;
+    if (source && (src.width <= 0 || src.height <= 0))
+        src = {0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())};
+    out.source = source;
+    out.dst = dst;
+    out.amount = Clamp01(fill.amount);
+    if (fill.method != FillMask::Method::None && out.amount <= 0) return false;
+    // Bar fills just show a part of the picture.
+    Rect& d = out.dst;
+    if (fill.method == FillMask::Method::Horizontal && out.amount < 1) {
+        const float keep = d.width * out.amount, keepSrc = src.width * out.amount;
+        if (fill.origin == 1) {
+            d.x += d.width - keep;
+            src.x += src.width - keepSrc;
+        }
+        d.width = keep;
+        src.width = keepSrc;
+    } else if (fill.method == FillMask::Method::Vertical && out.amount < 1) {
+        const float keep = d.height * out.amount, keepSrc = src.height * out.amount;
+        if (fill.origin == 0) {  // from the bottom up
+            d.y += d.height - keep;
+            src.y += src.height - keepSrc;
+        }
+        d.height = keep;
+        src.height = keepSrc;
+    }
+    out.src = src;
+    return true;
+}
+
 void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, Color tint, bool greyscale,
                         const FillMask& fill) {
     // A picture is told by where it lives and its id: pictures do not change once loaded, and
@@ -178,31 +211,12 @@ void Painter::DrawImage(const Surface* source, Rect srcRect, const Rect& dstIn, 
         list->Add(cmd);
         return;
     }
-    if (tint.a <= 0 || dstIn.width <= 0 || dstIn.height <= 0) return;
-    if (source && source->empty()) source = nullptr;
-    if (source && (srcRect.width <= 0 || srcRect.height <= 0))
-        srcRect = {0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())};
-    Rect dst = dstIn;
-    const float amount = Clamp01(fill.amount);
-    if (fill.method != FillMask::Method::None && amount <= 0) return;
-    // Bar fills just show a part of the picture.
-    if (fill.method == FillMask::Method::Horizontal && amount < 1) {
-        const float keep = dst.width * amount, keepSrc = srcRect.width * amount;
-        if (fill.origin == 1) {
-            dst.x += dst.width - keep;
-            srcRect.x += srcRect.width - keepSrc;
-        }
-        dst.width = keep;
-        srcRect.width = keepSrc;
-    } else if (fill.method == FillMask::Method::Vertical && amount < 1) {
-        const float keep = dst.height * amount, keepSrc = srcRect.height * amount;
-        if (fill.origin == 0) {  // from the bottom up
-            dst.y += dst.height - keep;
-            srcRect.y += srcRect.height - keepSrc;
-        }
-        dst.height = keep;
-        srcRect.height = keepSrc;
-    }
+    ImagePlacement at;
+    if (!PlaceImage(source, srcRect, dstIn, tint, fill, at)) return;
+    source = at.source;
+    srcRect = at.src;
+    const Rect dst = at.dst;
+    const float amount = at.amount;
     const bool radial = fill.method == FillMask::Method::Radial360 && amount < 1;
     FillMask rf = fill;
     rf.amount = amount;

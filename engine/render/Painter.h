@@ -19,6 +19,17 @@ struct FillMask {
     bool clockwise = true;
 };
 
+// Where a picture lands: the parts of the destination and of the source that show once a bar
+// fill is applied. False when nothing shows. The painter and the GPU's tessellator both place
+// pictures by this, so the two paths crop alike.
+struct ImagePlacement {
+    const Surface* source = nullptr;  // null for an empty picture: the tint alone
+    Rect src, dst;
+    float amount = 1;                 // the fill's amount, clamped to 0..1
+};
+bool PlaceImage(const Surface* source, Rect src, const Rect& dst, Color tint, const FillMask& fill,
+                ImagePlacement& out) noexcept;
+
 class Painter {
 public:
     explicit Painter(Surface& target) : target_(&target), clip_(target.bounds()) {}
